@@ -1,0 +1,104 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/MgHand.h"
+#include "engine/MgPaytableSet.h"
+
+// Everything the rules remember about one seat during a game, and its score.
+class MgPlayer {
+public:
+    // The lowest basic score at which a seat of a two-seat game may first stop.
+    static constexpr int Player2BasicScore = 7;
+
+    explicit MgPlayer(int n);
+
+    MgHand& Hand() { return _hand; }
+    const MgHand& Hand() const { return _hand; }
+    int Index() const { return _index; }
+
+    // Resets the seat for a new deal.
+    void Clear();
+
+    void Bbuck(int cardIndex);
+    bool IsMyBbuck(int cardIndex) const;
+    int NumBbucks() const { return static_cast<int>(_bbucks.size()); }
+    const std::vector<int>& Bbucks() const { return _bbucks; }
+
+    void Wave(int cardIndex, bool result);
+    bool IsWaveConfirmed(int cardIndex) const;
+    const std::vector<int>& Waves() const { return _waves; }
+
+    void Bomb() { ++_numBombs; }
+    int NumBombs() const { return _numBombs; }
+    // Shakes and bombs together.
+    int NumWaves() const { return static_cast<int>(_waves.size()) + _numBombs; }
+
+    // The month-9 animal may count as a double pee; the seat decides once per game.
+    bool HaveToSelectMung2Pee() const;
+    void Mung2Pee(bool b);
+    bool Mung2PeeConfirmed() const { return _mung2PeeConfirmed; }
+
+    void ChongtongFinished() { _chongtongFinished = true; }
+    bool IsChongtongFinished() const { return _chongtongFinished; }
+
+    // Combinations newly reached and not yet announced; the set is live.
+    MgPaytableSet& Displays() { return _displays; }
+    const MgPaytableSet& Displayed() const { return _displayed; }
+    void ClearDisplays();
+
+    void CalculateScore();
+    // Calls go: the next decision needs a higher basic score than this one. Returns the count.
+    int Go();
+    bool IsGoStopAvailable() const { return _lastGoScore < _basicScore; }
+
+    int NumGoes() const { return _numGoes; }
+    int NumGwangs() const { return _numGwangs; }
+    int NumMungs() const { return _numMungs; }
+    int NumTees() const { return _numTees; }
+    int NumPees() const { return _numPees; }
+    int BasicScore() const { return _basicScore; }
+    int Score() const { return _score; }
+    int FinalScore() const { return _finalScore; }
+    int LastGoScore() const { return _lastGoScore; }
+    bool MungDouble() const { return _mungDouble; }
+    int FactorGo() const { return _factorGo; }
+    int FactorWave() const { return _factorWave; }
+    int FactorBomb() const { return _factorBomb; }
+    int FactorMung() const { return _factorMung; }
+    // The lines are live: the scoring rewrites them in place.
+    const std::vector<std::string>& ScoreDetails() const { return _scoreDetails; }
+    const std::vector<std::string>& ScoreXDetails() const { return _scoreXDetails; }
+
+private:
+    void _addToDisplay(MgConst::PaytableTypes type);
+    static void addLine(std::vector<std::string>& lines, const char* label, int value);
+
+    int _index;
+    MgHand _hand;
+    std::vector<int> _bbucks;
+    std::vector<int> _waves;
+    std::vector<int> _wavesConfirmed;
+    bool _mung2PeeConfirmed = false;
+    MgPaytableSet _displays;
+    MgPaytableSet _displayed;
+    bool _chongtongFinished = false;
+    int _numGwangs = 0;
+    int _numMungs = 0;
+    int _numTees = 0;
+    int _numPees = 0;
+    std::vector<std::string> _scoreDetails;
+    std::vector<std::string> _scoreXDetails;
+    int _lastGoScore = 0;
+    int _basicScore = 0;
+    int _score = 0;
+    int _finalScore = 0;
+    int _numGoes = 0;
+    int _numBombs = 0;
+    bool _mungDouble = false;
+    int _factorGo = 1;
+    int _factorWave = 1;
+    int _factorBomb = 1;
+    int _factorMung = 1;
+};

@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# Builds the sanitizer build (AddressSanitizer and UndefinedBehaviorSanitizer) and runs every test.
+set -euo pipefail
+cd "$(dirname "$0")"
+scripts/install-deps.sh
+scripts/format.sh --check
+cmake --preset asan >/dev/null
+cmake --build --preset asan -j"$(nproc)"
+ctest --preset asan --output-on-failure -j"$(nproc)" "$@"
