@@ -1,0 +1,64 @@
+#include "core/MgUtils.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <limits>
+#include <string>
+#include <vector>
+
+namespace {
+
+TEST(MgUtilsTest, MergeListAppendsTheMissingItemsInTheOrderOfTheSecondList) {
+    struct Case {
+        std::vector<int> lsh, rsh, merged;
+    };
+    const Case cases[] = {
+        {{3, 5}, {5, 7, 3, 9}, {3, 5, 7, 9}},
+        {{}, {4, 2, 4}, {4, 2}},  // an item that rsh repeats is taken once
+        {{1, 2}, {}, {1, 2}},
+        {{1, 1}, {1}, {1, 1}},  // what lsh already repeats stays as it is
+    };
+    for (const Case& c : cases) {
+        std::vector<int> lsh = c.lsh;
+        const std::vector<int> rsh = c.rsh;
+        MgUtils::MergeList(lsh, rsh);
+        EXPECT_EQ(lsh, c.merged);
+        EXPECT_EQ(rsh, c.rsh);
+    }
+}
+
+TEST(MgUtilsTest, MergeListWithItselfChangesNothing) {
+    std::vector<int> list{2, 8, 2};
+    MgUtils::MergeList(list, list);
+    EXPECT_EQ(list, (std::vector<int>{2, 8, 2}));
+
+    std::vector<std::string> words{"a"};
+    MgUtils::MergeList(words, std::vector<std::string>{"b", "a", "c"});
+    EXPECT_EQ(words, (std::vector<std::string>{"a", "b", "c"}));
+}
+
+TEST(MgUtilsTest, NumberToHangulWritesEachUnitGroupWithoutLeadingZeros) {
+    const std::pair<std::int64_t, std::string> cases[] = {
+        {0, "0"},
+        {5, "5"},
+        {9999, "9999"},
+        {10000, "1만"},
+        {10001, "1만1"},
+        {123456789, "1억2345만6789"},
+        {1000010000, "10억1만"},
+        {100000000, "1억"},
+        {2'000'000'000'000LL, "2조"},
+        {1'000'000'000'001LL, "1조1"},
+        {std::numeric_limits<std::int64_t>::max(), "9223372조368억5477만5807"},
+    };
+    for (const auto& [n, text] : cases)
+        EXPECT_EQ(MgUtils::NumberToHangul(n), text) << n;
+}
+
+TEST(MgUtilsTest, NumberToHangulOfANegativeAmountIsEmpty) {
+    EXPECT_EQ(MgUtils::NumberToHangul(-1), "");
+    EXPECT_EQ(MgUtils::NumberToHangul(std::numeric_limits<std::int64_t>::min()), "");
+}
+
+}  // namespace
