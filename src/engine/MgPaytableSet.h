@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <iterator>
 
 #include "engine/MgConst.h"
 
@@ -20,13 +22,24 @@ public:
 
     class Iterator {
     public:
+        using iterator_category = std::forward_iterator_tag;
+        using value_type = Type;
+        using difference_type = std::ptrdiff_t;
+        using pointer = const Type*;
+        using reference = Type;
+
         Iterator(std::uint16_t bits) : _bits(bits) {}  // NOLINT
         Type operator*() const { return static_cast<Type>(__builtin_ctz(_bits)); }
         Iterator& operator++() {
             _bits &= static_cast<std::uint16_t>(_bits - 1);
             return *this;
         }
-        bool operator!=(const Iterator& other) const { return _bits != other._bits; }
+        Iterator operator++(int) {
+            Iterator old = *this;
+            ++*this;
+            return old;
+        }
+        bool operator==(const Iterator& other) const { return _bits == other._bits; }
 
     private:
         std::uint16_t _bits;
