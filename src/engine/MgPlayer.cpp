@@ -94,8 +94,6 @@ void MgPlayer::CalculateScore() {
     using T = MgCardAttribs::Types;
     const auto& attribs = *MgCardAttribs::Instance;
 
-    _scoreDetails.clear();
-    _scoreXDetails.clear();
     _numGwangs = static_cast<int>(_hand.Gwangs.size());
     _numMungs = static_cast<int>(_hand.Mungs.size());
     _numTees = static_cast<int>(_hand.Tees.size());
@@ -146,59 +144,48 @@ void MgPlayer::CalculateScore() {
     for (int card : _hand.Mungs)
         if (attribs.HasAttrib(card, T::Godori)) ++birds;
 
-    _basicScore = a + g + t + p;
+    const bool godori = birds == 3, chungdan = blue == 3, hongdan = red == 3, chodan = grass == 3;
+    _basicScore = a + g + t + p + (godori ? 5 : 0) + (chungdan ? 3 : 0) + (hongdan ? 3 : 0) +
+                  (chodan ? 3 : 0) + (_chongtongFinished ? 7 : 0);
+    _factorGo = _numGoes > 2 ? 1 << (_numGoes - 2) : 1;
+    _factorWave = _waves.empty() ? 1 : 1 << static_cast<int>(_waves.size());
+    _factorBomb = _numBombs >= 1 ? 1 << _numBombs : 1;
+    _factorMung = _mungDouble ? 2 : 1;
+    _score = _basicScore + _numGoes;
+    _finalScore = _score * _factorGo * _factorWave * _factorBomb * _factorMung;
+
+    // The lines follow from these numbers alone; most rescoring changes none of them, so the
+    // texts are rewritten only when one did.
+    const LineInputs inputs{g,           a,          t,
+                            p,           godori,     chungdan,
+                            hongdan,     chodan,     _chongtongFinished,
+                            _numGoes,    _factorGo,  _factorWave,
+                            _factorBomb, _mungDouble};
+    if (inputs == _lineInputs) return announce(chungdan, hongdan, chodan, godori);
+    _lineInputs = inputs;
+    _scoreDetails.clear();
+    _scoreXDetails.clear();
     if (g > 0) addLine(_scoreDetails, "광+", g);
     if (a > 0) addLine(_scoreDetails, "열끗+", a);
     if (t > 0) addLine(_scoreDetails, "띠+", t);
     if (p > 0) addLine(_scoreDetails, "피+", p);
-    if (birds == 3) {
-        _basicScore += 5;
-        _scoreDetails.emplace_back("고도리+5");
-    }
-    if (blue == 3) {
-        _basicScore += 3;
-        _scoreDetails.emplace_back("청단+3");
-    }
-    if (red == 3) {
-        _basicScore += 3;
-        _scoreDetails.emplace_back("홍단+3");
-    }
-    if (grass == 3) {
-        _basicScore += 3;
-        _scoreDetails.emplace_back("초단+3");
-    }
-    if (_chongtongFinished) {
-        _basicScore += 7;
-        addLine(_scoreDetails, "총통+", 7);
-    }
-
-    _factorGo = 1;
-    if (_numGoes > 2) {
-        _factorGo = 1 << (_numGoes - 2);
-        addLine(_scoreXDetails, "고x", _factorGo);
-    }
-    _factorWave = 1;
-    if (!_waves.empty()) {
-        _factorWave = 1 << static_cast<int>(_waves.size());
-        addLine(_scoreXDetails, "흔듦x", _factorWave);
-    }
-    _factorBomb = 1;
-    if (_numBombs >= 1) {
-        _factorBomb = 1 << _numBombs;
-        addLine(_scoreXDetails, "폭탄x", _factorBomb);
-    }
-    _factorMung = 1;
-    if (_mungDouble) {
-        _factorMung = 2;
-        _scoreXDetails.emplace_back("멍따x2");
-    }
-
-    _score = _basicScore + _numGoes;
+    if (godori) _scoreDetails.emplace_back("고도리+5");
+    if (chungdan) _scoreDetails.emplace_back("청단+3");
+    if (hongdan) _scoreDetails.emplace_back("홍단+3");
+    if (chodan) _scoreDetails.emplace_back("초단+3");
+    if (_chongtongFinished) addLine(_scoreDetails, "총통+", 7);
     if (_numGoes > 0) addLine(_scoreDetails, "고+", _numGoes);
-    _finalScore = _score * _factorGo * _factorWave * _factorBomb * _factorMung;
+    if (_factorGo > 1) addLine(_scoreXDetails, "고x", _factorGo);
+    if (_factorWave > 1) addLine(_scoreXDetails, "흔듦x", _factorWave);
+    if (_factorBomb > 1) addLine(_scoreXDetails, "폭탄x", _factorBomb);
+    if (_mungDouble) _scoreXDetails.emplace_back("멍따x2");
+    announce(chungdan, hongdan, chodan, godori);
+}
 
-    if (blue == 3) _addToDisplay(P::Chungdan);
-    if (red == 3) _addToDisplay(P::Hongdan);
-    if (grass == 3) _addToDisplay(P::Chodan);
-    if (birds == 3) _addToDisplay(P::Godori);
+void MgPlayer::announce(bool chungdan, bool hongdan, bool chodan, bool godori) {
+    using P = MgConst::PaytableTypes;
+    if (chungdan) _addToDisplay(P::Chungdan);
+    if (hongdan) _addToDisplay(P::Hongdan);
+    if (chodan) _addToDisplay(P::Chodan);
+    if (godori) _addToDisplay(P::Godori);
 }

@@ -73,6 +73,16 @@ public:
 
 private:
     void _addToDisplay(MgConst::PaytableTypes type);
+    // What the score lines are written from; equal inputs give equal lines.
+    struct LineInputs {
+        int g = 0, a = 0, t = 0, p = 0;
+        bool godori = false, chungdan = false, hongdan = false, chodan = false, chongtong = false;
+        int goes = 0, factorGo = 1, factorWave = 1, factorBomb = 1;
+        bool mungDouble = false;
+        bool operator==(const LineInputs&) const = default;
+    };
+
+    void announce(bool chungdan, bool hongdan, bool chodan, bool godori);
     static void addLine(std::vector<std::string>& lines, const char* label, int value);
 
     int _index;
@@ -101,4 +111,5 @@ private:
     int _factorWave = 1;
     int _factorBomb = 1;
     int _factorMung = 1;
+    LineInputs _lineInputs;
 };
