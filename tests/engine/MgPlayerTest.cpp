@@ -119,6 +119,7 @@ struct ScoreCase {
     std::vector<std::string> details;
     std::vector<std::string> xDetails;
     std::vector<P> displays;
+    friend void PrintTo(const ScoreCase& c, std::ostream* os) { *os << c.name; }
 };
 
 Cards pees(int n) {
