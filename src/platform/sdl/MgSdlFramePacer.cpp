@@ -1,0 +1,25 @@
+#include "platform/sdl/MgSdlFramePacer.h"
+
+#include <cmath>
+
+void MgSdlFramePacer::SetRate(float rate) {
+    _rate = std::isfinite(rate) && rate >= 1.0f ? rate : 60.0f;
+    _period = 1.0 / _rate;
+}
+
+double MgSdlFramePacer::SleepAfterFrame(double now) {
+    if (_nextFrame < 0.0) _nextFrame = now;
+    _nextFrame += _period;
+    const double sleep = _nextFrame - now;
+    if (sleep <= 0.0) {
+        // Late (a stall, a dragged window): start a fresh schedule from now.
+        _nextFrame = now;
+        return 0.0;
+    }
+    if (sleep > _period) {
+        // The clock went backwards or the rate changed: never sleep more than one frame.
+        _nextFrame = now + _period;
+        return _period;
+    }
+    return sleep;
+}
