@@ -1,0 +1,169 @@
+#include "progress/MgMeter.h"
+
+#include <algorithm>
+#include <array>
+#include <limits>
+#include <nlohmann/json.hpp>
+
+#include "progress/MgJsonObject.h"
+#include "progress/MgJsonUtil.h"
+
+namespace {
+
+// A loaded record is outside input: counters saturate instead of wrapping.
+template <typename T>
+T saturatingAdd(T a, T b) {
+    T sum{};
+    if (__builtin_add_overflow(a, b, &sum))
+        return b > 0 ? std::numeric_limits<T>::max() : std::numeric_limits<T>::min();
+    return sum;
+}
+
+template <typename T>
+void increment(T& counter) {
+    counter = saturatingAdd<T>(counter, 1);
+}
+
+// The record's members, in the order the saved text lists them, with the width of their field.
+enum class WidthTypes { Int, Long };
+struct Member {
+    const char* key;
+    WidthTypes width;
+};
+constexpr std::array<Member, 15> members{{
+    {"level", WidthTypes::Int},
+    {"comCredits", WidthTypes::Long},
+    {"credits", WidthTypes::Long},
+    {"biggestCredits", WidthTypes::Long},
+    {"gamesPlayed", WidthTypes::Int},
+    {"gamesWon", WidthTypes::Int},
+    {"gamesLost", WidthTypes::Int},
+    {"coinIn", WidthTypes::Long},
+    {"coinOut", WidthTypes::Long},
+    {"biggestWins", WidthTypes::Long},
+    {"streak", WidthTypes::Int},
+    {"longestStreak", WidthTypes::Int},
+    {"rateFinished", WidthTypes::Int},
+    {"lastWins", WidthTypes::Long},
+    {"signedIn", WidthTypes::Int},
+}};
+
+bool isUsable(const MgJsonObject& json) {
+    for (const Member& m : members) {
+        if (!MgJsonUtil::Has(json, m.key)) continue;
+        const bool fits = m.width == WidthTypes::Int
+                              ? MgJsonUtil::TryInteger(json, m.key).has_value()
+                              : MgJsonUtil::TryLong(json, m.key).has_value();
+        if (!fits) return false;
+    }
+    return MgJsonUtil::GetInteger(json, "level", 1) >= 1;
+}
+
+}  // namespace
+
+MgMeter::MgMeter() {
+    SetDefault();
+    Instance = this;
+}
+
+MgMeter::~MgMeter() {
+    if (Instance == this) Instance = nullptr;
+}
+
+void MgMeter::SetDefault() {
+    _level = 1;
+    _comCredits = 1000;
+    _credits = 1000;
+    _biggestCredits = 0;
+    _gamesPlayed = 0;
+    _gamesWon = 0;
+    _gamesLost = 0;
+    _coinIn = 0;
+    _coinOut = 0;
+    _biggestWins = 0;
+    _streak = 0;
+    _longestStreak = 0;
+    _rateFinished = 0;
+    _lastWins = 0;
+    _signedIn = 0;
+}
+
+void MgMeter::AddLevel() {
+    increment(_level);
+}
+
+void MgMeter::WinCredits(std::int64_t v) {
+    _lastWins = v;
+    if (v <= 0) {
+        const std::int64_t asked = v == std::numeric_limits<std::int64_t>::min()
+                                       ? std::numeric_limits<std::int64_t>::max()
+                                       : -v;
+        const std::int64_t amount = std::min(_credits, asked);
+        _comCredits = saturatingAdd(_comCredits, amount);
+        _credits -= amount;
+        _coinIn = saturatingAdd(_coinIn, amount);
+        return;
+    }
+    _biggestWins = std::max(_biggestWins, v);
+    const std::int64_t amount = std::min(v, _comCredits);
+    _comCredits -= amount;
+    _credits = saturatingAdd(_credits, amount);
+    _coinOut = saturatingAdd(_coinOut, amount);
+    _biggestCredits = std::max(_biggestCredits, _credits);
+}
+
+void MgMeter::Win() {
+    increment(_gamesWon);
+    increment(_streak);
+    _longestStreak = std::max(_longestStreak, _streak);
+    increment(_gamesPlayed);
+}
+
+void MgMeter::Lose() {
+    _streak = 0;
+    increment(_gamesLost);
+    increment(_gamesPlayed);
+}
+
+std::string MgMeter::Save() const {
+    nlohmann::ordered_json json;
+    json["level"] = _level;
+    json["comCredits"] = _comCredits;
+    json["credits"] = _credits;
+    json["biggestCredits"] = _biggestCredits;
+    json["gamesPlayed"] = _gamesPlayed;
+    json["gamesWon"] = _gamesWon;
+    json["gamesLost"] = _gamesLost;
+    json["coinIn"] = _coinIn;
+    json["coinOut"] = _coinOut;
+    json["biggestWins"] = _biggestWins;
+    json["streak"] = _streak;
+    json["longestStreak"] = _longestStreak;
+    json["rateFinished"] = _rateFinished;
+    json["lastWins"] = _lastWins;
+    json["signedIn"] = _signedIn;
+    return json.dump();
+}
+
+bool MgMeter::Load(const MgJsonObject& json) {
+    if (!isUsable(json)) {
+        SetDefault();
+        return false;
+    }
+    _level = MgJsonUtil::GetInteger(json, "level", 1);
+    _comCredits = MgJsonUtil::GetLong(json, "comCredits", 1000);
+    _credits = MgJsonUtil::GetLong(json, "credits", 1000);
+    _biggestCredits = MgJsonUtil::GetLong(json, "biggestCredits", 0);
+    _gamesPlayed = MgJsonUtil::GetInteger(json, "gamesPlayed", 0);
+    _gamesWon = MgJsonUtil::GetInteger(json, "gamesWon", 0);
+    _gamesLost = MgJsonUtil::GetInteger(json, "gamesLost", 0);
+    _coinIn = MgJsonUtil::GetLong(json, "coinIn", 0);
+    _coinOut = MgJsonUtil::GetLong(json, "coinOut", 0);
+    _biggestWins = MgJsonUtil::GetLong(json, "biggestWins", 0);
+    _streak = MgJsonUtil::GetInteger(json, "streak", 0);
+    _longestStreak = MgJsonUtil::GetInteger(json, "longestStreak", 0);
+    _rateFinished = MgJsonUtil::GetInteger(json, "rateFinished", 0);
+    _lastWins = MgJsonUtil::GetLong(json, "lastWins", 0);
+    _signedIn = MgJsonUtil::GetInteger(json, "signedIn", 0);
+    return true;
+}

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+class MgJsonObject;
+
+// The player's progress that outlives a run: both credit stocks, the level and the statistics.
+// It knows nothing of the rules; the engine changes it only through the operations below.
+class MgMeter {
+public:
+    static inline MgMeter* Instance = nullptr;
+
+    MgMeter();
+    ~MgMeter();
+    MgMeter(const MgMeter&) = delete;
+    MgMeter& operator=(const MgMeter&) = delete;
+
+    int Level() const { return _level; }
+    std::int64_t ComCredits() const { return _comCredits; }
+    std::int64_t Credits() const { return _credits; }
+    std::int64_t BiggestCredits() const { return _biggestCredits; }
+    int GamesPlayed() const { return _gamesPlayed; }
+    int GamesWon() const { return _gamesWon; }
+    int GamesLost() const { return _gamesLost; }
+    std::int64_t CoinIn() const { return _coinIn; }
+    std::int64_t CoinOut() const { return _coinOut; }
+    std::int64_t BiggestWins() const { return _biggestWins; }
+    int Streak() const { return _streak; }
+    int LongestStreak() const { return _longestStreak; }
+    int RateFinished() const { return _rateFinished; }
+    std::int64_t LastWins() const { return _lastWins; }
+    int SignedIn() const { return _signedIn; }
+
+    void SetDefault();
+    void SetCredits(std::int64_t v) { _credits = v; }
+    void SetComCredits(std::int64_t v) { _comCredits = v; }
+    void AddLevel();
+    // Moves credits between the user (v > 0: the user gains) and the opponent; each side pays at
+    // most what it holds, so the two stocks stay zero-sum.
+    void WinCredits(std::int64_t v);
+    void Win();
+    void Lose();
+    void SignIn() { _signedIn = 1; }
+    void SignInPending() { _signedIn = -1; }
+    void SignOut() { _signedIn = 0; }
+    void Rate() { _rateFinished = 1; }
+
+    // The compact JSON text of the record.
+    std::string Save() const;
+    // Takes every field from the record, with the default for each missing member. A record
+    // whose members are not integers of their field's width, or whose level is below 1, is not
+    // ours to half-trust: the meter takes its defaults and Load returns false.
+    bool Load(const MgJsonObject& json);
+
+private:
+    int _level = 1;
+    std::int64_t _comCredits = 1000;
+    std::int64_t _credits = 1000;
+    std::int64_t _biggestCredits = 0;
+    int _gamesPlayed = 0;
+    int _gamesWon = 0;
+    int _gamesLost = 0;
+    std::int64_t _coinIn = 0;
+    std::int64_t _coinOut = 0;
+    std::int64_t _biggestWins = 0;
+    int _streak = 0;
+    int _longestStreak = 0;
+    int _rateFinished = 0;
+    std::int64_t _lastWins = 0;
+    int _signedIn = 0;
+};
