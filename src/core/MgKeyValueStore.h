@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// The persistent string store the records are kept in. A key never written reads as the empty
+// string. Implementations: MgMemoryKeyValueStore (tests, the simulator) and
+// MgSqliteKeyValueStore (the game, in the data directory).
+class MgKeyValueStore {
+public:
+    virtual ~MgKeyValueStore() = default;
+
+    virtual std::string GetString(std::string_view key) = 0;
+    // Each write is whole or not at all; false when it could not be kept.
+    virtual bool SetString(std::string_view key, std::string_view value) = 0;
+};

@@ -1,0 +1,102 @@
+#include "progress/MgRecovery.h"
+
+#include <optional>
+
+#include "core/MgKeyValueStore.h"
+#include "progress/MgCrypto.h"
+#include "progress/MgJsonObject.h"
+#include "progress/MgMeter.h"
+#include "progress/MgOption.h"
+#include "progress/MgRecordKey.h"
+
+namespace {
+
+const char* storageKey(MgRecovery::Types type) {
+    switch (type) {
+        case MgRecovery::Types::Meter:
+            return "Meter";
+        case MgRecovery::Types::Option:
+            return "Option";
+    }
+    return nullptr;
+}
+
+std::optional<MgJsonObject> readRecord(const std::string& stored, const std::string& key) {
+    if (stored.empty() || stored.size() > MgRecovery::MaxStoredLength) return std::nullopt;
+    const auto plain = MgCrypto::Decrypt(stored, key);
+    if (!plain) return std::nullopt;
+    return MgJsonObject::Parse(*plain);
+}
+
+}  // namespace
+
+MgRecovery::MgRecovery(MgGameContext* context, MgKeyValueStore& store)
+    : _context(context), _store(store), _k(MgRecordKey::Key) {
+    Instance = this;
+}
+
+MgRecovery::~MgRecovery() {
+    if (Instance == this) Instance = nullptr;
+}
+
+bool MgRecovery::Save(Types type) {
+    const char* name = storageKey(type);
+    std::optional<std::string> text;
+    if (type == Types::Meter && MgMeter::Instance != nullptr)
+        text = MgMeter::Instance->Save();
+    else if (type == Types::Option && MgOption::Instance != nullptr)
+        text = MgOption::Instance->Save();
+    if (name == nullptr || !text) return false;
+    const auto encrypted = MgCrypto::Encrypt(*text, _k);
+    return encrypted && _store.SetString(name, *encrypted);
+}
+
+bool MgRecovery::Load(Types type) {
+    const char* name = storageKey(type);
+    const bool hasOwner =
+        type == Types::Meter ? MgMeter::Instance != nullptr : MgOption::Instance != nullptr;
+    if (name == nullptr || !hasOwner) return false;
+    const std::string stored = _store.GetString(name);
+    if (_loadText(type, stored)) return true;
+    if (!stored.empty()) {
+        const std::string aside = std::string(name) + ".unreadable";
+        if (_store.GetString(aside) != stored) _store.SetString(aside, stored);
+    }
+    return false;
+}
+
+void MgRecovery::LoadAll() {
+    Load(Types::Meter);
+    Load(Types::Option);
+}
+
+std::vector<std::uint8_t> MgRecovery::SaveToCloud() const {
+    const std::string text = _encryptedMeter();
+    return std::vector<std::uint8_t>(text.begin(), text.end());
+}
+
+bool MgRecovery::LoadFromCloud(std::span<const std::uint8_t> bytes) {
+    return _loadText(Types::Meter, std::string(bytes.begin(), bytes.end()));
+}
+
+std::string MgRecovery::_encryptedMeter() const {
+    if (MgMeter::Instance == nullptr) return {};
+    return MgCrypto::Encrypt(MgMeter::Instance->Save(), _k).value_or(std::string());
+}
+
+bool MgRecovery::_loadText(Types type, const std::string& stored) {
+    const auto record = readRecord(stored, _k);
+    switch (type) {
+        case Types::Meter:
+            if (MgMeter::Instance == nullptr) return false;
+            if (record && MgMeter::Instance->Load(*record)) return true;
+            MgMeter::Instance->SetDefault();
+            return false;
+        case Types::Option:
+            if (MgOption::Instance == nullptr) return false;
+            if (record && MgOption::Instance->Load(*record)) return true;
+            MgOption::Instance->SetDefault();
+            return false;
+    }
+    return false;
+}

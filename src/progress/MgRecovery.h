@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+class MgGameContext;
+class MgKeyValueStore;
+
+// Keeps the meter and the options between runs: each record as the Base64 text of its encrypted
+// JSON in the key-value store, under the name of its type. Reading never fails visibly: a record
+// that cannot be read leaves its owner at the defaults.
+class MgRecovery {
+public:
+    enum class Types { Meter = 0, Option = 1 };
+
+    // Longer stored text is no record of ours; it is refused before it is decoded.
+    static constexpr std::size_t MaxStoredLength = 64 * 1024;
+
+    static inline MgRecovery* Instance = nullptr;
+
+    MgRecovery(MgGameContext* context, MgKeyValueStore& store);
+    ~MgRecovery();
+    MgRecovery(const MgRecovery&) = delete;
+    MgRecovery& operator=(const MgRecovery&) = delete;
+
+    // Writes the record of MgMeter::Instance or MgOption::Instance; false when nothing was kept
+    // (no such record, an unknown type, or the store refused the write).
+    bool Save(Types type);
+    // True when the stored record was read; otherwise its owner is at the defaults. A stored
+    // text that could not be read is first copied under "<name>.unreadable", so that the next
+    // save does not destroy the only copy of it.
+    bool Load(Types type);
+    void LoadAll();
+
+    // The cloud copy: the stored text of the current meter, as bytes. Empty without a meter.
+    std::vector<std::uint8_t> SaveToCloud() const;
+    // Replaces the meter in memory only (the store is not touched). False, with the meter at
+    // its defaults, when the bytes are not a record.
+    bool LoadFromCloud(std::span<const std::uint8_t> bytes);
+
+    MgGameContext* GameContext() const { return _context; }
+
+private:
+    std::string _encryptedMeter() const;
+    bool _loadText(Types type, const std::string& stored);
+
+    MgGameContext* _context;
+    MgKeyValueStore& _store;
+    std::string _k;
+};

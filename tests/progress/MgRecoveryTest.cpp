@@ -1,0 +1,193 @@
+#include "progress/MgRecovery.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/MgMemoryKeyValueStore.h"
+#include "progress/MgCrypto.h"
+#include "progress/MgMeter.h"
+#include "progress/MgOption.h"
+#include "progress/MgRecordKey.h"
+
+namespace {
+
+constexpr const char* defaultMeter =
+    R"({"level":1,"comCredits":1000,"credits":1000,"biggestCredits":0,"gamesPlayed":0,)"
+    R"("gamesWon":0,"gamesLost":0,"coinIn":0,"coinOut":0,"biggestWins":0,"streak":0,)"
+    R"("longestStreak":0,"rateFinished":0,"lastWins":0,"signedIn":0})";
+constexpr const char* defaultOption = R"({"sfx":true,"voice":true,"speed":1})";
+
+std::string encrypt(std::string_view text) {
+    return *MgCrypto::Encrypt(text, MgRecordKey::Key);
+}
+
+// A store whose disk is full.
+class RefusingStore : public MgKeyValueStore {
+public:
+    std::string GetString(std::string_view) override { return {}; }
+    bool SetString(std::string_view, std::string_view) override { return false; }
+};
+
+class MgRecoveryTest : public ::testing::Test {
+protected:
+    void playSomeGames() {
+        _meter.AddLevel();
+        _meter.SetComCredits(40000);
+        _meter.WinCredits(2500);
+        _meter.Win();
+        _meter.SignIn();
+    }
+    void changeOptions() {
+        _option.Sfx = false;
+        _option.Speed = 2;
+    }
+
+    MgMemoryKeyValueStore _store;
+    MgMeter _meter;
+    MgOption _option;
+    MgRecovery _recovery{nullptr, _store};
+};
+
+TEST_F(MgRecoveryTest, TheFirstStartHasTheDefaults) {
+    EXPECT_EQ(MgRecovery::Instance, &_recovery);
+    playSomeGames();
+    changeOptions();
+    _recovery.LoadAll();
+    EXPECT_EQ(_meter.Save(), defaultMeter);
+    EXPECT_EQ(_option.Save(), defaultOption);
+    EXPECT_EQ(_store.Size(), 0u);  // nothing was written, nothing put aside
+}
+
+TEST_F(MgRecoveryTest, EachRecordIsStoredEncryptedUnderItsName) {
+    playSomeGames();
+    changeOptions();
+    const std::string meterText = _meter.Save();
+    const std::string optionText = _option.Save();
+    ASSERT_TRUE(_recovery.Save(MgRecovery::Types::Meter));
+    ASSERT_TRUE(_recovery.Save(MgRecovery::Types::Option));
+    EXPECT_EQ(_store.GetString("Meter"), encrypt(meterText));
+    EXPECT_EQ(_store.GetString("Option"), encrypt(optionText));
+
+    _meter.SetDefault();
+    _option.SetDefault();
+    _recovery.LoadAll();
+    EXPECT_EQ(_meter.Save(), meterText);
+    EXPECT_EQ(_option.Save(), optionText);
+}
+
+TEST_F(MgRecoveryTest, TheDefaultKeyGivesTheKnownOptionText) {
+    if (std::string_view(MgRecordKey::Key) != "plumtavek")
+        GTEST_SKIP() << "built with another record key";
+    ASSERT_TRUE(_recovery.Save(MgRecovery::Types::Option));
+    EXPECT_EQ(_store.GetString("Option"),
+              "wHfINL4wGzYW86aJCKMfeGnF/+0AEzreNoVQKCVOb8Bf/lDdihsrHM0YfAZTc1sl");
+}
+
+TEST_F(MgRecoveryTest, AnUnknownTypeOrAMissingRecordWritesNothing) {
+    EXPECT_FALSE(_recovery.Save(static_cast<MgRecovery::Types>(7)));
+    EXPECT_FALSE(_recovery.Load(static_cast<MgRecovery::Types>(7)));
+    EXPECT_EQ(_store.Size(), 0u);
+    MgOption* option = MgOption::Instance;
+    MgOption::Instance = nullptr;
+    EXPECT_FALSE(_recovery.Save(MgRecovery::Types::Option));
+    MgOption::Instance = option;
+    EXPECT_EQ(_store.Size(), 0u);
+}
+
+TEST_F(MgRecoveryTest, AStoreThatRefusesTheWriteIsReported) {
+    RefusingStore full;
+    MgRecovery recovery(nullptr, full);
+    EXPECT_FALSE(recovery.Save(MgRecovery::Types::Meter));
+}
+
+TEST_F(MgRecoveryTest, AMeterAlteredAnywhereGivesDefaultsWhileTheOptionsStillLoad) {
+    playSomeGames();
+    changeOptions();
+    ASSERT_TRUE(_recovery.Save(MgRecovery::Types::Meter));
+    ASSERT_TRUE(_recovery.Save(MgRecovery::Types::Option));
+    const std::string original = _store.GetString("Meter");
+    for (std::size_t i = 0; i < original.size(); ++i) {
+        std::string altered = original;
+        altered[i] = altered[i] == 'A' ? 'B' : 'A';
+        _store.SetString("Meter", altered);
+        playSomeGames();
+        _option.SetDefault();
+        _recovery.LoadAll();
+        ASSERT_EQ(_meter.Save(), defaultMeter) << "character " << i;
+        ASSERT_FALSE(_option.Sfx);
+        ASSERT_EQ(_option.Speed, 2);
+        // The unreadable text is kept aside, and the stored one is left as it was.
+        ASSERT_EQ(_store.GetString("Meter.unreadable"), altered);
+        ASSERT_EQ(_store.GetString("Meter"), altered);
+    }
+}
+
+TEST_F(MgRecoveryTest, StoredValuesThatAreNoRecordGiveThatRecordsDefaults) {
+    const std::string valid = encrypt(defaultMeter);
+    const std::string cases[] = {
+        "",
+        "not base64 at all",
+        valid.substr(0, valid.size() - 4),                  // a block short: bad padding
+        valid.substr(0, valid.size() - 2),                  // not a multiple of 4
+        encrypt("0123456789abcde").substr(0, 20) + "AAAA",  // a length of 18 bytes
+        *MgCrypto::Encrypt(defaultMeter, "a different key"),
+        encrypt("plain words, no JSON"),
+        encrypt("[1,2,3]"),
+        encrypt(R"({"level":"12","credits":true,"speed":"fast"})"),
+        encrypt(R"({"level":1e999})"),
+        encrypt(R"({"level":5,"name":")" + std::string(60000, 'x') + "\"}"),  // too long to be ours
+        encrypt(std::string(20000, '[') + std::string(20000, ']')),
+        std::string(MgRecovery::MaxStoredLength + 4, 'A'),
+        std::string(1 << 20, 'A'),
+    };
+    for (const std::string& stored : cases) {
+        SCOPED_TRACE(stored.substr(0, 40));
+        _store.SetString("Meter", stored);
+        _store.SetString("Option", stored);
+        playSomeGames();
+        changeOptions();
+        EXPECT_FALSE(_recovery.Load(MgRecovery::Types::Meter));
+        EXPECT_FALSE(_recovery.Load(MgRecovery::Types::Option));
+        EXPECT_EQ(_meter.Save(), defaultMeter);
+        EXPECT_EQ(_option.Save(), defaultOption);
+    }
+}
+
+TEST_F(MgRecoveryTest, ARecordOfWrongTypesDoesNotSpoilTheOtherRecord) {
+    _store.SetString("Meter", encrypt(R"({"credits":50000,"level":3})"));
+    _store.SetString("Option", encrypt(R"({"sfx":"yes","speed":2})"));
+    _recovery.LoadAll();
+    EXPECT_EQ(_meter.Credits(), 50000);
+    EXPECT_EQ(_meter.Level(), 3);
+    EXPECT_EQ(_option.Save(), defaultOption);
+}
+
+TEST_F(MgRecoveryTest, TheCloudCopyIsTheStoredMeterTextAndLoadsIntoMemoryOnly) {
+    playSomeGames();
+    const std::string meterText = _meter.Save();
+    const std::vector<std::uint8_t> blob = _recovery.SaveToCloud();
+    EXPECT_EQ(std::string(blob.begin(), blob.end()), encrypt(meterText));
+
+    _meter.SetDefault();
+    EXPECT_TRUE(_recovery.LoadFromCloud(blob));
+    EXPECT_EQ(_meter.Save(), meterText);
+    EXPECT_EQ(_store.Size(), 0u);
+
+    const std::vector<std::uint8_t> garbage{0, 1, 2, 0xff, '=', '='};
+    EXPECT_FALSE(_recovery.LoadFromCloud(garbage));
+    EXPECT_EQ(_meter.Save(), defaultMeter);
+    EXPECT_FALSE(_recovery.LoadFromCloud({}));
+    EXPECT_EQ(_store.Size(), 0u);
+}
+
+TEST_F(MgRecoveryTest, TheGameContextIsKept) {
+    auto* context = reinterpret_cast<MgGameContext*>(this);
+    MgRecovery recovery(context, _store);
+    EXPECT_EQ(recovery.GameContext(), context);
+    EXPECT_EQ(MgRecovery::Instance, &recovery);
+}
+
+}  // namespace
