@@ -1,0 +1,93 @@
+#include "platform/sdl/MgSdlWindow.h"
+
+#include <SDL.h>
+
+MgSdlWindow::~MgSdlWindow() {
+    Close();
+}
+
+bool MgSdlWindow::Open(const std::string& title, int width, int height, std::string& error) {
+    Close();
+    // Touch and mouse each report once: no mouse events made up from touches and no touches
+    // made up from the mouse (the backend also drops any that come anyway).
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    // The first click on an unfocused window is a click in the game, not only a focus change.
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    // The platform back button arrives as SDL_SCANCODE_AC_BACK; keep it from quitting the app.
+    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        error = SDL_GetError();
+        return false;
+    }
+    _videoStarted = true;
+    _window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               width > 0 ? width : 540, height > 0 ? height : 960,
+                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!_window) {
+        error = SDL_GetError();
+        Close();
+        return false;
+    }
+    SDL_SetWindowMinimumSize(_window, 135, 240);
+    _renderer =
+        SDL_CreateRenderer(_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!_renderer) {
+        // Acceleration failed already; the software renderer's framebuffer would otherwise try
+        // it once more (loading and unloading the GL drivers for nothing).
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (!_renderer) {
+        error = SDL_GetError();
+        Close();
+        return false;
+    }
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(_renderer, &info) == 0)
+        _vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+    return true;
+}
+
+void MgSdlWindow::Close() {
+    if (_renderer) SDL_DestroyRenderer(_renderer);
+    if (_window) SDL_DestroyWindow(_window);
+    _renderer = nullptr;
+    _window = nullptr;
+    if (_videoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    _videoStarted = false;
+    _vsync = false;
+}
+
+void MgSdlWindow::Sizes(int& windowWidth, int& windowHeight, int& pixelWidth,
+                        int& pixelHeight) const {
+    windowWidth = windowHeight = pixelWidth = pixelHeight = 0;
+    if (!_window) return;
+    SDL_GetWindowSize(_window, &windowWidth, &windowHeight);
+    if (!_renderer || SDL_GetRendererOutputSize(_renderer, &pixelWidth, &pixelHeight) != 0) {
+        pixelWidth = windowWidth;
+        pixelHeight = windowHeight;
+    }
+}
+
+float MgSdlWindow::RefreshRate() const {
+    if (!_window) return 0.0f;
+    SDL_DisplayMode mode{};
+    const int display = SDL_GetWindowDisplayIndex(_window);
+    if (display < 0 || SDL_GetCurrentDisplayMode(display, &mode) != 0) return 0.0f;
+    return static_cast<float>(mode.refresh_rate);
+}
+
+float MgSdlWindow::Dpi() const {
+    if (!_window) return 0.0f;
+    const int display = SDL_GetWindowDisplayIndex(_window);
+    float ddpi = 0.0f, hdpi = 0.0f, vdpi = 0.0f;
+    if (display < 0 || SDL_GetDisplayDPI(display, &ddpi, &hdpi, &vdpi) != 0 || hdpi <= 0.0f)
+        return 0.0f;
+    int ww = 0, wh = 0, pw = 0, ph = 0;
+    Sizes(ww, wh, pw, ph);
+    return ww > 0 && pw > 0 ? hdpi * static_cast<float>(pw) / static_cast<float>(ww) : hdpi;
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+
+struct SDL_Window;
+struct SDL_Renderer;
+
+// The game's window and its renderer: portrait, resizable, 540 x 960 points unless asked
+// otherwise, drawn at the drawable's full pixel density so that a high-density screen is sharp.
+// The renderer is hardware accelerated with vsync where the system offers it, else software.
+class MgSdlWindow {
+public:
+    MgSdlWindow() = default;
+    ~MgSdlWindow();
+    MgSdlWindow(const MgSdlWindow&) = delete;
+    MgSdlWindow& operator=(const MgSdlWindow&) = delete;
+
+    // False, with the reason in error, when no display or renderer is available.
+    bool Open(const std::string& title, int width, int height, std::string& error);
+    void Close();
+
+    SDL_Window* Window() const { return _window; }
+    SDL_Renderer* Renderer() const { return _renderer; }
+    bool HasVsync() const { return _vsync; }
+
+    // Window size in points and drawable size in pixels.
+    void Sizes(int& windowWidth, int& windowHeight, int& pixelWidth, int& pixelHeight) const;
+    // The refresh rate of the window's display in Hz; 0 when not reported.
+    float RefreshRate() const;
+    // Dots per inch of the drawable: the display's reported density times the pixel density of
+    // the window; 0 when not reported.
+    float Dpi() const;
+
+private:
+    SDL_Window* _window = nullptr;
+    SDL_Renderer* _renderer = nullptr;
+    bool _videoStarted = false;
+    bool _vsync = false;
+};
