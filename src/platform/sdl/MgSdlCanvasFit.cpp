@@ -1,36 +1,47 @@
 #include "platform/sdl/MgSdlCanvasFit.h"
 
 #include <algorithm>
+#include <cmath>
 
-MgSdlCanvasFit::MgSdlCanvasFit(float canvasWidth, float canvasHeight)
-    : _canvasWidth(std::max(1.0f, canvasWidth)), _canvasHeight(std::max(1.0f, canvasHeight)) {
-    Resize(static_cast<int>(_canvasWidth), static_cast<int>(_canvasHeight),
-           static_cast<int>(_canvasWidth), static_cast<int>(_canvasHeight));
+MgSdlCanvasFit::MgSdlCanvasFit(float canvasWidth, float narrowestAspect)
+    : _canvasWidth(std::max(1.0f, canvasWidth)),
+      _narrowestAspect(std::clamp(narrowestAspect, 0.1f, 10.0f)) {
+    Resize(540, 960, 540, 960);
 }
 
 void MgSdlCanvasFit::Resize(int windowWidth, int windowHeight, int pixelWidth, int pixelHeight) {
-    const float ww = static_cast<float>(std::max(1, windowWidth));
-    const float wh = static_cast<float>(std::max(1, windowHeight));
-    _pixelWidth = static_cast<float>(std::max(1, pixelWidth));
-    _pixelHeight = static_cast<float>(std::max(1, pixelHeight));
-    _pixelsPerPointX = _pixelWidth / ww;
-    _pixelsPerPointY = _pixelHeight / wh;
-    _scale = std::min(_pixelWidth / _canvasWidth, _pixelHeight / _canvasHeight);
-    _origin = {(_pixelWidth - _canvasWidth * _scale) * 0.5f,
-               (_pixelHeight - _canvasHeight * _scale) * 0.5f};
+    const int pw = std::max(1, pixelWidth);
+    const int ph = std::max(1, pixelHeight);
+    _pixelWidth = static_cast<float>(pw);
+    _pixelHeight = static_cast<float>(ph);
+    _pixelsPerPointX = _pixelWidth / static_cast<float>(std::max(1, windowWidth));
+    _pixelsPerPointY = _pixelHeight / static_cast<float>(std::max(1, windowHeight));
+
+    // Wider than the narrowest portrait aspect: full height, bands left and right.
+    const int widest = std::max(1, static_cast<int>(std::lround(ph * _narrowestAspect)));
+    _areaWidth = std::min(pw, widest);
+    _areaHeight = ph;
+    _areaX = (pw - _areaWidth) / 2;
+    _areaY = 0;
+    _scale = static_cast<float>(_areaWidth) / _canvasWidth;
+    _canvasHeight = _canvasWidth * static_cast<float>(_areaHeight) / static_cast<float>(_areaWidth);
+}
+
+MgSdlCanvasFit::Point MgSdlCanvasFit::canvasFromPixels(float px, float py) const {
+    return {(px - static_cast<float>(_areaX)) / _scale,
+            _canvasHeight - (py - static_cast<float>(_areaY)) / _scale};
 }
 
 MgSdlCanvasFit::Point MgSdlCanvasFit::CanvasFromWindow(float x, float y) const {
-    return {(x * _pixelsPerPointX - _origin.x) / _scale,
-            (y * _pixelsPerPointY - _origin.y) / _scale};
+    return canvasFromPixels(x * _pixelsPerPointX, y * _pixelsPerPointY);
 }
 
 MgSdlCanvasFit::Point MgSdlCanvasFit::CanvasFromNormalized(float x, float y) const {
-    return {(x * _pixelWidth - _origin.x) / _scale, (y * _pixelHeight - _origin.y) / _scale};
+    return canvasFromPixels(x * _pixelWidth, y * _pixelHeight);
 }
 
-MgSdlCanvasFit::Point MgSdlCanvasFit::PixelsFromCanvas(Point canvas) const {
-    return {_origin.x + canvas.x * _scale, _origin.y + canvas.y * _scale};
+MgSdlCanvasFit::Point MgSdlCanvasFit::AreaPixelsFromCanvas(Point canvas) const {
+    return {canvas.x * _scale, (_canvasHeight - canvas.y) * _scale};
 }
 
 bool MgSdlCanvasFit::Contains(Point canvas) const {

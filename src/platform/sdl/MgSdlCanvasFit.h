@@ -1,9 +1,11 @@
 #pragma once
 
-// Fits the game's portrait canvas into the window's drawable area, letterboxed: the whole canvas
-// is visible at the largest uniform scale, centred, with bands on the two spare sides. Window
-// points (what mouse events report) and drawable pixels differ on high-density screens, so both
-// sizes are given; pointer positions come in points, drawing goes out in pixels.
+// Fits the game's portrait canvas into the window's drawable area. The canvas is always the same
+// number of units wide; a window taller than 9:16 gets a taller canvas (as a tall phone would),
+// while a wider one keeps the 9:16 canvas centred between bands, so the table never turns
+// landscape. Window points (what mouse events report) and drawable pixels differ on high-density
+// screens, so both sizes are given. Canvas units have their origin at the canvas's lower-left
+// corner, y upward; pixels have theirs at the drawable's top-left corner, y downward.
 class MgSdlCanvasFit {
 public:
     struct Point {
@@ -11,34 +13,44 @@ public:
         float y = 0.0f;
     };
 
-    MgSdlCanvasFit(float canvasWidth, float canvasHeight);
+    explicit MgSdlCanvasFit(float canvasWidth = 1080.0f, float narrowestAspect = 9.0f / 16.0f);
 
     // Sizes of the window in points and of its drawable in pixels; sizes below 1 count as 1.
     void Resize(int windowWidth, int windowHeight, int pixelWidth, int pixelHeight);
 
     // Drawable pixels per canvas unit.
     float Scale() const { return _scale; }
-    // The canvas's top-left corner in drawable pixels.
-    Point Origin() const { return _origin; }
+    // The canvas's rectangle in whole drawable pixels: top-left corner and size.
+    int AreaX() const { return _areaX; }
+    int AreaY() const { return _areaY; }
+    int AreaWidth() const { return _areaWidth; }
+    int AreaHeight() const { return _areaHeight; }
     float CanvasWidth() const { return _canvasWidth; }
+    // Follows the area's aspect: CanvasWidth() * AreaHeight() / AreaWidth().
     float CanvasHeight() const { return _canvasHeight; }
 
-    // Canvas units (origin at the top-left corner, y downward) of a window point.
+    // Canvas units of a window point.
     Point CanvasFromWindow(float x, float y) const;
     // Canvas units of a touch position given as fractions (0..1) of the window.
     Point CanvasFromNormalized(float x, float y) const;
-    // Drawable pixels of a point in canvas units.
-    Point PixelsFromCanvas(Point canvas) const;
-    // Whether a canvas position lies on the canvas (and not on a letterbox band).
+    // Pixels of the canvas area (origin at the area's top-left corner) of a canvas point.
+    Point AreaPixelsFromCanvas(Point canvas) const;
+    // Whether a canvas position lies on the canvas (and not on a band beside it).
     bool Contains(Point canvas) const;
 
 private:
+    Point canvasFromPixels(float px, float py) const;
+
     float _canvasWidth;
-    float _canvasHeight;
+    float _narrowestAspect;
+    float _canvasHeight = 1920.0f;
     float _pixelsPerPointX = 1.0f;
     float _pixelsPerPointY = 1.0f;
     float _pixelWidth = 1.0f;
     float _pixelHeight = 1.0f;
     float _scale = 1.0f;
-    Point _origin;
+    int _areaX = 0;
+    int _areaY = 0;
+    int _areaWidth = 1;
+    int _areaHeight = 1;
 };
