@@ -7,6 +7,7 @@
 #include "core/MgRandom.h"
 #include "events/MgGameEvent.h"
 #include "progress/MgMeter.h"
+#include "progress/MgRecovery.h"
 
 namespace {
 
@@ -123,6 +124,8 @@ void MgSubGameContext::ShowResult() {
     const std::int64_t value = _payout(_result, _bets);
     if (value >= 1) {
         MgMeter::Instance->WinCredits(value);
+        // Saved at once: a program closed on the duel's result dialog must not lose the payout.
+        if (MgRecovery::Instance != nullptr) MgRecovery::Instance->Save(MgRecovery::Types::Meter);
         MgGameEvent::SyncCredits.Emit(this, 1.0f);
     }
     MgGameEvent::SubGameResult.Emit(this, _result, value);

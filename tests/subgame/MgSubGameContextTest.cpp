@@ -7,9 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "core/MgMemoryKeyValueStore.h"
 #include "core/MgRandom.h"
 #include "events/MgGameEvent.h"
 #include "progress/MgMeter.h"
+#include "progress/MgRecovery.h"
 
 // Deals a duel from a chosen deck order, apart from the duel's public operations.
 class MgSubGameContextRig {
@@ -242,6 +244,18 @@ TEST_F(MgSubGameContextTest, AWonDuelPaysTwiceTheStakeOnceAndHandsBackToTheMainG
     EXPECT_EQ(_meter.Credits(), 1600);
     EXPECT_EQ(_meter.ComCredits(), 4400);
     EXPECT_EQ(_mainGames, 1);
+}
+
+TEST_F(MgSubGameContextTest, TheDuelsPayoutIsSavedAtOnce) {
+    MgMemoryKeyValueStore store;
+    MgRecovery recovery(nullptr, store);
+    Play({0, 1}, 8, 28, 400);  // a 3-8 bright pair beats the month-1 pair
+    ASSERT_EQ(_meter.Credits(), 1800);
+
+    _meter.SetDefault();
+    ASSERT_TRUE(recovery.Load(MgRecovery::Types::Meter));
+    EXPECT_EQ(_meter.Credits(), 1800);
+    EXPECT_EQ(_meter.ComCredits(), 200);
 }
 
 TEST_F(MgSubGameContextTest, LossesDrawsAndEmptyStakesPayNothing) {
