@@ -1,0 +1,75 @@
+#include "sim/MgSimOptions.h"
+
+#include <charconv>
+#include <string_view>
+
+namespace {
+
+template <typename T>
+bool parseNumber(std::string_view text, T& value) {
+    if (text.empty() || text.front() == '+' || text.front() == '-') return false;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc() && end == text.data() + text.size();
+}
+
+}  // namespace
+
+const char* MgSimOptions::Usage() {
+    return "usage: matgo-sim --games N [--seed S] [--check] [--json] [--data-dir DIR]\n"
+           "  --games N       play N complete games (1 or more)\n"
+           "  --seed S        seed of the random source (0 to 2^64-1); a fresh one by default\n"
+           "  --check         verify the table's invariants after every engine call\n"
+           "  --json          end with one line of JSON holding the figures\n"
+           "  --data-dir DIR  keep the records in DIR's store as the game does, not in memory\n";
+}
+
+std::string MgSimOptions::Parse(const std::vector<std::string>& args, MgSimOptions& options) {
+    options = MgSimOptions{};
+    bool haveGames = false;
+    bool haveDataDir = false;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        std::string_view arg = args[i];
+        std::string_view value;
+        bool inlineValue = false;
+        if (const auto eq = arg.find('='); arg.starts_with("--") && eq != std::string_view::npos) {
+            value = arg.substr(eq + 1);
+            arg = arg.substr(0, eq);
+            inlineValue = true;
+        }
+        const auto takeValue = [&]() -> bool {
+            if (inlineValue) return true;
+            if (i + 1 >= args.size()) return false;
+            value = args[++i];
+            return true;
+        };
+
+        if (arg == "--help" || arg == "-h") {
+            options.help = true;
+        } else if (arg == "--check" || arg == "--json") {
+            if (inlineValue) return std::string(arg) + " takes no value";
+            (arg == "--check" ? options.check : options.json) = true;
+        } else if (arg == "--games") {
+            if (!takeValue()) return "--games needs a number of games";
+            if (!parseNumber(value, options.games) || options.games < 1 || options.games > MaxGames)
+                return "--games wants a whole number from 1 to " + std::to_string(MaxGames) +
+                       ", not \"" + std::string(value) + "\"";
+            haveGames = true;
+        } else if (arg == "--seed") {
+            if (!takeValue()) return "--seed needs a number";
+            std::uint64_t seed = 0;
+            if (!parseNumber(value, seed))
+                return "--seed wants a whole number from 0 to 18446744073709551615, not \"" +
+                       std::string(value) + "\"";
+            options.seed = seed;
+        } else if (arg == "--data-dir") {
+            if (!takeValue() || value.empty()) return "--data-dir needs a directory";
+            if (haveDataDir) return "--data-dir given twice";
+            options.dataDir = std::string(value);
+            haveDataDir = true;
+        } else {
+            return "unknown argument \"" + std::string(args[i]) + "\"";
+        }
+    }
+    if (!options.help && !haveGames) return "--games N is required";
+    return {};
+}

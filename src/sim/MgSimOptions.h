@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+// The simulator's command line: matgo-sim --games N [--seed S] [--check] [--json]
+// [--data-dir DIR]. Parsing never exits or throws; a bad line gives a message for the user.
+struct MgSimOptions {
+    std::int64_t games = 0;
+    std::optional<std::uint64_t> seed;
+    bool check = false;
+    bool json = false;
+    bool help = false;
+    std::string dataDir;  // empty: the records stay in memory
+
+    static constexpr std::int64_t MaxGames = 1'000'000'000'000LL;
+
+    // Fills `options` and returns an empty text, or returns what is wrong with the line.
+    static std::string Parse(const std::vector<std::string>& args, MgSimOptions& options);
+    static const char* Usage();
+};

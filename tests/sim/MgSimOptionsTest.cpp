@@ -1,0 +1,63 @@
+#include "sim/MgSimOptions.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using Args = std::vector<std::string>;
+
+TEST(MgSimOptionsTest, ReadsEveryOptionInEitherSpelling) {
+    MgSimOptions options;
+    ASSERT_EQ(MgSimOptions::Parse({"--games", "1000", "--seed=18446744073709551615", "--check",
+                                   "--json", "--data-dir", "/tmp/x y"},
+                                  options),
+              "");
+    EXPECT_EQ(options.games, 1000);
+    EXPECT_EQ(options.seed, 18446744073709551615ULL);
+    EXPECT_TRUE(options.check);
+    EXPECT_TRUE(options.json);
+    EXPECT_EQ(options.dataDir, "/tmp/x y");
+
+    ASSERT_EQ(MgSimOptions::Parse({"--games=3"}, options), "");
+    EXPECT_EQ(options.games, 3);
+    EXPECT_FALSE(options.seed.has_value());
+    EXPECT_FALSE(options.check);
+    EXPECT_TRUE(options.dataDir.empty());
+
+    ASSERT_EQ(MgSimOptions::Parse({"--help"}, options), "");
+    EXPECT_TRUE(options.help);
+}
+
+TEST(MgSimOptionsTest, BadLinesAreRefusedWithAReason) {
+    const Args bad[] = {
+        {},
+        {"--games"},
+        {"--games", "0"},
+        {"--games", "-5"},
+        {"--games", "+5"},
+        {"--games", "12abc"},
+        {"--games", "99999999999999999999"},
+        {"--games", "1000000000001"},
+        {"--games", "10", "--seed"},
+        {"--games", "10", "--seed", "-1"},
+        {"--games", "10", "--seed", "18446744073709551616"},
+        {"--games", "10", "--data-dir"},
+        {"--games", "10", "--data-dir="},
+        {"--games", "10", "--data-dir", "a", "--data-dir", "b"},
+        {"--games", "10", "--check=yes"},
+        {"--games", "10", "--fast"},
+        {"10"},
+    };
+    for (const Args& args : bad) {
+        MgSimOptions options;
+        std::string line;
+        for (const auto& arg : args)
+            line += arg + " ";
+        EXPECT_NE(MgSimOptions::Parse(args, options), "") << line;
+    }
+}
+
+}  // namespace
