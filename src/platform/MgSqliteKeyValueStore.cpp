@@ -1,0 +1,196 @@
+#include "platform/MgSqliteKeyValueStore.h"
+
+#include <sqlite3.h>
+
+#include <chrono>
+#include <ctime>
+#include <iostream>
+#include <limits>
+#include <system_error>
+
+#include "platform/MgDataDirectory.h"
+
+namespace {
+
+// Codes that say the file is not a database we can use, as opposed to one we may not open now.
+bool isUnusable(int code) {
+    const int primary = code & 0xff;
+    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB || primary == SQLITE_ERROR ||
+           primary == SQLITE_FORMAT || primary == SQLITE_SCHEMA || primary == SQLITE_MISMATCH;
+}
+
+std::string utcStamp() {
+    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    std::tm utc{};
+    ::gmtime_r(&now, &utc);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y%m%dT%H%M%SZ", &utc);
+    return text;
+}
+
+// SQLite reads a null pointer as SQL NULL, which an empty view may carry.
+int bindText(sqlite3_stmt* statement, int index, std::string_view text) {
+    if (text.size() > static_cast<std::size_t>(std::numeric_limits<int>::max()))
+        return SQLITE_TOOBIG;
+    return sqlite3_bind_text(statement, index, text.empty() ? "" : text.data(),
+                             static_cast<int>(text.size()), SQLITE_STATIC);
+}
+
+std::filesystem::path withSuffix(const std::filesystem::path& file, const std::string& suffix) {
+    return std::filesystem::path(file.string() + suffix);
+}
+
+}  // namespace
+
+MgSqliteKeyValueStore::MgSqliteKeyValueStore(std::filesystem::path file) : _file(std::move(file)) {
+    std::string reason;
+    if (_file == ":memory:") {
+        if (_open(":memory:", reason) != OpenTypes::Ok) _close();
+        return;
+    }
+    OpenTypes opened = _open(_file.string(), reason);
+    if (opened == OpenTypes::Unusable) {
+        _close();
+        std::string moveReason;
+        if (_setAsideFile(moveReason)) {
+            std::cerr << "matgo: warning: the saved data in " << _file << " could not be read ("
+                      << reason << "); it was kept as " << _setAside
+                      << " and the progress starts afresh\n";
+            opened = _open(_file.string(), reason);
+        } else {
+            reason += "; it could not be moved aside: " + moveReason;
+            opened = OpenTypes::Unavailable;
+        }
+    }
+    if (opened == OpenTypes::Ok) {
+        _persistent = true;
+        return;
+    }
+    _close();
+    std::cerr << "matgo: warning: the saved data in " << _file << " cannot be used (" << reason
+              << "); progress made in this run will not be kept\n";
+    std::string ignored;
+    if (_open(":memory:", ignored) != OpenTypes::Ok) _close();
+}
+
+MgSqliteKeyValueStore::~MgSqliteKeyValueStore() {
+    _close();
+}
+
+std::unique_ptr<MgSqliteKeyValueStore> MgSqliteKeyValueStore::OpenDefault() {
+    std::string error;
+    const auto directory = MgDataDirectory::Ensure(&error);
+    if (!directory) {
+        std::cerr << "matgo: warning: " << error
+                  << "; progress made in this run will not be kept\n";
+        return std::make_unique<MgSqliteKeyValueStore>(":memory:");
+    }
+    return std::make_unique<MgSqliteKeyValueStore>(*directory / MgDataDirectory::DatabaseFileName);
+}
+
+MgSqliteKeyValueStore::OpenTypes MgSqliteKeyValueStore::_open(const std::string& name,
+                                                              std::string& reason) {
+    int code =
+        sqlite3_open_v2(name.c_str(), &_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    auto failed = [&](int failure) {
+        reason = _db != nullptr ? sqlite3_errmsg(_db) : sqlite3_errstr(failure);
+        return isUnusable(failure) ? OpenTypes::Unusable : OpenTypes::Unavailable;
+    };
+    if (code != SQLITE_OK) return failed(code);
+    sqlite3_extended_result_codes(_db, 1);
+    // Another copy of the game may hold the file for a moment.
+    sqlite3_busy_timeout(_db, 2000);
+
+    std::string verdict;
+    code = sqlite3_exec(
+        _db, "PRAGMA quick_check",
+        [](void* out, int columns, char** values, char**) {
+            auto& text = *static_cast<std::string*>(out);
+            if (!text.empty()) text += "; ";
+            text += columns > 0 && values[0] != nullptr ? values[0] : "?";
+            return 0;
+        },
+        &verdict, nullptr);
+    if (code != SQLITE_OK) return failed(code);
+    if (verdict != "ok") {
+        reason = "integrity check: " + verdict.substr(0, 200);
+        return OpenTypes::Unusable;
+    }
+
+    code = sqlite3_exec(
+        _db,
+        "CREATE TABLE IF NOT EXISTS kv(key TEXT PRIMARY KEY, value TEXT NOT NULL) WITHOUT ROWID",
+        nullptr, nullptr, nullptr);
+    if (code != SQLITE_OK) return failed(code);
+    code = sqlite3_prepare_v3(_db, "SELECT value FROM kv WHERE key = ?1", -1,
+                              SQLITE_PREPARE_PERSISTENT, &_get, nullptr);
+    if (code != SQLITE_OK) return failed(code);
+    code = sqlite3_prepare_v3(_db,
+                              "INSERT INTO kv(key, value) VALUES(?1, ?2) "
+                              "ON CONFLICT(key) DO UPDATE SET value = excluded.value",
+                              -1, SQLITE_PREPARE_PERSISTENT, &_set, nullptr);
+    if (code != SQLITE_OK) return failed(code);
+
+    // Only a file found usable is switched to the write-ahead journal: one set aside stays
+    // byte for byte as it was found.
+    for (const char* pragma : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=FULL"}) {
+        code = sqlite3_exec(_db, pragma, nullptr, nullptr, nullptr);
+        if (code != SQLITE_OK) return failed(code);
+    }
+    return OpenTypes::Ok;
+}
+
+void MgSqliteKeyValueStore::_close() {
+    sqlite3_finalize(_get);
+    sqlite3_finalize(_set);
+    sqlite3_close(_db);
+    _get = nullptr;
+    _set = nullptr;
+    _db = nullptr;
+}
+
+bool MgSqliteKeyValueStore::_setAsideFile(std::string& reason) {
+    const std::string stamp = utcStamp();
+    std::error_code code;
+    std::filesystem::path aside = withSuffix(_file, ".corrupt-" + stamp);
+    for (int n = 2; std::filesystem::exists(aside, code) ||
+                    std::filesystem::exists(withSuffix(aside, "-wal"), code);
+         ++n)
+        aside = withSuffix(_file, ".corrupt-" + stamp + "-" + std::to_string(n));
+
+    std::filesystem::rename(_file, aside, code);
+    if (code) {
+        reason = code.message();
+        return false;
+    }
+    _setAside = aside;
+    // The journal beside it belongs to the old file; a fresh database must not replay it.
+    for (const char* journal : {"-wal", "-shm", "-journal"}) {
+        const auto from = withSuffix(_file, journal);
+        if (std::filesystem::exists(from, code))
+            std::filesystem::rename(from, withSuffix(aside, journal), code);
+    }
+    return true;
+}
+
+std::string MgSqliteKeyValueStore::GetString(std::string_view key) {
+    if (_get == nullptr) return {};
+    std::string value;
+    if (bindText(_get, 1, key) == SQLITE_OK && sqlite3_step(_get) == SQLITE_ROW) {
+        const auto* text = sqlite3_column_text(_get, 0);
+        const int length = sqlite3_column_bytes(_get, 0);
+        if (text != nullptr) value.assign(reinterpret_cast<const char*>(text), length);
+    }
+    sqlite3_reset(_get);
+    sqlite3_clear_bindings(_get);
+    return value;
+}
+
+bool MgSqliteKeyValueStore::SetString(std::string_view key, std::string_view value) {
+    if (_set == nullptr) return false;
+    const bool done = bindText(_set, 1, key) == SQLITE_OK &&
+                      bindText(_set, 2, value) == SQLITE_OK && sqlite3_step(_set) == SQLITE_DONE;
+    sqlite3_reset(_set);
+    sqlite3_clear_bindings(_set);
+    return done;
+}
