@@ -1,0 +1,82 @@
+#include "platform/MgApplication.h"
+
+#include <sys/types.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+
+#include "MgBuildConfig.h"
+#if __has_include("platform/MgDataDirectory.h")
+#include "platform/MgDataDirectory.h"
+#define MG_HAS_DATA_DIRECTORY 1
+#endif
+
+bool MgApplication::IsOpenableUrl(const std::string& url) {
+    const bool http = url.rfind("http://", 0) == 0 || url.rfind("https://", 0) == 0;
+    if (!http || url.size() > 2048) return false;
+    for (const char ch : url) {
+        const auto c = static_cast<unsigned char>(ch);
+        // No spaces or control characters: the URL is one argument, as it stands.
+        if (c <= 0x20 || c == 0x7f) return false;
+    }
+    return true;
+}
+
+bool MgApplication::OpenUrl(const std::string& url) {
+    if (!IsOpenableUrl(url)) {
+        std::fprintf(stderr, "matgo: not opening \"%s\": only plain http and https links\n",
+                     url.c_str());
+        return false;
+    }
+    // Built before forking: after fork only exec and _exit are safe.
+    const std::string program = _urlOpener;
+    char* const argv[] = {const_cast<char*>(program.c_str()), const_cast<char*>(url.c_str()),
+                          nullptr};
+    const pid_t child = fork();
+    if (child < 0) {
+        std::perror("matgo: cannot open the link (fork)");
+        return false;
+    }
+    if (child == 0) {
+        // The grandchild runs the opener; the child exits at once, so nothing is left to reap
+        // and the game never waits on the browser.
+        const pid_t grandchild = fork();
+        if (grandchild == 0) {
+            execvp(argv[0], argv);
+            _exit(127);
+        }
+        _exit(grandchild < 0 ? 1 : 0);
+    }
+    int status = 0;
+    while (waitpid(child, &status, 0) < 0) {
+        if (errno != EINTR) {
+            std::perror("matgo: cannot open the link (wait)");
+            return false;
+        }
+    }
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        std::fprintf(stderr, "matgo: cannot open the link (could not start %s)\n", program.c_str());
+        return false;
+    }
+    return true;
+}
+
+std::string MgApplication::Identifier() {
+    return MgBuildConfig::PackageId;
+}
+
+std::string MgApplication::PersistentDataPath() {
+    if (!_dataPath.empty()) return _dataPath;
+#ifdef MG_HAS_DATA_DIRECTORY
+    return MgDataDirectory::Resolve().string();
+#else
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && *xdg != '\0')
+        return std::string(xdg) + "/matgo";
+    if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0')
+        return std::string(home) + "/.local/share/matgo";
+    return ".matgo";
+#endif
+}

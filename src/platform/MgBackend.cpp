@@ -1,0 +1,23 @@
+#include "platform/MgBackend.h"
+
+MgBackend::~MgBackend() {
+    if (_current == this) _current = nullptr;
+}
+
+void MgBackend::LoadTexture(const MgTexture&) {}
+void MgBackend::PlayAudio(const MgAudioPlay&) {}
+void MgBackend::StopAudio(std::uint32_t) {}
+void MgBackend::SetAudioVolume(std::uint32_t, float) {}
+void MgBackend::SetTargetFrameRate(int) {}
+
+MgTextMetrics MgBackend::EstimateText(std::string_view utf8, float size) {
+    float em = 0.0f;
+    for (std::size_t i = 0; i < utf8.size(); ++i) {
+        const auto c = static_cast<unsigned char>(utf8[i]);
+        if (c < 0x80)
+            em += 0.5f;
+        else if ((c & 0xc0) != 0x80)
+            em += 1.0f;  // the lead byte of a wide character
+    }
+    return {em * size, size * 1.2f};
+}

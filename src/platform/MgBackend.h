@@ -1,0 +1,88 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/MgFont.h"
+#include "platform/MgInputEvent.h"
+#include "platform/MgScreen.h"
+
+class MgAudioClip;
+class MgDrawList;
+class MgTexture;
+
+// The measured size of one line of text, canvas units.
+struct MgTextMetrics {
+    float width = 0.0f;
+    float height = 0.0f;
+};
+
+// One sound to start, as MgAudioSource asks for it.
+struct MgAudioPlay {
+    std::uint32_t sourceId = 0;
+    // Shared, so that a backend can keep the samples alive while it plays them.
+    std::shared_ptr<const MgAudioClip> clip;
+    float volume = 1.0f;
+    bool loop = false;
+    // A one-shot overlaps what the source plays; otherwise it replaces it.
+    bool oneShot = false;
+};
+
+// Window and frame settings of a backend that opens a window.
+struct MgWindowOptions {
+    // Points (the window is sharp on high-density screens).
+    int width = 540;
+    int height = 960;
+    std::string title = "맞고";
+};
+
+// What the main loop asks of a platform backend (SDL in platform/sdl/, headless in
+// platform/headless/). The window backend is made by
+//     std::unique_ptr<MgBackend> MgSdlBackend::Create(const MgWindowOptions&)
+// declared in platform/sdl/MgSdlBackend.h, which returns nullptr (after saying why on stderr) when
+// no window can be opened. The runtime calls, once per frame, in this order: NextFrameDelta,
+// Screen, PollInput, (game work), Render, Present. Everything runs on the main thread.
+class MgBackend {
+public:
+    virtual ~MgBackend();
+
+    // The backend the runtime runs on, or nullptr (texts then estimate their widths).
+    static MgBackend* Current() { return _current; }
+    static void SetCurrent(MgBackend* backend) { _current = backend; }
+
+    // Paces the frame and returns the step of game time to the next frame, in seconds.
+    // `secondsToNextWakeUp` is how long until the earliest timed sequence is due (infinity when
+    // none): a virtual clock may jump by it, a real one ignores it.
+    virtual double NextFrameDelta(double secondsToNextWakeUp) = 0;
+    virtual MgScreenInfo Screen() const = 0;
+    // Appends the input that arrived since the last call.
+    virtual void PollInput(std::vector<MgInputEvent>& events) = 0;
+    // Paints the frame's items (see MgDrawList for the space); Present shows it.
+    virtual void Render(const MgDrawList& list) = 0;
+    virtual void Present() = 0;
+    // Writes the last rendered frame as a PNG file; false (with a message on stderr) on failure.
+    virtual bool Screenshot(const std::string& pngPath) = 0;
+
+    // Prepares a texture ahead of its first draw (a backend may also do it lazily).
+    virtual void LoadTexture(const MgTexture& texture);
+    // Measures one line of text with the real font.
+    virtual MgTextMetrics MeasureText(std::string_view utf8, const MgFont& font, float size) = 0;
+
+    // Audio. The default plays nothing.
+    virtual void PlayAudio(const MgAudioPlay& play);
+    virtual void StopAudio(std::uint32_t sourceId);
+    virtual void SetAudioVolume(std::uint32_t sourceId, float volume);
+
+    // Asks the frame pacing for a rate, in frames per second (0: the display's).
+    virtual void SetTargetFrameRate(int fps);
+
+    // Estimated metrics, for when no font can be loaded: an ASCII character is half an em wide,
+    // any other (Hangul) a whole one.
+    static MgTextMetrics EstimateText(std::string_view utf8, float size);
+
+private:
+    static inline MgBackend* _current = nullptr;
+};

@@ -1,0 +1,95 @@
+#include "platform/MgRuntime.h"
+
+#include <cmath>
+
+#include "events/MgEvent.h"
+#include "platform/MgApplication.h"
+#include "platform/MgBackKey.h"
+#include "platform/MgBackend.h"
+#include "platform/MgScreen.h"
+#include "platform/MgTime.h"
+
+MgRuntime::MgRuntime(MgBackend& backend) : _backend(backend) {
+    MgTime::Reset();
+    MgBackKey::Set(false);
+    MgApplication::ClearQuit();
+    MgBackend::SetCurrent(&backend);
+    MgScreen::Set(backend.Screen());
+    _events.reserve(64);
+    _injected.reserve(64);
+}
+
+MgRuntime::~MgRuntime() {
+    // The scene goes first (it is the last member), while sequences and tweens can still be
+    // stopped by the views that go with it.
+    if (MgBackend::Current() == &_backend) MgBackend::SetCurrent(nullptr);
+}
+
+void MgRuntime::Frame(std::optional<double> dt) {
+    // 1. Clock.
+    double step = 0.0;
+    if (!_firstFrame) {
+        const double wake = _sequencer.NextWakeTime();
+        const double untilWake = std::isfinite(wake) ? std::max(0.0, wake - MgTime::TimeExact())
+                                                     : std::numeric_limits<double>::infinity();
+        const double paced = _backend.NextFrameDelta(untilWake);
+        step = dt ? *dt : paced;
+        if (!(step >= 0.0)) step = 0.0;
+    }
+    _firstFrame = false;
+    MgTime::Advance(step);
+    MgScreen::Set(_backend.Screen());
+
+    // 2. Input.
+    handleInput();
+
+    // 3. Tweens, then the sequences that are due.
+    _tweens.Update(step);
+    _sequencer.ResumeDue();
+
+    // 4. Every-frame views.
+    _scene.Update();
+
+    // 5. End of frame.
+    _scene.EndOfFrame();
+    _sequencer.ResumeEndOfFrame();
+    _scene.FlushDestroyed();
+
+    // 6. Drawing.
+    if (_drawing) {
+        _drawList.Build(_scene.Root());
+        _backend.Render(_drawList);
+        _backend.Present();
+    }
+
+    // 7. Handler lists retired during the frame.
+    MgEventReclaim();
+}
+
+void MgRuntime::handleInput() {
+    _events.clear();
+    _backend.PollInput(_events);
+    _events.insert(_events.end(), _injected.begin(), _injected.end());
+    _injected.clear();
+    bool back = false;
+    for (const MgInputEvent& e : _events) {
+        switch (e.type) {
+            case MgInputEvent::Types::Back:
+                back = true;
+                break;
+            case MgInputEvent::Types::Quit:
+                MgApplication::Quit();
+                break;
+            default:
+                _router.Dispatch(_scene.Root(), e);
+                break;
+        }
+    }
+    MgBackKey::Set(back);
+}
+
+void MgRuntime::RunFor(double seconds, double step) {
+    const double end = MgTime::TimeExact() + seconds;
+    while (MgTime::TimeExact() + 1e-9 < end)
+        Frame(step);
+}

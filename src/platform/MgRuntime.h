@@ -1,0 +1,63 @@
+#pragma once
+
+#include <limits>
+#include <optional>
+#include <vector>
+
+#include "platform/MgDrawList.h"
+#include "platform/MgInputEvent.h"
+#include "platform/MgPointerRouter.h"
+#include "platform/MgScene.h"
+#include "platform/MgSequencer.h"
+#include "platform/MgTween.h"
+
+class MgBackend;
+
+// The engine under the views: the scene, the sequencer, the tweens and the pointer routing, run
+// one frame at a time on a backend. Building one resets the game clock; it becomes the backend's
+// current one. Frame order:
+//   1. clock: the backend's step (or the one given), MgTime advances;
+//   2. input: back key, pointer events to the nodes, quit;
+//   3. tweens, then the sequences that are due;
+//   4. every-frame views (OnStart of new ones, OnUpdate);
+//   5. end of frame (OnEndOfFrame, then the sequences waiting for it), nodes destroyed;
+//   6. drawing: the tree is flattened and the backend renders and presents it;
+//   7. MgEventReclaim().
+class MgRuntime {
+public:
+    explicit MgRuntime(MgBackend& backend);
+    ~MgRuntime();
+    MgRuntime(const MgRuntime&) = delete;
+    MgRuntime& operator=(const MgRuntime&) = delete;
+
+    MgNode& Root() { return _scene.Root(); }
+    MgScene& Scene() { return _scene; }
+    MgSequencer& Sequencer() { return _sequencer; }
+    MgTweenSystem& Tweens() { return _tweens; }
+    MgBackend& Backend() { return _backend; }
+    const MgDrawList& DrawList() const { return _drawList; }
+
+    // Runs one frame; `dt` overrides the backend's clock step.
+    void Frame(std::optional<double> dt = std::nullopt);
+    // Runs frames of `step` seconds until `seconds` of game time have passed.
+    void RunFor(double seconds, double step = 1.0 / 60.0);
+    // Queues input as if the backend had reported it, for the next frame.
+    void Inject(const MgInputEvent& event) { _injected.push_back(event); }
+    // Whether drawing is done each frame (benchmarks of the layer's own work switch it off).
+    void SetDrawing(bool drawing) { _drawing = drawing; }
+
+private:
+    void handleInput();
+
+    MgBackend& _backend;
+    MgSequencer _sequencer;
+    MgTweenSystem _tweens;
+    MgPointerRouter _router;
+    MgDrawList _drawList;
+    // Last, so that it goes first.
+    MgScene _scene;
+    std::vector<MgInputEvent> _events;
+    std::vector<MgInputEvent> _injected;
+    bool _drawing = true;
+    bool _firstFrame = true;
+};

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+
+// Game time, kept by the runtime: the time of the current frame (seconds since the first frame;
+// it stays the same throughout a frame), the step from the previous frame and the frame count.
+class MgTime {
+public:
+    static double TimeExact() { return _time; }
+    static float Time() { return static_cast<float>(_time); }
+    static float DeltaTime() { return static_cast<float>(_delta); }
+    static double DeltaTimeExact() { return _delta; }
+    // 1 during the first frame, 0 before it.
+    static std::int64_t FrameCount() { return _frame; }
+
+    // Used by the runtime (and tests) only.
+    static void Reset() {
+        _time = 0.0;
+        _delta = 0.0;
+        _frame = 0;
+    }
+    static void Advance(double dt) {
+        _time += dt;
+        _delta = dt;
+        ++_frame;
+    }
+
+private:
+    static inline double _time = 0.0;
+    static inline double _delta = 0.0;
+    static inline std::int64_t _frame = 0;
+};

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "platform/MgPart.h"
+#include "platform/MgSequence.h"
+
+// Base of every view: a part of a node with the lifecycle a game engine gives its scripts.
+//
+//   OnCreate      once, when the view first finds itself in the scene on an effectively active
+//                 node (at once when added to such a node; otherwise at its first activation).
+//                 Start of the *exists* span: subscribe here what the view hears all its life.
+//   OnEnable      each time the view becomes active: in the scene, node effectively active and
+//                 the view enabled. Start of the *active* span.
+//   OnStart       once, before the view's first OnUpdate, at the start of the next update phase.
+//   OnUpdate      every frame while active, after input, sequences and tweens.
+//   OnEndOfFrame  every frame while active, after every OnUpdate.
+//   OnDisable     each time the active span ends (deactivation, disabling, detaching, going).
+//   OnDestroy     once, when a created view goes. End of the exists span.
+//
+// Callbacks come in creation order within a phase. Spans always close: a created view always
+// gets OnDestroy, an enabled one OnDisable first.
+//
+// Timed sequences belong to their view: StartSequence refuses (returns an empty handle) while the
+// view is not active; the view's sequences stop when its node is deactivated or it goes, but not
+// when only the view is disabled.
+class MgView : public MgPart {
+public:
+    MgView() = default;
+    ~MgView() override;
+
+    void SetEnabled(bool enabled) override;
+
+    bool IsCreated() const { return _created; }
+    // In the active span.
+    bool IsActive() const { return _inActiveSpan; }
+    bool IsStarted() const { return _started; }
+
+    // Runs the sequence at once up to its first wait, then on the clock. An empty handle when
+    // the view is not active (nothing of the sequence runs) or the sequence was empty.
+    MgSequenceHandle StartSequence(MgSequence sequence);
+    // Stops a sequence of this view and clears the handle; its remaining steps never run,
+    // tweens it started keep running. Stopping an ended or empty handle does nothing.
+    void StopSequence(MgSequenceHandle& handle);
+    void StopAllSequences();
+
+protected:
+    virtual void OnCreate() {}
+    virtual void OnEnable() {}
+    virtual void OnStart() {}
+    virtual void OnUpdate() {}
+    virtual void OnEndOfFrame() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+
+private:
+    friend class MgScene;
+    friend class MgNode;
+    bool _created = false;
+    bool _inActiveSpan = false;
+    bool _started = false;
+    bool _startQueued = false;
+    bool _destroyed = false;
+};

@@ -1,0 +1,192 @@
+#include "platform/headless/MgHeadlessBackend.h"
+
+#include <cairo.h>
+
+#include <cmath>
+#include <cstdio>
+#include <limits>
+#include <unordered_map>
+
+#include "platform/MgAudioClip.h"
+#include "platform/MgDrawList.h"
+#include "platform/MgFontLocator.h"
+#include "platform/MgText.h"
+#include "platform/MgTexture.h"
+
+namespace {
+
+std::string familyOf(const MgFont& font) {
+    if (!font.family.empty()) return font.family;
+    const auto weight = font.weight == MgFont::Weights::Bold ? MgFontLocator::Weights::Bold
+                                                             : MgFontLocator::Weights::Regular;
+    const auto face = MgFontLocator::Find(weight);
+    return face ? face->family : std::string("sans-serif");
+}
+
+void selectFont(cairo_t* cr, const MgFont& font, float size) {
+    cairo_select_font_face(
+        cr, familyOf(font).c_str(), CAIRO_FONT_SLANT_NORMAL,
+        font.weight == MgFont::Weights::Bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+    cairo_set_font_size(cr, size);
+}
+
+// A cairo surface (premultiplied ARGB) of a texture's straight-alpha RGBA pixels.
+cairo_surface_t* surfaceOf(const MgTexture& texture) {
+    const int w = texture.Width(), h = texture.Height();
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    cairo_surface_flush(s);
+    unsigned char* data = cairo_image_surface_get_data(s);
+    const int stride = cairo_image_surface_get_stride(s);
+    const auto& px = texture.Pixels();
+    for (int y = 0; y < h; ++y) {
+        auto* row = reinterpret_cast<uint32_t*>(data + y * stride);
+        for (int x = 0; x < w; ++x) {
+            const uint8_t* p = &px[(static_cast<std::size_t>(y) * w + x) * 4];
+            const uint32_t a = p[3];
+            const uint32_t r = p[0] * a / 255, g = p[1] * a / 255, b = p[2] * a / 255;
+            row[x] = (a << 24) | (r << 16) | (g << 8) | b;
+        }
+    }
+    cairo_surface_mark_dirty(s);
+    return s;
+}
+
+}  // namespace
+
+// Measuring needs a cairo context; one small surface serves every measurement.
+struct MgHeadlessBackend::Fonts {
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1);
+    cairo_t* cr = cairo_create(surface);
+    ~Fonts() {
+        cairo_destroy(cr);
+        cairo_surface_destroy(surface);
+    }
+};
+
+MgHeadlessBackend::MgHeadlessBackend(int width, int height) : _fonts(std::make_unique<Fonts>()) {
+    _screen.width = width > 0 ? width : 540;
+    _screen.height = height > 0 ? height : 960;
+    _screen.dpi = 160.0f;
+    _screen.safeArea = {0, 0, static_cast<float>(_screen.width),
+                        static_cast<float>(_screen.height)};
+    _screen.refreshRate = 60;
+}
+
+MgHeadlessBackend::~MgHeadlessBackend() = default;
+
+double MgHeadlessBackend::NextFrameDelta(double secondsToNextWakeUp) {
+    if (_clock == ClockTypes::Jump && std::isfinite(secondsToNextWakeUp))
+        return std::max(0.0, secondsToNextWakeUp);
+    return _step;
+}
+
+void MgHeadlessBackend::PollInput(std::vector<MgInputEvent>& events) {
+    events.insert(events.end(), _queued.begin(), _queued.end());
+    _queued.clear();
+}
+
+void MgHeadlessBackend::Render(const MgDrawList& list) {
+    _lastFrame = &list;
+}
+
+MgTextMetrics MgHeadlessBackend::MeasureText(std::string_view utf8, const MgFont& font,
+                                             float size) {
+    if (!MgFontLocator::Find(MgFontLocator::Weights::Regular) && font.family.empty())
+        return EstimateText(utf8, size);
+    selectFont(_fonts->cr, font, size);
+    const std::string text(utf8);
+    cairo_text_extents_t extents;
+    cairo_text_extents(_fonts->cr, text.c_str(), &extents);
+    cairo_font_extents_t fe;
+    cairo_font_extents(_fonts->cr, &fe);
+    return {static_cast<float>(extents.x_advance), static_cast<float>(fe.ascent + fe.descent)};
+}
+
+void MgHeadlessBackend::PlayAudio(const MgAudioPlay& play) {
+    _played.push_back(
+        {play.sourceId, play.clip ? play.clip->Name() : std::string(), play.volume, play.oneShot});
+}
+
+bool MgHeadlessBackend::Screenshot(const std::string& pngPath) {
+    const int w = _screen.width, h = _screen.height;
+    cairo_surface_t* target = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    cairo_t* cr = cairo_create(target);
+    cairo_set_source_rgb(cr, 0, 0, 0);
+    cairo_paint(cr);
+    // Canvas units (y up, 1080 wide) to pixels (y down).
+    const double k = w / 1080.0;
+    cairo_matrix_t toPixels;
+    cairo_matrix_init(&toPixels, k, 0, 0, -k, 0, h);
+    std::unordered_map<const MgTexture*, cairo_surface_t*> surfaces;
+    if (_lastFrame != nullptr) {
+        for (const MgDrawItem& item : _lastFrame->Items()) {
+            cairo_save(cr);
+            cairo_matrix_t world;
+            cairo_matrix_init(&world, item.world.a, item.world.b, item.world.c, item.world.d,
+                              item.world.tx, item.world.ty);
+            cairo_matrix_t m;
+            cairo_matrix_multiply(&m, &world, &toPixels);
+            cairo_set_matrix(cr, &m);
+            const MgColor& c = item.color;
+            if (item.type == MgDrawItem::Types::Image) {
+                const MgRect& r = item.rect;
+                if (item.texture == nullptr) {
+                    cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a);
+                    cairo_rectangle(cr, r.x, r.y, r.width, r.height);
+                    cairo_fill(cr);
+                } else {
+                    cairo_surface_t*& s = surfaces[item.texture];
+                    if (s == nullptr) s = surfaceOf(*item.texture);
+                    // Texture pixels have y down: flip the rectangle so its top row is on top.
+                    const MgRect& g = item.region;
+                    if (g.width > 0 && g.height > 0) {
+                        cairo_rectangle(cr, r.x, r.y, r.width, r.height);
+                        cairo_clip(cr);
+                        cairo_translate(cr, r.x, r.y + r.height);
+                        cairo_scale(cr, r.width / g.width, -r.height / g.height);
+                        cairo_translate(cr, -g.x, -g.y);
+                        cairo_set_source_surface(cr, s, 0, 0);
+                        const bool plain = c.r == 1.0f && c.g == 1.0f && c.b == 1.0f;
+                        if (plain) {
+                            cairo_paint_with_alpha(cr, c.a);
+                        } else {
+                            // A tint multiplies the picture: paint it, then multiply in the
+                            // colour where the picture is.
+                            cairo_push_group(cr);
+                            cairo_set_source_surface(cr, s, 0, 0);
+                            cairo_paint(cr);
+                            cairo_set_operator(cr, CAIRO_OPERATOR_MULTIPLY);
+                            cairo_set_source_rgb(cr, c.r, c.g, c.b);
+                            cairo_mask_surface(cr, s, 0, 0);
+                            cairo_pop_group_to_source(cr);
+                            cairo_paint_with_alpha(cr, c.a);
+                        }
+                    }
+                }
+            } else if (item.text != nullptr) {
+                const MgText& t = *item.text;
+                selectFont(cr, t.Font(), t.Size());
+                cairo_font_extents_t fe;
+                cairo_font_extents(cr, &fe);
+                // Glyphs are drawn y down: flip back, baseline so that the line is centred.
+                cairo_scale(cr, 1, -1);
+                const double baseline = (fe.ascent - fe.descent) * 0.5;
+                cairo_move_to(cr, item.rect.x, baseline);
+                cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a);
+                cairo_show_text(cr, t.Text().c_str());
+            }
+            cairo_restore(cr);
+        }
+    }
+    for (auto& [texture, s] : surfaces)
+        cairo_surface_destroy(s);
+    cairo_destroy(cr);
+    const cairo_status_t status = cairo_surface_write_to_png(target, pngPath.c_str());
+    cairo_surface_destroy(target);
+    if (status != CAIRO_STATUS_SUCCESS) {
+        std::fprintf(stderr, "matgo: cannot write the screenshot %s: %s\n", pngPath.c_str(),
+                     cairo_status_to_string(status));
+        return false;
+    }
+    return true;
+}
