@@ -37,3 +37,22 @@ TEST(MgSdlFramePacer, AnUnreportedRateIsSixty) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(MgSdlFramePacer, TrustsVsyncOnlyWhilePresentingWaits) {
+    MgSdlFramePacer pacer(60.0f);
+    pacer.SetVsync(true);
+    double now = 0.0;
+    // Presents that wait: a frame every 1/60 s, never a sleep.
+    for (int i = 0; i < 100; ++i)
+        EXPECT_EQ(pacer.SleepAfterFrame(now += 1.0 / 60), 0.0);
+    EXPECT_TRUE(pacer.TrustsVsync());
+    // The driver stops waiting: frames every millisecond.
+    for (int i = 0; i < 100 && pacer.TrustsVsync(); ++i)
+        pacer.SleepAfterFrame(now += 0.001);
+    EXPECT_FALSE(pacer.TrustsVsync());
+    EXPECT_GT(pacer.SleepAfterFrame(now += 0.001), 0.01);
+}
+
+}  // namespace
