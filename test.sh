@@ -7,3 +7,5 @@ scripts/format.sh --check
 cmake --preset asan >/dev/null
 cmake --build --preset asan -j"$(nproc)"
 ctest --preset asan --output-on-failure -j"$(nproc)" "$@"
+# A short run of the record fuzzer (clang only; fuzz/run.sh skips itself without it).
+fuzz/run.sh 10

@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Builds the record fuzzer with clang (libFuzzer with AddressSanitizer and UBSan) and runs it.
+#   fuzz/run.sh [seconds] [more libFuzzer options]      (default: 60 seconds)
+# New interesting inputs collect in $FUZZ_BUILD_DIR/corpus (default build/fuzz/corpus); a crash
+# leaves its input as $FUZZ_BUILD_DIR/crash-* and fails the run. Without clang it does nothing.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+seconds="${1:-60}"
+[ $# -gt 0 ] && shift
+if ! command -v clang++ >/dev/null 2>&1; then
+  echo "fuzz: clang++ is not installed; the record fuzzer is skipped" >&2
+  exit 0
+fi
+probe='extern "C" int LLVMFuzzerTestOneInput(const unsigned char*, unsigned long) { return 0; }'
+if ! echo "$probe" | clang++ -x c++ -fsanitize=fuzzer - -o /dev/null 2>/dev/null; then
+  echo "fuzz: clang++ has no libFuzzer runtime (libclang-rt-14-dev); the record fuzzer is skipped" >&2
+  exit 0
+fi
+build="${FUZZ_BUILD_DIR:-build/fuzz}"
+cmake -S fuzz -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build "$build" -j"$(nproc)" >/dev/null
+mkdir -p "$build/corpus"
+echo "fuzz: running the record fuzzer for ${seconds} s"
+"$build/matgo_fuzz_record" -max_total_time="$seconds" -max_len=4096 -print_final_stats=1 \
+  -artifact_prefix="$build/" "$@" "$build/corpus" fuzz/seeds 2>&1 | tail -n 12
+exit "${PIPESTATUS[0]}"
