@@ -16,9 +16,13 @@ bool MgSdlScreenshot::Write(SDL_Renderer* renderer, const std::string& path, std
         error = "no renderer";
         return false;
     }
+    // The render target when one is set (the backend draws each frame into one), else the window.
     int width = 0, height = 0;
-    if (SDL_GetRendererOutputSize(renderer, &width, &height) != 0 || width < 1 || height < 1) {
-        error = SDL_GetError();
+    SDL_Texture* target = SDL_GetRenderTarget(renderer);
+    const int sized = target ? SDL_QueryTexture(target, nullptr, nullptr, &width, &height)
+                             : SDL_GetRendererOutputSize(renderer, &width, &height);
+    if (sized != 0 || width < 1 || height < 1) {
+        error = sized != 0 ? SDL_GetError() : "nothing drawn";
         return false;
     }
     std::unique_ptr<cairo_surface_t, SurfaceDeleter> surface(

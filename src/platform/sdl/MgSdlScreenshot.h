@@ -4,8 +4,8 @@
 
 struct SDL_Renderer;
 
-// Writes what the renderer has drawn so far to a PNG file. Called after a frame is drawn and
-// before it is presented: once presented, the back buffer's contents are undefined.
+// Writes what the renderer has drawn so far to a PNG file: its render target when one is set,
+// else the window's back buffer, which is only sure to hold the frame until it is presented.
 class MgSdlScreenshot {
 public:
     // False, with the reason in error, when the pixels cannot be read or the file written.

@@ -45,6 +45,33 @@ TEST(MgSdlScreenshot, WritesTheDrawnPixelsAsPng) {
     SDL_FreeSurface(target);
 }
 
+TEST(MgSdlScreenshot, ReadsTheRenderTargetWhenOneIsSet) {
+    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 40, 30, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
+    ASSERT_NE(renderer, nullptr) << SDL_GetError();
+    SDL_Texture* frame =
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, 12, 20);
+    ASSERT_NE(frame, nullptr) << SDL_GetError();
+    SDL_SetRenderTarget(renderer, frame);
+    SDL_SetRenderDrawColor(renderer, 0, 255, 0, 255);
+    SDL_RenderClear(renderer);
+    const auto path = std::filesystem::temp_directory_path() /
+                      ("matgo-target-" + std::to_string(SDL_GetTicks64()) + ".png");
+    std::string error;
+    ASSERT_TRUE(MgSdlScreenshot::Write(renderer, path.string(), error)) << error;
+    cairo_surface_t* png = cairo_image_surface_create_from_png(path.c_str());
+    EXPECT_EQ(cairo_image_surface_get_width(png), 12);
+    EXPECT_EQ(cairo_image_surface_get_height(png), 20);
+    EXPECT_EQ(
+        *reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(png)) & 0xffffffu,
+        0x00ff00u);
+    cairo_surface_destroy(png);
+    std::filesystem::remove(path);
+    SDL_DestroyTexture(frame);
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(target);
+}
+
 TEST(MgSdlScreenshot, AnUnwritablePathIsReportedNotThrown) {
     SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
