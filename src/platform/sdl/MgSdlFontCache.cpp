@@ -3,13 +3,15 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
+#include <string_view>
 
 #include "platform/MgFontLocator.h"
 
 MgSdlFontCache::MgSdlFontCache() {
     _ready = TTF_Init() == 0;
-    if (!_ready) std::fprintf(stderr, "matgo: text is off: %s\n", TTF_GetError());
+    if (!_ready) _report(std::string("text is off: ") + TTF_GetError());
 }
 
 MgSdlFontCache::~MgSdlFontCache() {
@@ -23,35 +25,40 @@ void MgSdlFontCache::Clear() {
     _fonts.clear();
 }
 
-TTF_Font* MgSdlFontCache::Get(bool bold, int pixelSize) {
-    if (!_ready) return nullptr;
-    const int size = std::clamp(pixelSize, 1, 1024);
-    const auto key = std::make_pair(bold, size);
-    if (auto it = _fonts.find(key); it != _fonts.end()) return it->second;
-    TTF_Font* font = _open(bold, size);
-    // A failed open is remembered too, so a missing face costs one lookup, not one a frame.
-    _fonts.emplace(key, font);
-    return font;
+void MgSdlFontCache::_report(const std::string& problem) {
+    if (_reported.insert(problem).second) std::fprintf(stderr, "matgo: %s\n", problem.c_str());
 }
 
-TTF_Font* MgSdlFontCache::_open(bool bold, int pixelSize) {
-    const auto face =
-        MgFontLocator::Find(bold ? MgFontLocator::Weights::Bold : MgFontLocator::Weights::Regular);
+TTF_Font* MgSdlFontCache::Get(const MgFont& font, int pixelSize) {
+    if (!_ready) return nullptr;
+    const int size = std::clamp(pixelSize, 1, 1024);
+    auto key = std::make_tuple(font.family, font.weight == MgFont::Weights::Bold, size);
+    if (auto it = _fonts.find(key); it != _fonts.end()) return it->second;
+    TTF_Font* opened = _open(font, size);
+    // A failed open is remembered too, so a missing face costs one lookup, not one a frame.
+    _fonts.emplace(std::move(key), opened);
+    return opened;
+}
+
+TTF_Font* MgSdlFontCache::_open(const MgFont& font, int pixelSize) {
+    const auto weight = font.weight == MgFont::Weights::Bold ? MgFontLocator::Weights::Bold
+                                                             : MgFontLocator::Weights::Regular;
+    std::optional<MgFontLocator::Face> face;
+    if (!font.family.empty()) {
+        const std::array<std::string_view, 1> families = {font.family};
+        face = MgFontLocator::FindFamily(families, weight);
+        if (!face) _report("font \"" + font.family + "\" is not installed; using the game's face");
+    }
+    if (!face) face = MgFontLocator::Find(weight);
     if (!face) {
-        if (!_reported)
-            std::fprintf(stderr,
-                         "matgo: no Korean font found (install fonts-nanum); texts are "
-                         "not drawn\n");
-        _reported = true;
+        _report("no Korean font found (install fonts-nanum); texts are not drawn");
         return nullptr;
     }
-    TTF_Font* font = TTF_OpenFontIndex(face->path.c_str(), pixelSize, face->faceIndex);
-    if (!font) {
-        if (!_reported)
-            std::fprintf(stderr, "matgo: cannot open %s: %s\n", face->path.c_str(), TTF_GetError());
-        _reported = true;
+    TTF_Font* opened = TTF_OpenFontIndex(face->path.c_str(), pixelSize, face->faceIndex);
+    if (!opened) {
+        _report("cannot open " + face->path + ": " + TTF_GetError());
         return nullptr;
     }
-    if (face->needsSyntheticBold) TTF_SetFontStyle(font, TTF_STYLE_BOLD);
-    return font;
+    if (face->needsSyntheticBold) TTF_SetFontStyle(opened, TTF_STYLE_BOLD);
+    return opened;
 }

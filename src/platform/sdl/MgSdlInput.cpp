@@ -1,0 +1,115 @@
+#include "platform/sdl/MgSdlInput.h"
+
+#include <SDL.h>
+
+namespace {
+using Types = MgInputEvent::Types;
+
+MgInputEvent pointerEvent(Types type, int id, bool touch, MgSdlCanvasFit::Point p) {
+    MgInputEvent e;
+    e.type = type;
+    e.pointerId = id;
+    e.touch = touch;
+    e.x = p.x;
+    e.y = p.y;
+    return e;
+}
+}  // namespace
+
+void MgSdlInput::Translate(const SDL_Event& event, std::vector<MgInputEvent>& out) {
+    switch (event.type) {
+        case SDL_QUIT:
+            out.push_back({Types::Quit});
+            break;
+        case SDL_KEYDOWN:
+            if (event.key.repeat == 0 && (event.key.keysym.scancode == SDL_SCANCODE_ESCAPE ||
+                                          event.key.keysym.scancode == SDL_SCANCODE_AC_BACK ||
+                                          event.key.keysym.sym == SDLK_AC_BACK))
+                out.push_back({Types::Back});
+            break;
+        case SDL_MOUSEMOTION:
+            if (event.motion.which != SDL_TOUCH_MOUSEID)
+                mouse(Types::PointerMove, static_cast<float>(event.motion.x),
+                      static_cast<float>(event.motion.y), out);
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT)
+                mouse(event.type == SDL_MOUSEBUTTONDOWN ? Types::PointerDown : Types::PointerUp,
+                      static_cast<float>(event.button.x), static_cast<float>(event.button.y), out);
+            break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP:
+            if (event.tfinger.touchId != SDL_MOUSE_TOUCHID) finger(event.tfinger, out);
+            break;
+        case SDL_WINDOWEVENT:
+            // The pointer left the window, or the window lost it to another one.
+            if (event.window.event == SDL_WINDOWEVENT_LEAVE ||
+                event.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
+                cancelMouse(out);
+            break;
+        default:
+            break;
+    }
+}
+
+void MgSdlInput::cancelMouse(std::vector<MgInputEvent>& out) {
+    if (_mouseDown || _mouseOnCanvas)
+        out.push_back(pointerEvent(Types::PointerCancel, 0, false, {}));
+    _mouseDown = false;
+    _mouseOnCanvas = false;
+}
+
+void MgSdlInput::mouse(Types type, float x, float y, std::vector<MgInputEvent>& out) {
+    const auto p = _fit.CanvasFromWindow(x, y);
+    if (!_fit.Contains(p)) {
+        // Off the canvas: a press there is nobody's, a held or hovering pointer is let go.
+        cancelMouse(out);
+        return;
+    }
+    _mouseOnCanvas = true;
+    if (type == Types::PointerDown) {
+        _mouseDown = true;
+    } else if (type == Types::PointerUp) {
+        // A release without a press on the canvas (pressed on a band, or in another window).
+        if (!_mouseDown) return;
+        _mouseDown = false;
+    }
+    out.push_back(pointerEvent(type, 0, false, p));
+}
+
+int MgSdlInput::touchSlot(const SDL_TouchFingerEvent& event) const {
+    for (int i = 0; i < kMaxTouches; ++i)
+        if (_touches[i].used && _touches[i].device == event.touchId &&
+            _touches[i].finger == event.fingerId)
+            return i;
+    return -1;
+}
+
+void MgSdlInput::finger(const SDL_TouchFingerEvent& event, std::vector<MgInputEvent>& out) {
+    const auto p = _fit.CanvasFromNormalized(event.x, event.y);
+    const bool onCanvas = _fit.Contains(p);
+    int slot = touchSlot(event);
+    if (event.type == SDL_FINGERDOWN) {
+        if (slot >= 0 || !onCanvas) return;
+        for (int i = 0; i < kMaxTouches && slot < 0; ++i)
+            if (!_touches[i].used) slot = i;
+        if (slot < 0) return;  // more fingers than the game follows
+        _touches[slot] = {true, event.touchId, event.fingerId};
+        out.push_back(pointerEvent(Types::PointerDown, slot + 1, true, p));
+        return;
+    }
+    if (slot < 0) return;
+    if (!onCanvas) {
+        out.push_back(pointerEvent(Types::PointerCancel, slot + 1, true, p));
+        _touches[slot] = {};
+        return;
+    }
+    if (event.type == SDL_FINGERUP) {
+        out.push_back(pointerEvent(Types::PointerUp, slot + 1, true, p));
+        _touches[slot] = {};
+    } else {
+        out.push_back(pointerEvent(Types::PointerMove, slot + 1, true, p));
+    }
+}
