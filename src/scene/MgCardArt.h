@@ -1,9 +1,7 @@
 #pragma once
 
-#include <cstdint>
-#include <vector>
-
 #include "scene/MgCardMarks.h"
+#include "scene/MgPicture.h"
 
 class MgCanvas;
 
@@ -18,11 +16,7 @@ public:
     // Pass as the index to paint the back.
     static constexpr int Back = -1;
 
-    struct Picture {
-        int width = 0;
-        int height = 0;
-        float scale = 1.0f;
-        std::vector<uint8_t> rgba;  // straight alpha, row by row from the top
+    struct Picture : MgPicture {
         MgCardMarks marks;
     };
 

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "platform/MgAudioClip.h"
+#include "scene/MgSoundSynth.h"
+#include "scene/MgVoiceBank.h"
+
+// The clips of the table scene: every effect, every voice line in its variants and the sub-game
+// hand names. A clip is made the first time it is asked for and kept; WarmUp() makes all of
+// them on a worker thread so that start-up pays nothing and the first play rarely waits.
+class MgSoundBank {
+public:
+    static inline MgSoundBank* Instance = nullptr;
+
+    MgSoundBank();
+    ~MgSoundBank();
+    MgSoundBank(const MgSoundBank&) = delete;
+    MgSoundBank& operator=(const MgSoundBank&) = delete;
+
+    // `type` is a value of MgAudio.Types; None and unknown values give an empty clip.
+    std::shared_ptr<MgAudioClip> Effect(int type);
+    // The variants of a MgAudio.VoiceTypes line (empty clips where speech is unavailable); an
+    // empty list for None and unknown values.
+    std::vector<std::shared_ptr<MgAudioClip>> Voices(int voiceType);
+    // The spoken name of a sub-game hand by its SuddaPaytableTypes value.
+    std::shared_ptr<MgAudioClip> Hand(int paytableType);
+
+    void WarmUp();
+    // Waits for a running warm-up to finish.
+    void Wait();
+
+private:
+    struct Slot {
+        std::once_flag once;
+        std::shared_ptr<MgAudioClip> clip;
+    };
+
+    std::array<Slot, MgSoundSynth::NumTypes> _effects;
+    std::array<Slot, MgVoiceBank::NumVoiceTypes * MgVoiceBank::NumVariants> _voices;
+    std::array<Slot, MgVoiceBank::NumHandNames> _hands;
+    std::thread _warmUp;
+    std::mutex _warmUpMutex;
+};
