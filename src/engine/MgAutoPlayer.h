@@ -1,0 +1,24 @@
+#pragma once
+
+class MgGameContext;
+
+// The computer's hand card: whenever a turn of its seat starts, it plays the first card of its
+// hand that has a pile of its month on the floor, else simply the first card. Every other
+// decision of the computer is taken by the engine where it would ask the user. It listens from
+// its creation to its destruction.
+class MgAutoPlayer {
+public:
+    // Plays for seat `index` through `context`, or through MgGameContext::Instance when none.
+    explicit MgAutoPlayer(int index = 1, MgGameContext* context = nullptr);
+    ~MgAutoPlayer();
+    MgAutoPlayer(const MgAutoPlayer&) = delete;
+    MgAutoPlayer& operator=(const MgAutoPlayer&) = delete;
+
+    int Index() const { return _index; }
+
+private:
+    void _onTurnStarted(const void* sender, int playerIndex, int turn);
+
+    int _index;
+    MgGameContext* _context;
+};

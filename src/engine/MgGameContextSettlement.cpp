@@ -1,0 +1,157 @@
+// Stakes and settlement: the loser's penalties, drawn-game and big-game multipliers, the
+// settlement of a finished game, the big-game offer, the bankruptcy refill and the double-up.
+#include <algorithm>
+#include <limits>
+
+#include "engine/MgGameContext.h"
+#include "events/MgGameEvent.h"
+#include "progress/MgMeter.h"
+#include "subgame/MgSubGameContext.h"
+
+const MgPlayer& MgGameContext::WinPlayer() const {
+    return _players[_winPlayerIndex >= 0 ? _winPlayerIndex : 0];
+}
+
+int MgGameContext::WinScore() const {
+    if (_winPlayerIndex < 0) return 0;
+    const MgPlayer& winner = _players[_winPlayerIndex];
+    return winner.NumBbucks() >= 3 ? 7 : winner.Score();
+}
+
+int MgGameContext::_finalScore() const {
+    if (_winPlayerIndex < 0) return 0;
+    const MgPlayer& winner = _players[_winPlayerIndex];
+    return winner.NumBbucks() >= 3 ? 7 : winner.FinalScore();
+}
+
+MgGameContext::Baks MgGameContext::_baks(int winner) const {
+    Baks baks;
+    if (winner < 0) return baks;
+    const MgPlayer& w = _players[winner];
+    const MgPlayer& l = _players[1 - winner];
+    baks.Go = l.NumGoes() >= 1;
+    // A loser without any pee is not penalised.
+    baks.Pee = w.NumPees() > 9 && l.NumPees() >= 1 && l.NumPees() <= 7;
+    baks.Mung = w.NumMungs() > 4 && l.NumMungs() == 0;
+    baks.Gwang = w.NumGwangs() > 2 && l.NumGwangs() == 0;
+    return baks;
+}
+
+int MgGameContext::_scoreFactor(int playerIndex) const {
+    if (playerIndex == -1) playerIndex = _winPlayerIndex;
+    if (playerIndex < 0) return 1;
+    int factor = std::max(_eventNTimes, 1) * std::max(_nagariNTimes, 1);
+    const Baks baks = _baks(playerIndex);
+    for (bool bak : {baks.Go, baks.Pee, baks.Mung, baks.Gwang})
+        if (bak) factor *= 2;
+    return factor;
+}
+
+std::vector<std::string> MgGameContext::ScoreFactorDetails() const {
+    std::vector<std::string> lines;
+    if (_winPlayerIndex < 0) return lines;
+    if (_eventNTimes > 1) lines.push_back("큰판x" + std::to_string(_eventNTimes));
+    if (_nagariNTimes > 1) lines.push_back("나가리x" + std::to_string(_nagariNTimes));
+    const Baks baks = _baks(_winPlayerIndex);
+    if (baks.Go) lines.emplace_back("고박x2");
+    if (baks.Pee) lines.emplace_back("피박x2");
+    if (baks.Mung) lines.emplace_back("멍박x2");
+    if (baks.Gwang) lines.emplace_back("광박x2");
+    return lines;
+}
+
+// Credits per point times points times factor; a product too large for the counter is as
+// good as unlimited, since a payment never exceeds what the paying side holds.
+std::int64_t MgGameContext::_stake(int score, int factor) const {
+    std::int64_t amount = 0;
+    if (__builtin_mul_overflow(_amountScore, static_cast<std::int64_t>(score), &amount) ||
+        __builtin_mul_overflow(amount, static_cast<std::int64_t>(factor), &amount))
+        return std::numeric_limits<std::int64_t>::max();
+    return amount;
+}
+
+std::int64_t MgGameContext::TotalAmount() const {
+    const auto& meter = *MgMeter::Instance;
+    const std::int64_t loserCredits = _winPlayerIndex == 0 ? meter.ComCredits() : meter.Credits();
+    return std::min(loserCredits, _stake(_finalScore(), _scoreFactor(-1)));
+}
+
+int MgGameContext::NTimes() const {
+    if (_eventNTimes > 1) return _eventNTimes;
+    if (_nagariNTimes >= 2) return _nagariNTimes;
+    return 1;
+}
+
+void MgGameContext::_settle() {
+    auto& meter = *MgMeter::Instance;
+    _numPlays = _numPlays < JackpotStages ? _numPlays + 1 : 0;
+    _winsReserved = 0;
+    _doubleUpStake = 0;
+
+    const bool won = _endType == EndTypes::Stop || _endType == EndTypes::LastTurnStop ||
+                     _endType == EndTypes::ThreeBbuck || _endType == EndTypes::Chongtong;
+    if (won) {
+        // A three-bbuck win is settled on the 7 points the result shows.
+        const std::int64_t amount = _stake(_finalScore(), _scoreFactor(_winPlayerIndex));
+        if (_winPlayerIndex == 0) {
+            const std::int64_t before = meter.Credits();
+            meter.WinCredits(amount);
+            meter.Win();
+            _doubleUpStake = meter.Credits() - before;
+        } else {
+            meter.WinCredits(-amount);
+            meter.Lose();
+        }
+    } else {
+        // A drawn game or a void deal is a played game the user did not win.
+        meter.WinCredits(0);
+        meter.Lose();
+    }
+    _saveMeter();
+    MgGameEvent::SyncCredits.Emit(this, 1.0f);
+
+    _eventNTimes = 0;
+    _adId = 0;
+    _jackpotRewardReady = false;
+    _jackpotRewarded = false;
+}
+
+void MgGameContext::ClickJackpot(bool b) {
+    // Only the offer of a due big game is answered.
+    if (_gameStarted || _numPlays != JackpotStages || _jackpotRewardReady) return _ignored();
+    _adId = b ? 1 : 10;
+    _newGame();
+}
+
+void MgGameContext::ClickBankruptcy(bool b) {
+    // The refill is for a broke user between games; a repeated answer must not refill again.
+    auto& meter = *MgMeter::Instance;
+    if (_gameStarted || meter.Credits() > 0) return _ignored();
+    meter.SetCredits(_amountScore * 100);
+    _saveMeter();
+    MgGameEvent::SyncCredits.Emit(this, 0.0f);
+    if (b) _adId = 2;
+    _newGame();
+}
+
+bool MgGameContext::DoubleUp() {
+    auto* duel = MgSubGameContext::Instance;
+    if (_gameStarted || _doubleUpStake <= 0 || duel == nullptr) {
+        _ignored();
+        return false;
+    }
+    // What the won game paid goes back to the computer as the duel's stake; a won duel pays
+    // twice it (the duel saves its payout). The stake's move is saved at once, so that closing
+    // the program during the duel keeps the record whole.
+    auto& meter = *MgMeter::Instance;
+    const std::int64_t before = meter.Credits();
+    meter.WinCredits(-_doubleUpStake);
+    const std::int64_t stake = before - meter.Credits();
+    _doubleUpStake = 0;
+    _winsReserved = 0;
+    _saveMeter();
+    MgGameEvent::SyncCredits.Emit(this, 0.0f);
+    duel->SetMainGameStarter([this] { NewGame(); });
+    duel->NewGame(stake);
+    return true;
+}

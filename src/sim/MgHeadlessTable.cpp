@@ -1,0 +1,467 @@
+#include "sim/MgHeadlessTable.h"
+
+#include "core/MgMemoryKeyValueStore.h"
+#include "events/MgGameEvent.h"
+#include "progress/MgRecovery.h"
+
+namespace {
+
+using E = MgGameEvent;
+using D = MgConst::DisplayInfoTypes;
+using W = MgConst::WindowInfoTypes;
+
+bool isBonus(int card) {
+    return MgCardAttribs::Instance->HasAttrib(card, MgCardAttribs::Types::Bonus);
+}
+
+// Subscribes or unsubscribes one handler of the table to one catalogue event.
+template <auto Method, typename Event>
+void bind(Event& event, MgHeadlessTable* table, bool on) {
+    auto handler = Event::Delegator::template Bind<Method>(table);
+    if (on)
+        event += handler;
+    else
+        event -= handler;
+}
+
+// Steps a game may take at most before the table calls it a stall: a game has 20 turns, each
+// a few steps, plus the gate's detours and the duels.
+constexpr int kMaxStepsPerGame = 4000;
+
+}  // namespace
+
+MgHeadlessTable::MgHeadlessTable() : MgHeadlessTable(Options{}) {}
+
+MgHeadlessTable::MgHeadlessTable(Options options, MgTablePolicy* policy) {
+    if (MgCardAttribs::Instance == nullptr) _attribs.emplace();
+    SetPolicy(policy);
+    if (options.keepRecords) {
+        MgKeyValueStore* store = options.store;
+        if (store == nullptr) {
+            _ownStore = std::make_unique<MgMemoryKeyValueStore>();
+            store = _ownStore.get();
+        }
+        _recovery = std::make_unique<MgRecovery>(&_context, *store);
+        _recovery->LoadAll();
+    }
+    _lookAhead.reserve(8);
+    _bindAll(true);
+}
+
+MgHeadlessTable::~MgHeadlessTable() {
+    _bindAll(false);
+}
+
+void MgHeadlessTable::_bindAll(bool on) {
+    using T = MgHeadlessTable;
+    bind<&T::_onNewGame>(E::NewGame, this, on);
+    bind<&T::_onPickCard>(E::PickCard, this, on);
+    bind<&T::_onTurnStarted>(E::TurnStarted, this, on);
+    bind<&T::_onSelectCard>(E::SelectCard, this, on);
+    bind<&T::_onChooseWave>(E::ChooseWave, this, on);
+    bind<&T::_onShowWave>(E::ShowWave, this, on);
+    bind<&T::_onChooseChongtong>(E::ChooseChongtong, this, on);
+    bind<&T::_onSelectMung2Pee>(E::SelectMung2Pee, this, on);
+    bind<&T::_onSelectGoStop>(E::SelectGoStop, this, on);
+    bind<&T::_onDisplayInfoGoStop>(E::DisplayInfoGoStop, this, on);
+    bind<&T::_onSyncAllCards>(E::SyncAllCards, this, on);
+    bind<&T::_onResult>(E::Result, this, on);
+    bind<&T::_onLevelUp>(E::LevelUp, this, on);
+    bind<&T::_onBankruptcy>(E::Bankruptcy, this, on);
+    bind<&T::_onDialogJackpot>(E::DialogJackpot, this, on);
+    bind<&T::_onRequestReview>(E::RequestReview, this, on);
+    bind<&T::_onAd>(E::Ad, this, on);
+    bind<&T::_onSubGameNewGame>(E::SubGameNewGame, this, on);
+    bind<&T::_onSubGameTurnStarted>(E::SubGameTurnStarted, this, on);
+    bind<&T::_onSubGamePickCard>(E::SubGamePickCard, this, on);
+    bind<&T::_onSubGameResult>(E::SubGameResult, this, on);
+}
+
+bool MgHeadlessTable::PlayGame() {
+    _gameAnswered = false;
+    if (_count == 0) _push(Step::NewGame);
+    for (int steps = 0; !_gameAnswered; ++steps) {
+        if (_count == 0 || steps >= kMaxStepsPerGame) {
+            ++_counters.stalls;
+            _count = 0;
+            return false;
+        }
+        const Action action = _queue[_head];
+        _head = (_head + 1) % QueueSize;
+        --_count;
+        _run(action);
+    }
+    return true;
+}
+
+std::int64_t MgHeadlessTable::PlayGames(std::int64_t n) {
+    std::int64_t played = 0;
+    for (std::int64_t i = 0; i < n; ++i)
+        if (PlayGame()) ++played;
+    return played;
+}
+
+void MgHeadlessTable::_push(Step step, int a, int b) {
+    if (_count == QueueSize) return;  // cannot happen: a report leaves a few steps at most
+    _queue[(_head + _count) % QueueSize] = Action{step, a, b};
+    ++_count;
+}
+
+void MgHeadlessTable::_run(const Action& action) {
+    switch (action.step) {
+        case Step::Deal:
+            return _deal();
+        case Step::Turn:
+            return _turn(action.a != 0);
+        case Step::UserPick:
+            return _userPick();
+        case Step::WaveAnswer: {
+            // The shake question: yes shows the shake, whose display then plays the card; no
+            // plays it at once.
+            const bool yes = _policy->Shake(_context, action.a);
+            _context.Wave(action.a, yes);
+            _called("Wave");
+            if (!yes) {
+                _context.PickCard(action.a);
+                _called("PickCard");
+            }
+            return;
+        }
+        case Step::WavePlay:
+            _context.PickCard(action.a);
+            return _called("PickCard");
+        case Step::ChongtongAnswer:
+            if (!_policy->FinishChongtong(_context, action.a)) return;
+            ++_counters.chongtongFinishes;
+            _context.ChongtongFinish();
+            return _called("ChongtongFinish");
+        case Step::Mung2PeeAnswer: {
+            const bool yes = _policy->Mung2Pee(_context);
+            if (yes) ++_counters.mung2Pees;
+            _context.Mung2Pee(yes);
+            return _called("Mung2Pee");
+        }
+        case Step::GoStopAnswer:
+            if (_policy->Go(_context, action.a, 0, action.b != 0)) {
+                _context.Go();
+                return _called("Go");
+            }
+            _context.Stop();
+            return _called("Stop");
+        case Step::GoStopFinished:
+            _context.GoOrStopFinished();
+            return _called("GoOrStopFinished");
+        case Step::NewGame:
+            _context.NewGame();
+            return _called("NewGame");
+        case Step::JackpotAnswer:
+            _context.ClickJackpot(_policy->AcceptJackpot(_context));
+            return _called("ClickJackpot");
+        case Step::BankruptcyAnswer:
+            _context.ClickBankruptcy(_policy->WatchBankruptcyAd(_context));
+            return _called("ClickBankruptcy");
+        case Step::ShowAd: {
+            // The advertisement is either shown to its reward and closed, or not loaded yet;
+            // either way the next game is asked for.
+            const auto ad = static_cast<MgTablePolicy::AdTypes>(action.a);
+            if (_policy->AdRewarded(ad)) {
+                if (ad == MgTablePolicy::AdTypes::Jackpot) {
+                    _context.JackpotRewarded();
+                    _called("JackpotRewarded");
+                } else if (ad == MgTablePolicy::AdTypes::Bankruptcy) {
+                    _context.BankruptcyRewarded();
+                    _called("BankruptcyRewarded");
+                }
+            }
+            _context.NewGame();
+            return _called("NewGame");
+        }
+        case Step::ResultDialog:
+            return _result();
+        case Step::DuelDeal:
+            _subGame.DrawFinished();
+            return _called("SubGame.DrawFinished");
+        case Step::DuelPick:
+            return _duelPick();
+        case Step::DuelOpen:
+            return _duelOpen();
+        case Step::DuelResult:
+            return _duelResult(action.a);
+    }
+}
+
+void MgHeadlessTable::_deal() {
+    _context.JackpotStage();
+    _called("JackpotStage");
+    const int taken = _context.TakeBadakBonusPee();
+    _called("TakeBadakBonusPee");
+    if (taken > 0) {
+        // One flip per bonus card taken, and one more for every bonus card a flip meets.
+        _context.TopCards(taken + 3, _lookAhead);
+        _called("TopCards");
+        int flips = taken;
+        for (int a = 0; a < flips && a < static_cast<int>(_lookAhead.size()); ++a)
+            if (isBonus(_lookAhead[a])) ++flips;
+        for (int i = 0; i < flips; ++i) {
+            _context.OpenTopCard(false);
+            _called("OpenTopCard");
+        }
+    }
+    _context.CheckChongtong();
+    _called("CheckChongtong");
+    _context.StateFinished(MgGameContext::StateTypes::NewGame);
+    _called("StateFinished");
+}
+
+void MgHeadlessTable::_turn(bool bonus) {
+    int bonusOnTop = 0;
+    if (!bonus) {
+        _context.TopCards(3, _lookAhead);
+        _called("TopCards");
+        for (int card : _lookAhead) {
+            if (!isBonus(card)) break;
+            ++bonusOnTop;
+        }
+    }
+    MgGameContext::OpenTopCardInfo info;
+    for (int i = 0; i <= bonusOnTop; ++i) {
+        info = _context.OpenTopCard(bonus);
+        _called("OpenTopCard");
+    }
+    switch (info.DisplayInfo) {
+        case D::Bbuck:
+            ++_counters.bbucks;
+            break;
+        case D::Jjock:
+            ++_counters.jjocks;
+            break;
+        case D::Ddadak:
+            ++_counters.ddadaks;
+            break;
+        case D::GetMyBbuck:
+            ++_counters.getMyBbucks;
+            ++_counters.getBbucks;
+            break;
+        case D::GetBbuck:
+            ++_counters.getBbucks;
+            break;
+        default:
+            break;
+    }
+    if (info.WindowInfo != W::None)
+        ++_counters.firstTurnPayments[static_cast<int>(info.WindowInfo)];
+
+    // The choices between two floor cards, one dialog after the other.
+    for (;;) {
+        const bool choice = _context.CheckSelect();
+        _called("CheckSelect");
+        if (!choice) break;
+        ++_counters.choices;
+        _context.SelectCard(_policy->ChooseFloorCard(_context, _selectL, _selectR));
+        _called("SelectCard");
+    }
+    _context.TakeCards();
+    _called("TakeCards");
+
+    if (bonus) {
+        _context.TurnReturned();
+        return _called("TurnReturned");
+    }
+    _context.CheckBisang();
+    _called("CheckBisang");
+    if (_context.CheckSseul()) ++_counters.sweeps;
+    _called("CheckSseul");
+    _context.CurrentPaytable();
+    _called("CurrentPaytable");
+    _context.TurnFinished();
+    _called("TurnFinished");
+}
+
+void MgHeadlessTable::_userPick() {
+    // The hand takes a tap only in the user's turn, as the card views do.
+    if (_context.State() != MgGameContext::StateTypes::MyTurn) return;
+    _context.PickCard(_policy->ChooseHandCard(_context));
+    _called("PickCard");
+}
+
+void MgHeadlessTable::_result() {
+    // The deck's next card is shown face up; then the result dialog is answered.
+    _context.TopCards(1, _lookAhead);
+    _called("TopCards");
+    const std::int64_t stake = _context.DoubleUpStake();
+    if (stake > 0 && _policy->DoubleUp(_context, stake)) {
+        const bool started = _context.DoubleUp();
+        _called("DoubleUp");
+        if (started) {
+            ++_counters.doubleUps;
+            return;
+        }
+    }
+    _gameAnswered = true;
+    _context.NewGame();
+    _called("NewGame");
+}
+
+void MgHeadlessTable::_duelPick() {
+    _subGame.PickCard(_policy->ChooseDuelCard(_subGame.Badaks()));
+    _called("SubGame.PickCard");
+}
+
+void MgHeadlessTable::_duelOpen() {
+    _subGame.PickCardOpenFinished();
+    _called("SubGame.PickCardOpenFinished");
+    _subGame.ShowResult();
+    _called("SubGame.ShowResult");
+}
+
+void MgHeadlessTable::_duelResult(int result) {
+    const auto type = static_cast<MgSubGameResultTypes>(result);
+    const bool again = type == MgSubGameResultTypes::Draw ||
+                       type == MgSubGameResultTypes::Rematch94 ||
+                       type == MgSubGameResultTypes::RematchM94;
+    // A duel that ends hands back to the main game, which asks for the next game.
+    if (!again) _gameAnswered = true;
+    _subGame.ClickResultOk();
+    _called("SubGame.ClickResultOk");
+}
+
+void MgHeadlessTable::_onNewGame(const void*, int, const std::vector<int>&, const std::vector<int>&,
+                                 const std::vector<int>&, const std::vector<int>&,
+                                 const std::vector<int>&, const std::vector<int>&) {
+    if (_context.JackpotStage()) ++_counters.bigGames;
+    _push(Step::Deal);
+}
+
+void MgHeadlessTable::_onPickCard(const void*, const std::vector<int>&, bool bonus, bool,
+                                  MgConst::DisplayInfoTypes display) {
+    if (bonus) ++_counters.bonusPlays;
+    if (display == D::Bomb) ++_counters.bombs;
+    if (display == D::GetMyBbuck) ++_counters.getMyBbucks;
+    if (display == D::GetBbuck || display == D::GetMyBbuck) ++_counters.getBbucks;
+    _push(Step::Turn, bonus ? 1 : 0);
+}
+
+void MgHeadlessTable::_onTurnStarted(const void*, int playerIndex, int) {
+    ++_counters.turns;
+    if (playerIndex == 0) _push(Step::UserPick);
+}
+
+void MgHeadlessTable::_onSelectCard(const void*, int l, int r) {
+    _selectL = l;
+    _selectR = r;
+}
+
+void MgHeadlessTable::_onChooseWave(const void*, int index, const std::vector<int>&) {
+    _push(Step::WaveAnswer, index);
+}
+
+void MgHeadlessTable::_onShowWave(const void*, int index, const std::vector<int>&) {
+    ++_counters.shakes;
+    _push(Step::WavePlay, index);
+}
+
+void MgHeadlessTable::_onChooseChongtong(const void*, int cardIndex) {
+    ++_counters.chongtongOffers;
+    _push(Step::ChongtongAnswer, cardIndex);
+}
+
+void MgHeadlessTable::_onSelectMung2Pee(const void*, int) {
+    _push(Step::Mung2PeeAnswer);
+}
+
+void MgHeadlessTable::_onSelectGoStop(const void*, int numGoes, std::int64_t, bool bankruptcy) {
+    _push(Step::GoStopAnswer, numGoes, bankruptcy ? 1 : 0);
+}
+
+void MgHeadlessTable::_onDisplayInfoGoStop(const void*, int n) {
+    if (n > 0)
+        ++_counters.goes;
+    else
+        ++_counters.stops;
+    _push(Step::GoStopFinished);
+}
+
+void MgHeadlessTable::_onSyncAllCards(const void*) {
+    // The computer's double pee arrives here too; the user's is counted where it is answered.
+    if (_context.CurrentPlayerIndex() == 1) ++_counters.mung2Pees;
+}
+
+void MgHeadlessTable::_onResult(const void*, MgGameResultTypes, int winPlayerIndex, const MgPlayer&,
+                                int) {
+    using End = MgGameContext::EndTypes;
+    ++_counters.games;
+    switch (_context.EndType()) {
+        case End::Nagari:
+            ++_counters.draws;
+            break;
+        case End::Void:
+            ++_counters.voids;
+            break;
+        default: {
+            if (_context.EndType() == End::ThreeBbuck) ++_counters.threeBbucks;
+            if (_context.EndType() == End::LastTurnStop) ++_counters.lastTurnStops;
+            if (winPlayerIndex == 0) {
+                ++_counters.wins;
+                _counters.pointsWon += _context.FinalScore();
+            } else {
+                ++_counters.losses;
+                _counters.pointsLost += _context.FinalScore();
+            }
+            const MgGameContext::Baks baks = _context.ResultBaks();
+            _counters.gobaks += baks.Go;
+            _counters.pibaks += baks.Pee;
+            _counters.mungbaks += baks.Mung;
+            _counters.gwangbaks += baks.Gwang;
+            break;
+        }
+    }
+    _push(Step::ResultDialog);
+}
+
+void MgHeadlessTable::_onLevelUp(const void*, int) {
+    ++_counters.levelUps;
+    _push(Step::NewGame);
+}
+
+void MgHeadlessTable::_onBankruptcy(const void*, std::int64_t, std::int64_t) {
+    ++_counters.bankruptcies;
+    _push(Step::BankruptcyAnswer);
+}
+
+void MgHeadlessTable::_onDialogJackpot(const void*) {
+    _push(Step::JackpotAnswer);
+}
+
+void MgHeadlessTable::_onRequestReview(const void*) {
+    // The review dialogs end by asking for the next game.
+    ++_counters.reviewRequests;
+    _push(Step::NewGame);
+}
+
+void MgHeadlessTable::_onAd(const void*, const std::string& name, float) {
+    ++_counters.ads;
+    auto ad = MgTablePolicy::AdTypes::GameOver;
+    if (name == "jackpot")
+        ad = MgTablePolicy::AdTypes::Jackpot;
+    else if (name == "bankruptcy")
+        ad = MgTablePolicy::AdTypes::Bankruptcy;
+    _push(Step::ShowAd, static_cast<int>(ad));
+}
+
+void MgHeadlessTable::_onSubGameNewGame(const void*, const std::vector<int>&,
+                                        const std::vector<int>&, const std::vector<int>&) {
+    _push(Step::DuelDeal);
+}
+
+void MgHeadlessTable::_onSubGameTurnStarted(const void*) {
+    _push(Step::DuelPick);
+}
+
+void MgHeadlessTable::_onSubGamePickCard(const void*, int) {
+    _push(Step::DuelOpen);
+}
+
+void MgHeadlessTable::_onSubGameResult(const void*, MgSubGameResultTypes result, std::int64_t) {
+    ++_counters.duelResults[static_cast<int>(result)];
+    _push(Step::DuelResult, static_cast<int>(result));
+}

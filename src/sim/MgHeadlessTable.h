@@ -1,0 +1,214 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/MgAutoPlayer.h"
+#include "engine/MgCardAttribs.h"
+#include "engine/MgGameContext.h"
+#include "progress/MgMeter.h"
+#include "progress/MgOption.h"
+#include "sim/MgComputerRulesPolicy.h"
+#include "subgame/MgSubGameContext.h"
+
+class MgKeyValueStore;
+class MgMemoryKeyValueStore;
+class MgRecovery;
+
+// How often each special play and each way of ending happened at a headless table.
+struct MgTableCounters {
+    std::int64_t games = 0;       // games that reached their result
+    std::int64_t wins = 0;        // won by seat 0
+    std::int64_t losses = 0;      // won by seat 1
+    std::int64_t draws = 0;       // drawn after the last turn (nagari)
+    std::int64_t voids = 0;       // four cards of a month on the floor after the deal
+    std::int64_t pointsWon = 0;   // FinalScore() summed over seat 0's wins
+    std::int64_t pointsLost = 0;  // FinalScore() summed over seat 1's wins
+    std::int64_t turns = 0;       // turns started, bonus replays included
+
+    std::int64_t shakes = 0;
+    std::int64_t bombs = 0;
+    std::int64_t bbucks = 0;
+    std::int64_t getBbucks = 0;    // stuck piles captured (own ones included)
+    std::int64_t getMyBbucks = 0;  // own stuck piles captured
+    std::int64_t jjocks = 0;
+    std::int64_t ddadaks = 0;
+    std::int64_t sweeps = 0;
+    std::int64_t bonusPlays = 0;
+    std::int64_t choices = 0;  // choices between two floor cards asked of seat 0
+    // First-turn payments, by MgConst::WindowInfoTypes (index 0 unused).
+    std::array<std::int64_t, 5> firstTurnPayments{};
+    std::int64_t goes = 0;
+    std::int64_t stops = 0;
+    std::int64_t mung2Pees = 0;  // month-9 animals turned into a double pee (either seat)
+
+    std::int64_t chongtongFinishes = 0;  // the user ended with four of a month in hand
+    std::int64_t chongtongOffers = 0;
+    std::int64_t threeBbucks = 0;
+    std::int64_t lastTurnStops = 0;
+    std::int64_t gobaks = 0;
+    std::int64_t pibaks = 0;
+    std::int64_t mungbaks = 0;
+    std::int64_t gwangbaks = 0;
+
+    std::int64_t levelUps = 0;
+    std::int64_t bankruptcies = 0;
+    std::int64_t bigGames = 0;
+    std::int64_t reviewRequests = 0;
+    std::int64_t ads = 0;
+    std::int64_t doubleUps = 0;
+    // Duel results, by MgSubGameResultTypes.
+    std::array<std::int64_t, 9> duelResults{};
+
+    std::int64_t engineCalls = 0;
+    // Times the table found nothing left to do before a game had ended: a rule that did not
+    // answer a report it should have answered.
+    std::int64_t stalls = 0;
+};
+
+// The game without a screen: the engine, the duel, the meter and the computer opponent, driven
+// in the order in which the table's animations report to the engine, with no waits. The user's
+// decisions come from a policy. Every engine call the table makes is reported to a hook, so that
+// a checker can inspect the state after each.
+class MgHeadlessTable {
+public:
+    struct Options {
+        // Keep the records through MgRecovery, as the game does: in `store`, or in a store in
+        // memory when none is given. Without records nothing is encrypted or written.
+        bool keepRecords = true;
+        MgKeyValueStore* store = nullptr;
+    };
+
+    // The hook's argument is the name of the engine call just made ("PickCard", "TakeCards",
+    // "SubGame.ShowResult", ...).
+    using CallHook = std::function<void(const char* call)>;
+
+    // With no policy, seat 0 plays by the computer's rules.
+    MgHeadlessTable();
+    explicit MgHeadlessTable(Options options, MgTablePolicy* policy = nullptr);
+    ~MgHeadlessTable();
+    MgHeadlessTable(const MgHeadlessTable&) = delete;
+    MgHeadlessTable& operator=(const MgHeadlessTable&) = delete;
+
+    // Plays until the next game's result has been answered (the result dialog confirmed, or
+    // the double-up duel finished). False when the table stalled instead.
+    bool PlayGame();
+    // Plays n games; returns how many ended properly.
+    std::int64_t PlayGames(std::int64_t n);
+
+    void SetCallHook(CallHook hook) { _hook = std::move(hook); }
+    void SetPolicy(MgTablePolicy* policy) {
+        _policy = policy != nullptr ? policy : &_defaultPolicy;
+    }
+
+    MgGameContext& Context() { return _context; }
+    const MgGameContext& Context() const { return _context; }
+    MgSubGameContext& SubGame() { return _subGame; }
+    MgMeter& Meter() { return _meter; }
+    const MgMeter& Meter() const { return _meter; }
+    MgRecovery* Recovery() { return _recovery.get(); }
+    const MgTableCounters& Counters() const { return _counters; }
+    void ResetCounters() { _counters = {}; }
+
+private:
+    enum class Step {
+        Deal,
+        Turn,
+        UserPick,
+        WaveAnswer,
+        WavePlay,
+        ChongtongAnswer,
+        Mung2PeeAnswer,
+        GoStopAnswer,
+        GoStopFinished,
+        NewGame,
+        JackpotAnswer,
+        BankruptcyAnswer,
+        ShowAd,
+        ResultDialog,
+        DuelDeal,
+        DuelPick,
+        DuelOpen,
+        DuelResult,
+    };
+    struct Action {
+        Step step;
+        int a = 0;
+        int b = 0;
+    };
+
+    void _bindAll(bool on);
+    void _push(Step step, int a = 0, int b = 0);
+    void _run(const Action& action);
+    void _called(const char* name) {
+        ++_counters.engineCalls;
+        if (_hook) _hook(name);
+    }
+
+    // The table's sequences, without their waits.
+    void _deal();
+    void _turn(bool bonus);
+    void _userPick();
+    void _result();
+    void _duelPick();
+    void _duelOpen();
+    void _duelResult(int result);
+
+    // What the views and dialogs hear.
+    void _onNewGame(const void*, int, const std::vector<int>&, const std::vector<int>&,
+                    const std::vector<int>&, const std::vector<int>&, const std::vector<int>&,
+                    const std::vector<int>&);
+    void _onPickCard(const void*, const std::vector<int>& cards, bool bonus, bool skip,
+                     MgConst::DisplayInfoTypes display);
+    void _onTurnStarted(const void*, int playerIndex, int turn);
+    void _onSelectCard(const void*, int l, int r);
+    void _onChooseWave(const void*, int index, const std::vector<int>& cards);
+    void _onShowWave(const void*, int index, const std::vector<int>& cards);
+    void _onChooseChongtong(const void*, int cardIndex);
+    void _onSelectMung2Pee(const void*, int numGoes);
+    void _onSelectGoStop(const void*, int numGoes, std::int64_t expect, bool bankruptcy);
+    void _onDisplayInfoGoStop(const void*, int n);
+    void _onSyncAllCards(const void*);
+    void _onResult(const void*, MgGameResultTypes type, int winPlayerIndex, const MgPlayer& winner,
+                   int numNagaries);
+    void _onLevelUp(const void*, int level);
+    void _onBankruptcy(const void*, std::int64_t basicAmount, std::int64_t initAmount);
+    void _onDialogJackpot(const void*);
+    void _onRequestReview(const void*);
+    void _onAd(const void*, const std::string& name, float delay);
+    void _onSubGameNewGame(const void*, const std::vector<int>&, const std::vector<int>&,
+                           const std::vector<int>&);
+    void _onSubGameTurnStarted(const void*);
+    void _onSubGamePickCard(const void*, int index);
+    void _onSubGameResult(const void*, MgSubGameResultTypes result, std::int64_t value);
+
+    // Created in the order the game's start-up creates them.
+    std::optional<MgCardAttribs> _attribs;
+    MgGameContext _context;
+    MgSubGameContext _subGame;
+    MgMeter _meter;
+    MgOption _option;
+    std::unique_ptr<MgMemoryKeyValueStore> _ownStore;
+    std::unique_ptr<MgRecovery> _recovery;
+    MgAutoPlayer _computer{1, &_context};
+
+    MgComputerRulesPolicy _defaultPolicy;
+    MgTablePolicy* _policy = &_defaultPolicy;
+    CallHook _hook;
+    MgTableCounters _counters;
+
+    // Steps waiting to run, first in first out; a small ring, since a report never leaves more
+    // than a few behind.
+    static constexpr std::size_t QueueSize = 64;
+    std::array<Action, QueueSize> _queue{};
+    std::size_t _head = 0;
+    std::size_t _count = 0;
+    bool _gameAnswered = false;
+    int _selectL = -1;
+    int _selectR = -1;
+    std::vector<int> _lookAhead;
+};
