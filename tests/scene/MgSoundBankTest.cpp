@@ -1,0 +1,49 @@
+#include "scene/MgSoundBank.h"
+
+#include <gtest/gtest.h>
+
+#include <thread>
+
+namespace {
+
+TEST(MgSoundBank, MakesEachEffectOnceAndKeepsIt) {
+    MgSoundBank bank;
+    EXPECT_EQ(MgSoundBank::Instance, &bank);
+    const auto hit = bank.Effect(1);
+    ASSERT_TRUE(hit);
+    EXPECT_GT(hit->Length(), 0.0f);
+    EXPECT_EQ(hit->SampleRate(), MgSoundSynth::SampleRate);
+    EXPECT_EQ(hit->Name(), "fx.CardHit0");
+    EXPECT_EQ(bank.Effect(1), hit);
+    // None and values outside the table share the empty clip
+    ASSERT_TRUE(bank.Effect(0));
+    EXPECT_EQ(bank.Effect(0)->Length(), 0.0f);
+    EXPECT_EQ(bank.Effect(99), bank.Effect(0));
+    EXPECT_EQ(bank.Effect(-1), bank.Effect(0));
+}
+
+TEST(MgSoundBank, AskedFromTwoThreadsTheClipIsMadeOnce) {
+    MgSoundBank bank;
+    std::shared_ptr<MgAudioClip> a, b;
+    std::thread other([&] { a = bank.Effect(8); });
+    b = bank.Effect(8);
+    other.join();
+    EXPECT_EQ(a, b);
+}
+
+TEST(MgSoundBank, VoiceLinesComeInVariants) {
+    MgSoundBank bank;
+    EXPECT_TRUE(bank.Voices(0).empty());
+    EXPECT_TRUE(bank.Voices(MgVoiceBank::NumVoiceTypes).empty());
+    const auto stop = bank.Voices(2);
+    ASSERT_EQ(stop.size(), static_cast<size_t>(MgVoiceBank::NumVariants));
+    for (const auto& clip : stop)
+        ASSERT_TRUE(clip);
+    EXPECT_EQ(bank.Voices(2), stop);
+    if (!MgVoiceBank::Available()) GTEST_SKIP() << "no Korean speech on this machine";
+    for (const auto& clip : stop)
+        EXPECT_GT(clip->Length(), 0.1f);
+    EXPECT_GT(bank.Hand(1)->Length(), 0.1f);
+}
+
+}  // namespace
