@@ -5,8 +5,9 @@
 #include <string>
 
 // The directory the game keeps its records in: $MATGO_DATA_DIR when set, else
-// $XDG_DATA_HOME/matgo, else ~/.local/share/matgo. Empty or relative XDG_DATA_HOME is ignored,
-// as the XDG base directory rules ask.
+// $XDG_DATA_HOME/matgo, else ~/.local/share/matgo. An empty variable counts as unset; a
+// relative XDG_DATA_HOME is ignored, as the XDG base directory rules ask; a relative
+// MATGO_DATA_DIR is taken from the working directory.
 class MgDataDirectory {
 public:
     static constexpr const char* DatabaseFileName = "matgo.db";

@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <cctype>
 #include <chrono>
 #include <ctime>
 #include <iostream>
@@ -49,7 +50,8 @@ MgSqliteKeyValueStore::MgSqliteKeyValueStore(std::filesystem::path file) : _file
         return;
     }
     OpenTypes opened = _open(_file.string(), reason);
-    if (opened == OpenTypes::Unusable) {
+    const bool unusable = opened == OpenTypes::Unusable;
+    if (unusable) {
         _close();
         std::string moveReason;
         if (_setAsideFile(moveReason)) {
@@ -63,14 +65,50 @@ MgSqliteKeyValueStore::MgSqliteKeyValueStore(std::filesystem::path file) : _file
         }
     }
     if (opened == OpenTypes::Ok) {
-        _persistent = true;
+        // A write-protected file still gives its records; it only cannot keep new ones.
+        _persistent = sqlite3_db_readonly(_db, "main") == 0;
+        if (!_persistent)
+            std::cerr << "matgo: warning: the saved data in " << _file
+                      << " is read-only; progress made in this run will not be kept\n";
         return;
     }
     _close();
     std::cerr << "matgo: warning: the saved data in " << _file << " cannot be used (" << reason
               << "); progress made in this run will not be kept\n";
     std::string ignored;
-    if (_open(":memory:", ignored) != OpenTypes::Ok) _close();
+    if (_open(":memory:", ignored) != OpenTypes::Ok) {
+        _close();
+        return;
+    }
+    // A file we may read but not open for writing (a write-protected directory, another program
+    // holding it) still lends this run its records, as a copy.
+    if (!unusable) _copyRecordsFrom(_file);
+}
+
+void MgSqliteKeyValueStore::_copyRecordsFrom(const std::filesystem::path& file) {
+    std::error_code code;
+    if (!std::filesystem::is_regular_file(file, code)) return;
+    // A URI, so that the file is read as it stands, with no lock and no journal to create.
+    std::string uri = "file:";
+    for (const unsigned char c : file.string()) {
+        if (std::isalnum(c) || c == '/' || c == '-' || c == '_' || c == '.' || c == '~') {
+            uri += static_cast<char>(c);
+        } else {
+            static constexpr char digits[] = "0123456789ABCDEF";
+            uri += '%';
+            uri += digits[c >> 4];
+            uri += digits[c & 15];
+        }
+    }
+    uri += "?mode=ro&immutable=1";
+    sqlite3_stmt* attach = nullptr;
+    if (sqlite3_prepare_v2(_db, "ATTACH DATABASE ?1 AS old", -1, &attach, nullptr) == SQLITE_OK &&
+        bindText(attach, 1, uri) == SQLITE_OK && sqlite3_step(attach) == SQLITE_DONE) {
+        sqlite3_exec(_db, "INSERT OR REPLACE INTO kv SELECT key, value FROM old.kv", nullptr,
+                     nullptr, nullptr);
+        sqlite3_exec(_db, "DETACH DATABASE old", nullptr, nullptr, nullptr);
+    }
+    sqlite3_finalize(attach);
 }
 
 MgSqliteKeyValueStore::~MgSqliteKeyValueStore() {
@@ -90,8 +128,10 @@ std::unique_ptr<MgSqliteKeyValueStore> MgSqliteKeyValueStore::OpenDefault() {
 
 MgSqliteKeyValueStore::OpenTypes MgSqliteKeyValueStore::_open(const std::string& name,
                                                               std::string& reason) {
-    int code =
-        sqlite3_open_v2(name.c_str(), &_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    // URIs only for the in-memory store, which attaches a file by one; a path is a path.
+    const int uri = name == ":memory:" ? SQLITE_OPEN_URI : 0;
+    int code = sqlite3_open_v2(name.c_str(), &_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | uri,
+                               nullptr);
     auto failed = [&](int failure) {
         reason = _db != nullptr ? sqlite3_errmsg(_db) : sqlite3_errstr(failure);
         return isUnusable(failure) ? OpenTypes::Unusable : OpenTypes::Unavailable;
@@ -132,10 +172,13 @@ MgSqliteKeyValueStore::OpenTypes MgSqliteKeyValueStore::_open(const std::string&
     if (code != SQLITE_OK) return failed(code);
 
     // Only a file found usable is switched to the write-ahead journal: one set aside stays
-    // byte for byte as it was found.
+    // byte for byte as it was found. A file system that refuses the switch keeps the rollback
+    // journal, which synchronous=FULL makes just as safe; that is no reason to set a sound
+    // file aside.
     for (const char* pragma : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=FULL"}) {
         code = sqlite3_exec(_db, pragma, nullptr, nullptr, nullptr);
-        if (code != SQLITE_OK) return failed(code);
+        const int primary = code & 0xff;
+        if (primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB) return failed(code);
     }
     return OpenTypes::Ok;
 }

@@ -15,7 +15,9 @@ struct sqlite3_stmt;
 // A file that is no usable database is renamed aside to "<file>.corrupt-<UTC time>" (never
 // deleted) and a fresh one is started, with one warning line on stderr. When the file cannot
 // be opened at all (no permission, another program holds it) it is left alone: the store then
-// lives in memory for this run, IsPersistent() is false and a warning says so.
+// lives in memory for this run, starting from a copy of the file's records when they can be
+// read; IsPersistent() is false and a warning says so. A write-protected file that SQLite can
+// open is read but not written (IsPersistent() false, SetString fails, a warning).
 class MgSqliteKeyValueStore : public MgKeyValueStore {
 public:
     explicit MgSqliteKeyValueStore(std::filesystem::path file);
@@ -40,6 +42,7 @@ private:
     OpenTypes _open(const std::string& name, std::string& reason);
     void _close();
     bool _setAsideFile(std::string& reason);
+    void _copyRecordsFrom(const std::filesystem::path& file);
 
     std::filesystem::path _file;
     std::filesystem::path _setAside;

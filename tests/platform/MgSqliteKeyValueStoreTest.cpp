@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <stdlib.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -201,6 +202,33 @@ TEST_F(MgSqliteKeyValueStoreTest, AFileThatCannotBeOpenedIsLeftAloneAndTheRunGoe
     EXPECT_TRUE(asideFiles(_dir).empty());
     EXPECT_TRUE(store.SetString("Meter", "kept for this run"));
     EXPECT_EQ(store.GetString("Meter"), "kept for this run");
+}
+
+TEST_F(MgSqliteKeyValueStoreTest, AWriteProtectedPlaceIsReadButNotWritten) {
+    {
+        MgSqliteKeyValueStore store(_file);
+        ASSERT_TRUE(store.SetString("Meter", "kept"));
+    }
+    fs::permissions(_file, fs::perms::owner_read | fs::perms::group_read);
+    fs::permissions(_dir, fs::perms::owner_read | fs::perms::owner_exec);
+    if (::access(_file.c_str(), W_OK) == 0) {
+        fs::permissions(_dir, fs::perms::owner_all);
+        GTEST_SKIP() << "running with the power to write anything (root)";
+    }
+    testing::internal::CaptureStderr();
+    {
+        MgSqliteKeyValueStore store(_file);
+        const std::string warning = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(std::count(warning.begin(), warning.end(), '\n'), 1) << warning;
+        EXPECT_FALSE(store.IsPersistent());
+        EXPECT_EQ(store.GetString("Meter"), "kept");
+        store.SetString("Meter", "this run only");
+    }
+    fs::permissions(_dir, fs::perms::owner_all);
+    fs::permissions(_file, fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_TRUE(asideFiles(_dir).empty());
+    MgSqliteKeyValueStore store(_file);
+    EXPECT_EQ(store.GetString("Meter"), "kept");
 }
 
 TEST_F(MgSqliteKeyValueStoreTest, OpenDefaultUsesTheDataDirectory) {
