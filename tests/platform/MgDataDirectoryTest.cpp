@@ -1,8 +1,10 @@
 #include "platform/MgDataDirectory.h"
 
 #include <gtest/gtest.h>
+#include <pwd.h>
 #include <stdlib.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -12,6 +14,11 @@
 namespace {
 
 namespace fs = std::filesystem;
+
+std::string accountHome() {
+    const passwd* entry = ::getpwuid(::getuid());
+    return entry != nullptr && entry->pw_dir != nullptr ? entry->pw_dir : "";
+}
 
 // Sets the three variables for one test and puts the real ones back afterwards.
 class MgDataDirectoryTest : public ::testing::Test {
@@ -61,6 +68,9 @@ TEST_F(MgDataDirectoryTest, TheFirstVariableThatIsSetDecides) {
         {std::nullopt, "", "/h", "/h/.local/share/matgo"},
         {std::nullopt, std::nullopt, "/home/p", "/home/p/.local/share/matgo"},
         {"saves", "/x", "/h", fs::current_path() / "saves"},
+        // Without HOME the account's home directory from the password database.
+        {std::nullopt, std::nullopt, std::nullopt,
+         accountHome().empty() ? fs::path() : fs::path(accountHome()) / ".local/share/matgo"},
     };
     for (const Case& c : cases) {
         set("MATGO_DATA_DIR", c.own);
