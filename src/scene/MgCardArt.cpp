@@ -476,7 +476,7 @@ void maple(MgCanvas& c, int variant) {
                               {96, 86, 12, -0.2f}, {86, 54, 11, 0.9f},  {60, 70, 10, -0.8f},
                               {32, 92, 11, 0.1f},  {98, 26, 9, 0.4f}};
     const C reds[] = {hex(0xc8281e), hex(0xe0461e), hex(0xa81c18), hex(0xeb6a24)};
-    const int n = variant == 0 ? 5 : 8;
+    const int n = 8;
     for (int i = 0; i < n; ++i)
         mapleLeaf(c, spots[i][0], spots[i][1], spots[i][2], spots[i][3], reds[i % 4]);
     if (variant != 0) {
@@ -491,21 +491,34 @@ void paulownia(MgCanvas& c, int variant, bool golden) {
     // Broad black leaves under a crown of flower spikes.
     const C leafC = golden ? hex(0x3a2a10) : Ink;
     auto bigLeaf = [&](float x, float y, float r, float turn) {
+        // a broad heart-shaped leaf, point up, with a wavy rim
         c.Save();
         c.Translate(x, y);
         c.Rotate(turn);
         c.NewPath();
-        c.MoveTo(0, r * 0.5f);
-        c.CurveTo(-r * 1.1f, r * 0.3f, -r * 1.0f, -r * 0.8f, -r * 0.35f, -r * 0.7f);
-        c.CurveTo(-r * 0.2f, -r * 1.05f, r * 0.2f, -r * 1.05f, r * 0.35f, -r * 0.7f);
-        c.CurveTo(r * 1.0f, -r * 0.8f, r * 1.1f, r * 0.3f, 0, r * 0.5f);
+        c.MoveTo(0, r * 0.55f);
+        c.CurveTo(-r * 0.5f, r * 0.75f, -r * 1.15f, r * 0.35f, -r * 1.0f, -r * 0.2f);
+        c.CurveTo(-r * 0.9f, -r * 0.6f, -r * 0.45f, -r * 0.75f, -r * 0.3f, -r * 0.8f);
+        c.CurveTo(-r * 0.15f, -r * 0.9f, -r * 0.05f, -r * 1.0f, 0, -r * 1.1f);
+        c.CurveTo(r * 0.05f, -r * 1.0f, r * 0.15f, -r * 0.9f, r * 0.3f, -r * 0.8f);
+        c.CurveTo(r * 0.45f, -r * 0.75f, r * 0.9f, -r * 0.6f, r * 1.0f, -r * 0.2f);
+        c.CurveTo(r * 1.15f, r * 0.35f, r * 0.5f, r * 0.75f, 0, r * 0.55f);
         c.ClosePath();
         fill(c, leafC);
-        for (int i = -2; i <= 2; ++i) {
-            c.NewPath();
-            c.MoveTo(0, r * 0.4f);
-            c.LineTo(i * r * 0.35f, -r * 0.75f + std::abs(i) * r * 0.2f);
-            strokeLine(c, 0.6f, golden ? hex(0xd8b24a) : hex(0x6a6a5a));
+        const C vein = golden ? hex(0xd8b24a) : hex(0x6a6a5a);
+        c.NewPath();
+        c.MoveTo(0, r * 0.5f);
+        c.LineTo(0, -r * 0.95f);
+        strokeLine(c, 0.8f, vein);
+        for (int side = -1; side <= 1; side += 2) {
+            for (int k = 0; k < 3; ++k) {
+                const float y0 = r * (0.3f - k * 0.4f);
+                c.NewPath();
+                c.MoveTo(0, y0);
+                c.CurveTo(side * r * 0.3f, y0 - r * 0.1f, side * r * 0.55f, y0 - r * 0.25f,
+                          side * r * (0.8f - k * 0.12f), y0 - r * 0.4f);
+                strokeLine(c, 0.6f, vein);
+            }
         }
         c.Restore();
     };
@@ -515,9 +528,9 @@ void paulownia(MgCanvas& c, int variant, bool golden) {
         c.Translate(110, 0);
         c.Scale(-1, 1);
     }
-    bigLeaf(30, 130, 28, 0.2f);
-    bigLeaf(80, 140, 26, -0.3f);
-    bigLeaf(56, 112, 22, 0.05f);
+    bigLeaf(26, 136, 27, -0.35f);
+    bigLeaf(86, 138, 26, 0.4f);
+    bigLeaf(56, 120, 26, 0.0f);
     // flower spikes
     auto spike = [&](float x, float y, float h) {
         curve(c, x, y, x, y - h * 0.4f, x + 2, y - h * 0.7f, x, y - h, 1.2f, hex(0x4a3a2a));
@@ -809,10 +822,57 @@ void pampasHill(MgCanvas& c, int variant) {
     }
 }
 
+void goose(MgCanvas& c, float x, float y, float s, float turn) {
+    // long neck stretched forward, wings raised: the wild geese crossing the moon's sky
+    const C body = hex(0x2a2624), wing = hex(0x1a1614);
+    c.Save();
+    c.Translate(x, y);
+    c.Rotate(turn);
+    c.Scale(s, s);
+    c.NewPath();
+    c.MoveTo(-4, -1);
+    c.CurveTo(-10, -12, -22, -20, -32, -20);
+    c.CurveTo(-24, -10, -16, -2, -8, 3);
+    c.ClosePath();
+    fill(c, wing);
+    c.NewPath();
+    c.Ellipse(0, 1, 13, 4.5f);
+    fill(c, body);
+    c.NewPath();
+    c.MoveTo(-12, 0);
+    c.LineTo(-20, -2);
+    c.LineTo(-19, 4);
+    c.ClosePath();
+    fill(c, body);
+    c.NewPath();
+    c.MoveTo(9, -1);
+    c.CurveTo(14, -3, 18, -4, 22, -5);
+    strokeLine(c, 3.0f, body);
+    c.NewPath();
+    c.Circle(23, -5, 2.8f);
+    fill(c, body);
+    c.NewPath();
+    c.Ellipse(22.5f, -3.8f, 1.4f, 0.9f);
+    fill(c, hex(0xf0ece0));
+    c.NewPath();
+    c.MoveTo(25, -6);
+    c.LineTo(30, -4.5f);
+    c.LineTo(25, -3.5f);
+    c.ClosePath();
+    fill(c, hex(0xd09a30));
+    c.NewPath();
+    c.MoveTo(2, -1);
+    c.CurveTo(6, -14, 12, -22, 20, -26);
+    c.CurveTo(14, -14, 10, -6, 8, 2);
+    c.ClosePath();
+    fill(c, wing);
+    c.Restore();
+}
+
 void geese(MgCanvas& c) {
-    flyingBird(c, 30, 30, 0.8f, 0.15f, Ink, hex(0x2c2c2c), hex(0xd09a30));
-    flyingBird(c, 64, 20, 0.9f, 0.1f, Ink, hex(0x2c2c2c), hex(0xd09a30));
-    flyingBird(c, 88, 46, 0.75f, 0.2f, Ink, hex(0x2c2c2c), hex(0xd09a30));
+    goose(c, 28, 34, 0.9f, 0.12f);
+    goose(c, 62, 20, 1.0f, 0.08f);
+    goose(c, 84, 48, 0.85f, 0.15f);
 }
 
 void sakeCup(MgCanvas& c) {
@@ -1080,12 +1140,6 @@ void lightning(MgCanvas& c) {
     c.SetColor(hex(0xe02a1e));
     c.Fill(true);
     strokeLine(c, 1.2f, hex(0xf2c84a));
-    // drums of the thunder god, drawn as rings in the cloud
-    for (int i = 0; i < 3; ++i) {
-        c.NewPath();
-        c.Circle(18 + i * 36.0f, 28 + (i % 2) * 10, 7);
-        strokeLine(c, 2.0f, hex(0xd4a030));
-    }
 }
 
 // ---- marks ---------------------------------------------------------------------------------
@@ -1285,8 +1339,8 @@ void monthScene(MgCanvas& c, int index, MgCardMarks& marks) {
                 rainMan(c);
             } else if (subject == Subject::DoublePee) {
                 paper(c, hex(0xf0e4c8), hex(0xe2cda0));
-                lightning(c);
                 willow(c, 3, hex(0x3a6a2a));
+                lightning(c);
             } else {
                 paper(c, hex(0xe8ecec), hex(0xc8d4d0));
                 willow(c, variant, hex(0x2f6a2a));
