@@ -1,0 +1,90 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/MgAffine.h"
+#include "platform/MgBackend.h"
+#include "platform/sdl/MgSdlAudioDevice.h"
+#include "platform/sdl/MgSdlCanvasFit.h"
+#include "platform/sdl/MgSdlFontCache.h"
+#include "platform/sdl/MgSdlFramePacer.h"
+#include "platform/sdl/MgSdlInput.h"
+#include "platform/sdl/MgSdlTextPictures.h"
+#include "platform/sdl/MgSdlWindow.h"
+
+struct MgDrawItem;
+struct SDL_Texture;
+
+// The desktop backend: one window drawn with SDL_Renderer, SDL_ttf texts, SDL_mixer sounds, mouse
+// and touch. Each frame is drawn into a texture the size of the canvas's pixels and then copied
+// into the window between its bands, so a screenshot can always read the last whole frame.
+class MgSdlBackend : public MgBackend {
+public:
+    // nullptr, after saying why on stderr, when no window can be opened.
+    static std::unique_ptr<MgBackend> Create(const MgWindowOptions& options);
+    ~MgSdlBackend() override;
+
+    double NextFrameDelta(double secondsToNextWakeUp) override;
+    MgScreenInfo Screen() const override;
+    void PollInput(std::vector<MgInputEvent>& events) override;
+    void Render(const MgDrawList& list) override;
+    void Present() override;
+    bool Screenshot(const std::string& pngPath) override;
+    void LoadTexture(const MgTexture& texture) override;
+    MgTextMetrics MeasureText(std::string_view utf8, const MgFont& font, float size) override;
+    void PlayAudio(const MgAudioPlay& play) override;
+    void StopAudio(std::uint32_t sourceId) override;
+    void SetAudioVolume(std::uint32_t sourceId, float volume) override;
+    void SetTargetFrameRate(int fps) override;
+
+    // Whether presenting waits for the display (and the pacer trusts it).
+    bool PacedByVsync() const { return _pacer.TrustsVsync(); }
+    const MgSdlAudioDevice& Audio() const { return _audio; }
+
+    // Tells the textures and sounds made by this backend that it is gone, so that freeing them
+    // later does not touch a destroyed renderer.
+    struct Life {};
+
+private:
+    MgSdlBackend() = default;
+    bool open(const MgWindowOptions& options);
+    void refreshGeometry();
+    void updatePacing();
+    SDL_Texture* textureFor(const MgTexture& texture);
+    const MgSdlAudioDevice::Sound* soundFor(const MgAudioClip& clip);
+    void drawImage(const MgDrawItem& item, const MgAffine& toPixels);
+    void drawText(const MgDrawItem& item, const MgAffine& toPixels);
+
+    MgSdlWindow _window;
+    MgSdlCanvasFit _fit;
+    MgSdlInput _input{_fit};
+    MgSdlFramePacer _pacer;
+    MgSdlAudioDevice _audio;
+    std::unique_ptr<MgSdlFontCache> _fonts;
+    std::unique_ptr<MgSdlTextPictures> _texts;
+    std::shared_ptr<Life> _life = std::make_shared<Life>();
+
+    SDL_Texture* _frame = nullptr;
+    int _frameWidth = 0;
+    int _frameHeight = 0;
+    bool _drawn = false;
+    std::uint64_t _frameCount = 0;
+
+    double _lastFrameTime = -1.0;
+    float _displayRate = 60.0f;
+    int _targetFps = 0;
+
+    // Which source each mixer channel plays for; a channel's entry is current while it still
+    // plays the sound recorded with it. The clip is held so that its samples outlive the play.
+    struct ChannelUse {
+        std::uint32_t sourceId = 0;
+        std::shared_ptr<const MgAudioClip> clip;
+        const MgSdlAudioDevice::Sound* sound = nullptr;
+        bool oneShot = false;
+    };
+    std::array<ChannelUse, 32> _channels{};
+};
