@@ -202,8 +202,9 @@ void MgNode::teardown() {
             n->_destroyQueued = false;
             MgScene::Instance()->ForgetDestroy(*n);
         }
-        for (auto& c : n->_children)
-            stack.push_back(c.get());
+        // Reversed, so that the subtree goes in draw order.
+        for (std::size_t i = n->_children.size(); i-- > 0;)
+            stack.push_back(n->_children[i].get());
     }
 }
 

@@ -1,0 +1,160 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/MgNode.h"
+#include "platform/MgRuntime.h"
+#include "platform/MgUtilsNode.h"
+#include "platform/MgView.h"
+#include "platform/headless/MgHeadlessBackend.h"
+
+namespace {
+
+std::vector<std::string> journal;
+
+// Records its callbacks, and checks that the spans are well formed as they happen.
+class Recorder : public MgView {
+public:
+    explicit Recorder(std::string name) : _name(std::move(name)) {}
+    int exists = 0;
+    int active = 0;
+
+protected:
+    void OnCreate() override { log("create", ++exists == 1); }
+    void OnEnable() override { log("enable", exists == 1 && ++active == 1); }
+    void OnStart() override { log("start", active == 1); }
+    void OnUpdate() override { log("update", active == 1); }
+    void OnEndOfFrame() override { log("end", active == 1); }
+    void OnDisable() override { log("disable", --active == 0); }
+    void OnDestroy() override { log("destroy", active == 0 && --exists == 0); }
+
+private:
+    void log(const char* what, bool sound) {
+        journal.push_back(_name + ":" + what);
+        EXPECT_TRUE(sound) << _name << " " << what << " out of its span";
+    }
+    std::string _name;
+};
+
+class ViewLifecycle : public ::testing::Test {
+protected:
+    void SetUp() override { journal.clear(); }
+    MgHeadlessBackend backend;
+    MgRuntime runtime{backend};
+};
+
+TEST_F(ViewLifecycle, AFrameRunsStartUpdateAndEndInOrderAfterCreation) {
+    MgNode& node = runtime.Root().CreateChild("a");
+    node.AddPart<Recorder>("a");
+    EXPECT_EQ(journal, (std::vector<std::string>{"a:create", "a:enable"}));
+    runtime.Frame();
+    runtime.Frame();
+    EXPECT_EQ(journal, (std::vector<std::string>{"a:create", "a:enable", "a:start", "a:update",
+                                                 "a:end", "a:update", "a:end"}));
+}
+
+TEST_F(ViewLifecycle, ADetachedSubtreeWakesOnlyWhenAttached) {
+    auto subtree = std::make_unique<MgNode>("card");
+    subtree->AddPart<Recorder>("parent");
+    subtree->CreateChild("face").AddPart<Recorder>("child");
+    EXPECT_TRUE(journal.empty());
+    runtime.Root().AddChild(std::move(subtree));
+    EXPECT_EQ(journal, (std::vector<std::string>{"parent:create", "parent:enable", "child:create",
+                                                 "child:enable"}));
+}
+
+TEST_F(ViewLifecycle, AViewOnAnInactiveNodeIsCreatedAtItsFirstActivation) {
+    MgNode& node = runtime.Root().CreateChild("dialog");
+    node.SetActive(false);
+    node.AddPart<Recorder>("d");
+    runtime.Frame();
+    EXPECT_TRUE(journal.empty());
+    node.SetActive(true);
+    runtime.Frame();
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"d:create", "d:enable", "d:start", "d:update", "d:end"}));
+}
+
+TEST_F(ViewLifecycle, ActivationOpensAndClosesTheActiveSpanOnly) {
+    MgNode& parent = runtime.Root().CreateChild("p");
+    MgNode& child = parent.CreateChild("c");
+    auto& view = child.AddPart<Recorder>("c");
+    runtime.Frame();
+    journal.clear();
+    parent.SetActive(false);
+    EXPECT_FALSE(child.ActiveInHierarchy());
+    runtime.Frame();  // no update while inactive
+    parent.SetActive(true);
+    view.SetEnabled(false);
+    view.SetEnabled(true);
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"c:disable", "c:enable", "c:disable", "c:enable"}));
+    EXPECT_EQ(view.exists, 1);
+}
+
+TEST_F(ViewLifecycle, DestroyWaitsForTheEndOfTheFrameAndClosesBothSpansForTheSubtree) {
+    MgNode& parent = runtime.Root().CreateChild("p");
+    parent.AddPart<Recorder>("p");
+    parent.CreateChild("c").AddPart<Recorder>("c");
+    runtime.Frame();
+    journal.clear();
+    parent.Destroy();
+    EXPECT_TRUE(journal.empty());
+    runtime.Frame();
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"p:update", "c:update", "p:end", "c:end", "p:disable",
+                                        "c:disable", "p:destroy", "c:destroy"}));
+    EXPECT_EQ(runtime.Root().ChildCount(), 0u);
+    EXPECT_EQ(runtime.Scene().ViewCount(), 0u);
+}
+
+TEST_F(ViewLifecycle, DroppingTheRuntimeClosesEverySpan) {
+    {
+        MgHeadlessBackend b;
+        MgRuntime r(b);
+        r.Root().CreateChild("x").AddPart<Recorder>("x");
+        MgNode& hidden = r.Root().CreateChild("y");
+        hidden.AddPart<Recorder>("y");
+        r.Frame();
+        hidden.SetActive(false);
+        journal.clear();
+    }
+    EXPECT_EQ(journal, (std::vector<std::string>{"x:disable", "x:destroy", "y:destroy"}));
+}
+
+TEST_F(ViewLifecycle, SiblingIndexClampsAndFindInParentsWalksUp) {
+    MgNode& parent = runtime.Root().CreateChild("p");
+    auto& owner = parent.AddPart<Recorder>("owner");
+    MgNode& a = parent.CreateChild("a");
+    MgNode& b = parent.CreateChild("b");
+    MgNode& c = parent.CreateChild("c");
+    a.SetSiblingIndex(100);
+    EXPECT_EQ(&parent.Child(2), &a);
+    c.SetSiblingIndex(0);
+    EXPECT_EQ(&parent.Child(0), &c);
+    EXPECT_EQ(&parent.Child(1), &b);
+    MgNode& leaf = b.CreateChild("leaf");
+    EXPECT_EQ(MgUtils::FindInParents<Recorder>(&leaf), &owner);
+    EXPECT_EQ(MgUtils::FindInParents<Recorder>(&runtime.Root()), nullptr);
+    EXPECT_EQ(MgUtils::FindInParents<Recorder>(nullptr), nullptr);
+    EXPECT_EQ(parent.Find("b/leaf"), &leaf);
+    EXPECT_EQ(runtime.Root().Find("leaf"), &leaf);
+}
+
+TEST_F(ViewLifecycle, OpacityMultipliesAndTransformsCompose) {
+    MgNode& parent = runtime.Root().CreateChild("p");
+    parent.SetLocalPosition({100, 200});
+    parent.SetLocalScale({2, 2, 1});
+    parent.SetLocalRotation(90);
+    parent.SetOpacity(0.5f);
+    MgNode& child = parent.CreateChild("c");
+    child.SetLocalPosition({10, 0});
+    child.SetOpacity(0.5f);
+    const MgVec3 w = child.WorldPosition();
+    EXPECT_NEAR(w.x, 100, 1e-4);
+    EXPECT_NEAR(w.y, 220, 1e-4);
+    EXPECT_FLOAT_EQ(child.WorldOpacity(), 0.25f);
+}
+
+}  // namespace
