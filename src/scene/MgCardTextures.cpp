@@ -4,31 +4,45 @@
 
 #include "scene/MgCardArt.h"
 
-namespace {
-std::shared_ptr<MgTexture> paint(int index, float scale) {
-    MgCardArt::Picture p = MgCardArt::Render(index, scale);
-    return MgTexture::FromRgba(p.width, p.height, std::move(p.rgba));
-}
-}  // namespace
-
 MgCardTextures::MgCardTextures(float scale) : _scale(std::clamp(scale, 0.1f, 8.0f)) {
     Instance = this;
 }
 
 MgCardTextures::~MgCardTextures() {
+    Wait();
     if (Instance == this) Instance = nullptr;
+}
+
+const std::shared_ptr<MgTexture>& MgCardTextures::_slot(int slot) {
+    Slot& s = _slots[static_cast<size_t>(slot)];
+    std::call_once(s.once, [&] {
+        const int index = slot == BackSlot ? MgCardArt::Back : slot == 51 ? 52 : slot;
+        MgCardArt::Picture p = MgCardArt::Render(index, _scale);
+        s.texture = MgTexture::FromRgba(p.width, p.height, std::move(p.rgba));
+    });
+    return s.texture;
 }
 
 const std::shared_ptr<MgTexture>& MgCardTextures::Face(int index) {
     if (index < 0 || index > 63) return Back();
     // every placeholder looks the same, so they share one texture
-    const int slot = std::min(index, 51);
-    auto& texture = _faces[static_cast<size_t>(slot)];
-    if (!texture) texture = paint(slot == 51 ? 52 : slot, _scale);
-    return texture;
+    return _slot(std::min(index, 51));
 }
 
 const std::shared_ptr<MgTexture>& MgCardTextures::Back() {
-    if (!_back) _back = paint(MgCardArt::Back, _scale);
-    return _back;
+    return _slot(BackSlot);
+}
+
+void MgCardTextures::WarmUp() {
+    std::lock_guard lock(_warmUpMutex);
+    if (_warmUp.joinable()) return;
+    _warmUp = std::thread([this] {
+        for (int slot = 0; slot < static_cast<int>(_slots.size()); ++slot)
+            _slot(slot);
+    });
+}
+
+void MgCardTextures::Wait() {
+    std::lock_guard lock(_warmUpMutex);
+    if (_warmUp.joinable()) _warmUp.join();
 }

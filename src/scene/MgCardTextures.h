@@ -2,11 +2,14 @@
 
 #include <array>
 #include <memory>
+#include <mutex>
+#include <thread>
 
 #include "platform/MgTexture.h"
 
 // The card pictures as textures at the screen's density, painted the first time each is asked
-// for and kept: the 64 card indexes (51..63 share the placeholder look) and the back.
+// for and kept: the 64 card indexes (51..63 share the placeholder look) and the back. WarmUp()
+// paints the rest on a worker thread, so the first deal does not wait for the brush.
 class MgCardTextures {
 public:
     static inline MgCardTextures* Instance = nullptr;
@@ -22,8 +25,21 @@ public:
     const std::shared_ptr<MgTexture>& Face(int index);
     const std::shared_ptr<MgTexture>& Back();
 
+    void WarmUp();
+    // Waits for a running warm-up to finish.
+    void Wait();
+
 private:
+    struct Slot {
+        std::once_flag once;
+        std::shared_ptr<MgTexture> texture;
+    };
+    static constexpr int BackSlot = 52;
+    const std::shared_ptr<MgTexture>& _slot(int slot);
+
     float _scale;
-    std::array<std::shared_ptr<MgTexture>, 52> _faces;  // 51 stands for every placeholder
-    std::shared_ptr<MgTexture> _back;
+    // 0..50 the deck, 51 every placeholder, 52 the back
+    std::array<Slot, 53> _slots;
+    std::thread _warmUp;
+    std::mutex _warmUpMutex;
 };

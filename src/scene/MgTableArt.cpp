@@ -107,6 +107,7 @@ void tag(MgCanvas& c, float cx, float cy, C color, const char* text) {
 }  // namespace
 
 MgPicture MgTableArt::Table(float width, float height, float scale) {
+    scale = std::min(scale, TableMaxScale);
     MgCanvas c(px(width, scale), px(height, scale));
     c.Scale(scale, scale);
     // a green army blanket, lighter where the lamp falls on it
@@ -137,15 +138,16 @@ MgPicture MgTableArt::Table(float width, float height, float scale) {
     return p;
 }
 
-MgPicture MgTableArt::Deck(int level, float scale) {
-    level = std::clamp(level, 0, DeckLevels - 1);
+namespace {
+MgPicture deckPile(int level, float scale, const MgPicture& back) {
+    level = std::clamp(level, 0, MgTableArt::DeckLevels - 1);
+    constexpr int DeckLevels = MgTableArt::DeckLevels;
     // thickest first: each level drops a few layers of card edges
     const int layers = 2 + (DeckLevels - 1 - level) * 3;
     const float step = 1.6f;
     const float extra = (2 + (DeckLevels - 1) * 3) * step;
     MgCanvas c(px(MgCardArt::Width + extra + 4, scale), px(MgCardArt::Height + extra + 4, scale));
     c.Scale(scale, scale);
-    const MgCardArt::Picture back = MgCardArt::Render(MgCardArt::Back, scale);
     for (int i = 0; i < layers; ++i) {
         const float off = extra - (i + 1) * step;
         c.Save();
@@ -165,6 +167,19 @@ MgPicture MgTableArt::Deck(int level, float scale) {
     c.DrawRgba(back.rgba.data(), back.width, back.height, 0, 0);
     c.Restore();
     return finish(c, scale);
+}
+}  // namespace
+
+MgPicture MgTableArt::Deck(int level, float scale) {
+    return deckPile(level, scale, MgCardArt::Render(MgCardArt::Back, scale));
+}
+
+std::vector<MgPicture> MgTableArt::Decks(float scale) {
+    const MgCardArt::Picture back = MgCardArt::Render(MgCardArt::Back, scale);
+    std::vector<MgPicture> piles;
+    for (int level = 0; level < DeckLevels; ++level)
+        piles.push_back(deckPile(level, scale, back));
+    return piles;
 }
 
 MgPicture MgTableArt::Shadow(float scale) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "scene/MgPicture.h"
 
 // The table's pictures other than the cards: the blanket, the deck pile from thick to thin,
@@ -14,9 +16,14 @@ public:
 
     enum class IconTypes { Goes, Bbucks, Shakes };
 
-    // The blanket the game is played on, width x height units.
+    // The blanket the game is played on, width x height units. Its light and weave are soft,
+    // so it is painted at no more than TableMaxScale pixels a unit and stretched: a full
+    // screen at full density would cost start-up several times as much for no visible gain.
+    static constexpr float TableMaxScale = 0.5f;
     static MgPicture Table(float width, float height, float scale);
     static MgPicture Deck(int level, float scale);
+    // All DeckLevels pictures, thickest first, painting the back once.
+    static std::vector<MgPicture> Decks(float scale);
     // The small shadow under a resting card and the large soft one under a lifted card; both a
     // little larger than a card and centred on it.
     static MgPicture Shadow(float scale);

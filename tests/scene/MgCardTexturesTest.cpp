@@ -24,4 +24,16 @@ TEST(MgCardTextures, PlaceholdersShareOneLookAndBadIndexesShowTheBack) {
     EXPECT_NE(textures.Face(50), textures.Back());
 }
 
+TEST(MgCardTextures, WarmUpPaintsWhatIsAskedForOnlyOnce) {
+    MgCardTextures textures(0.3f);
+    const auto& early = textures.Face(7);
+    textures.WarmUp();
+    const auto& during = textures.Face(30);
+    textures.Wait();
+    EXPECT_EQ(textures.Face(7), early);
+    EXPECT_EQ(textures.Face(30), during);
+    for (int i = 0; i < 64; ++i)
+        EXPECT_TRUE(textures.Face(i)) << i;
+}
+
 }  // namespace
