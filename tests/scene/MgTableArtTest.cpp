@@ -83,7 +83,13 @@ TEST(MgTableArt, ShadowsAreSoftAndDark) {
 }
 
 TEST(MgTableArt, EveryPictureHasInk) {
-    EXPECT_GT(inkOf(MgTableArt::Table(108, 192, 1.0f)), 108 * 192 - 10);
+    // the blanket covers its whole area, painted at no more than its own density
+    const MgPicture table = MgTableArt::Table(108, 192, 1.0f);
+    EXPECT_EQ(table.scale, MgTableArt::TableMaxScale);
+    EXPECT_EQ(table.width, 54);
+    EXPECT_EQ(table.height, 96);
+    EXPECT_EQ(inkOf(table), 54 * 96);
+    EXPECT_EQ(MgTableArt::Table(108, 192, 0.25f).width, 27);
     EXPECT_GT(inkOf(MgTableArt::Dust(1.0f)), 100);
     EXPECT_GT(inkOf(MgTableArt::Trail(1.0f)), 50);
     EXPECT_GT(inkOf(MgTableArt::BadgeBack(1.0f)), 500);
