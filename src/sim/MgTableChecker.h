@@ -1,0 +1,96 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/MgConst.h"
+#include "engine/MgGameContextTypes.h"
+#include "engine/MgPlayer.h"
+
+class MgGameContext;
+class MgMeter;
+
+// Verifies, after every engine call of a driven table, what must hold whatever the cards: each
+// of the 51 cards lies in exactly one place, placeholders only in hands, every seat's score is
+// current, credits only change hands (apart from refills and level-ups), every game ends within
+// its 20 turns with a Result, and no call the table makes is ignored by the engine.
+class MgTableChecker {
+public:
+    struct Violation {
+        std::uint64_t seed = 0;
+        std::int64_t game = 0;  // counted from 0 in the run
+        int turn = 0;
+        std::string call;
+        std::string what;
+    };
+
+    static constexpr std::size_t NumKept = 8;
+
+    MgTableChecker(const MgGameContext& context, const MgMeter& meter);
+    ~MgTableChecker();
+    MgTableChecker(const MgTableChecker&) = delete;
+    MgTableChecker& operator=(const MgTableChecker&) = delete;
+
+    // The seed that reproduces the run, printed with each violation.
+    void SetSeed(std::uint64_t seed) { _seed = seed; }
+    // Checks the state the engine is left in by the call just made. The name is only reported.
+    void AfterCall(const char* call);
+    // The run is over: a game still running never reached its Result.
+    void Finish();
+
+    std::int64_t NumViolations() const { return _numViolations; }
+    // The first few, in the order found.
+    const std::vector<Violation>& Violations() const { return _violations; }
+    std::int64_t NumChecks() const { return _numChecks; }
+    std::int64_t NumGames() const { return _games; }
+
+private:
+    void _onNewGame(const void*, int, const std::vector<int>&, const std::vector<int>&,
+                    const std::vector<int>&, const std::vector<int>&, const std::vector<int>&,
+                    const std::vector<int>&);
+    void _onTurnStarted(const void*, int playerIndex, int turn);
+    void _onResult(const void*, MgGameResultTypes, int, const MgPlayer&, int);
+    void _onLevelUp(const void*, int);
+    void _onSyncCredits(const void*, float delay);
+
+    void _report(const char* call, std::string what);
+    bool _mark(const int* cards, std::size_t n, int where);
+    // False when a pile holds what is no card at all.
+    bool _checkCards(const char* call);
+    void _checkFloor(const char* call);
+    void _checkScores(const char* call);
+    void _checkCredits(const char* call);
+    void _checkGame(const char* call);
+
+    const MgGameContext& _context;
+    const MgMeter& _meter;
+    std::uint64_t _seed = 0;
+
+    // What happened inside the call being checked, from the events it emitted.
+    bool _dealt = false;
+    bool _resulted = false;
+    bool _leveledUp = false;
+    bool _refilled = false;
+    int _badTurn = -1;
+
+    bool _everDealt = false;
+    bool _gameRunning = false;
+    std::int64_t _games = 0;
+    std::int64_t _numChecks = 0;
+    int _ignoredCalls = 0;
+    std::int64_t _credits = 0;
+    std::int64_t _comCredits = 0;
+    std::int64_t _initAmount = 0;
+
+    std::int64_t _numViolations = 0;
+    std::vector<Violation> _violations;
+
+    // Scratch kept between calls, so that checking allocates nothing once warmed up.
+    int _places[64] = {};
+    int _badCard = 0;
+    int _badWhere = 0;
+    std::array<MgPlayer, 2> _fresh{MgPlayer(0), MgPlayer(1)};
+    std::array<bool, 2> _freshValid{};
+};

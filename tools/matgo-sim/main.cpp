@@ -1,0 +1,229 @@
+// matgo-sim: plays complete games without a screen, the whole economy running, and prints what
+// happened. With --check it verifies the table's invariants after every engine call.
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <system_error>
+#include <utility>
+#include <vector>
+
+#include "core/MgRandom.h"
+#include "events/MgEvent.h"
+#include "platform/MgDataDirectory.h"
+#include "platform/MgSqliteKeyValueStore.h"
+#include "sim/MgHeadlessTable.h"
+#include "sim/MgSimOptions.h"
+#include "sim/MgTableChecker.h"
+
+namespace {
+
+constexpr int ExitViolations = 1;
+constexpr int ExitUsage = 2;
+
+using Line = std::pair<const char*, std::int64_t>;
+
+double ratio(std::int64_t part, std::int64_t whole) {
+    return whole > 0 ? static_cast<double>(part) / static_cast<double>(whole) : 0.0;
+}
+
+// The figures in the order both the text and the JSON line show them.
+std::vector<Line> specialPlays(const MgTableCounters& c) {
+    using W = MgConst::WindowInfoTypes;
+    using R = MgSubGameResultTypes;
+    const auto paid = [&](W w) { return c.firstTurnPayments[static_cast<int>(w)]; };
+    const auto duel = [&](R r) { return c.duelResults[static_cast<int>(r)]; };
+    return {
+        {"shakes", c.shakes},
+        {"bombs", c.bombs},
+        {"bbucks", c.bbucks},
+        {"bbuck_captures", c.getBbucks},
+        {"own_bbuck_captures", c.getMyBbucks},
+        {"first_turn_bbuck", paid(W::_1bbuck)},
+        {"first_two_turns_bbuck", paid(W::_2bbuck)},
+        {"first_turn_jjock", paid(W::_1jjock)},
+        {"first_turn_ddadak", paid(W::_1ddadak)},
+        {"jjocks", c.jjocks},
+        {"ddadaks", c.ddadaks},
+        {"sweeps", c.sweeps},
+        {"bonus_plays", c.bonusPlays},
+        {"floor_choices", c.choices},
+        {"mung2pees", c.mung2Pees},
+        {"goes", c.goes},
+        {"stops", c.stops},
+        {"last_turn_stops", c.lastTurnStops},
+        {"chongtong_offers", c.chongtongOffers},
+        {"chongtong_finishes", c.chongtongFinishes},
+        {"chongtong_void_deals", c.voids},
+        {"three_bbucks", c.threeBbucks},
+        {"nagari", c.draws},
+        {"gobak", c.gobaks},
+        {"pibak", c.pibaks},
+        {"mungbak", c.mungbaks},
+        {"gwangbak", c.gwangbaks},
+        {"level_ups", c.levelUps},
+        {"bankruptcies", c.bankruptcies},
+        {"big_games", c.bigGames},
+        {"ads", c.ads},
+        {"review_requests", c.reviewRequests},
+        {"double_ups", c.doubleUps},
+        {"duel_win", duel(R::Win)},
+        {"duel_win_amhaeng", duel(R::WinAmhaeng)},
+        {"duel_win_thangjab", duel(R::WinThangJab)},
+        {"duel_lose", duel(R::Lose)},
+        {"duel_lose_amhaeng", duel(R::LoseAmhaeng)},
+        {"duel_lose_thangjab", duel(R::LoseThangJab)},
+        {"duel_draw", duel(R::Draw)},
+        {"duel_rematch_94", duel(R::Rematch94)},
+        {"duel_rematch_m94", duel(R::RematchM94)},
+    };
+}
+
+void printSummary(const MgTableCounters& c, const MgMeter& meter, std::uint64_t seed,
+                  double seconds, std::int64_t violations, bool checked) {
+    std::printf("seed            %llu\n", static_cast<unsigned long long>(seed));
+    std::printf("games           %lld\n", static_cast<long long>(c.games));
+    std::printf("seat 0          %lld won, %lld lost, %lld drawn (nagari), %lld void deals\n",
+                static_cast<long long>(c.wins), static_cast<long long>(c.losses),
+                static_cast<long long>(c.draws), static_cast<long long>(c.voids));
+    std::printf("average points  %.2f per game won by seat 0, %.2f per game won by seat 1\n",
+                ratio(c.pointsWon, c.wins), ratio(c.pointsLost, c.losses));
+    std::printf("level reached   %d (credits %lld, computer %lld)\n", meter.Level(),
+                static_cast<long long>(meter.Credits()),
+                static_cast<long long>(meter.ComCredits()));
+    std::printf("turns           %lld (%.2f per game)\n", static_cast<long long>(c.turns),
+                ratio(c.turns, c.games));
+    std::printf("special plays (count, per 1000 games):\n");
+    for (const auto& [name, count] : specialPlays(c))
+        std::printf("  %-22s %12lld %10.2f\n", name, static_cast<long long>(count),
+                    1000.0 * ratio(count, c.games));
+    std::printf("seconds         %.3f\n", seconds);
+    std::printf("games/second    %.0f\n",
+                seconds > 0 ? static_cast<double>(c.games) / seconds : 0.0);
+    if (c.stalls > 0)
+        std::printf("stalls          %lld games never reached their result\n",
+                    static_cast<long long>(c.stalls));
+    if (checked) std::printf("violations      %lld\n", static_cast<long long>(violations));
+}
+
+void printJson(const MgTableCounters& c, const MgMeter& meter, std::uint64_t seed, double seconds,
+               std::int64_t violations, bool checked) {
+    std::printf(
+        "{\"games\":%lld,\"seconds\":%.6f,\"games_per_second\":%.1f,\"violations\":%lld,"
+        "\"checked\":%s,\"seed\":%llu,\"wins\":%lld,\"losses\":%lld,\"draws\":%lld,"
+        "\"voids\":%lld,\"points_won\":%lld,\"points_lost\":%lld,\"level\":%d,"
+        "\"credits\":%lld,\"com_credits\":%lld,\"games_played\":%d,\"turns\":%lld,"
+        "\"stalls\":%lld",
+        static_cast<long long>(c.games), seconds,
+        seconds > 0 ? static_cast<double>(c.games) / seconds : 0.0,
+        static_cast<long long>(violations), checked ? "true" : "false",
+        static_cast<unsigned long long>(seed), static_cast<long long>(c.wins),
+        static_cast<long long>(c.losses), static_cast<long long>(c.draws),
+        static_cast<long long>(c.voids), static_cast<long long>(c.pointsWon),
+        static_cast<long long>(c.pointsLost), meter.Level(),
+        static_cast<long long>(meter.Credits()), static_cast<long long>(meter.ComCredits()),
+        meter.GamesPlayed(), static_cast<long long>(c.turns), static_cast<long long>(c.stalls));
+    for (const auto& [name, count] : specialPlays(c))
+        std::printf(",\"%s\":%lld", name, static_cast<long long>(count));
+    std::printf("}\n");
+}
+
+// The store of --data-dir: the game's own file in that directory, created when missing.
+std::unique_ptr<MgSqliteKeyValueStore> openStore(const std::string& dir, std::string& error) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::path path(dir);
+    if (fs::exists(path, ec) && !fs::is_directory(path, ec)) {
+        error = "--data-dir \"" + dir + "\" is not a directory";
+        return nullptr;
+    }
+    if (!fs::exists(path, ec)) {
+        fs::create_directories(path, ec);
+        if (ec) {
+            error = "cannot create --data-dir \"" + dir + "\": " + ec.message();
+            return nullptr;
+        }
+        fs::permissions(path, fs::perms::owner_all, fs::perm_options::replace, ec);
+    }
+    auto store = std::make_unique<MgSqliteKeyValueStore>(path / MgDataDirectory::DatabaseFileName);
+    if (!store->IsPersistent()) {
+        error = "cannot keep records in \"" + store->File().string() + "\"";
+        return nullptr;
+    }
+    return store;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    MgSimOptions options;
+    if (const std::string error = MgSimOptions::Parse(args, options); !error.empty()) {
+        std::fprintf(stderr, "matgo-sim: %s\n%s", error.c_str(), MgSimOptions::Usage());
+        return ExitUsage;
+    }
+    if (options.help) {
+        std::fputs(MgSimOptions::Usage(), stdout);
+        return 0;
+    }
+
+    std::unique_ptr<MgSqliteKeyValueStore> store;
+    if (!options.dataDir.empty()) {
+        std::string error;
+        store = openStore(options.dataDir, error);
+        if (!store) {
+            std::fprintf(stderr, "matgo-sim: %s\n", error.c_str());
+            return ExitUsage;
+        }
+    }
+
+    const std::uint64_t seed = options.seed.value_or(MgRandom::EntropySeed());
+    MgRandom::Seed(seed);
+
+    MgHeadlessTable::Options tableOptions;
+    tableOptions.store = store.get();
+    MgHeadlessTable table(tableOptions);
+
+    std::optional<MgTableChecker> checker;
+    if (options.check) {
+        checker.emplace(table.Context(), table.Meter());
+        checker->SetSeed(seed);
+        table.SetCallHook([&checker](const char* call) { checker->AfterCall(call); });
+    }
+
+    const auto start = std::chrono::steady_clock::now();
+    for (std::int64_t i = 0; i < options.games; ++i) {
+        table.PlayGame();
+        // Lists of handlers replaced during the game are freed between games, as the game
+        // does once per frame.
+        MgEventReclaim();
+    }
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+
+    const MgTableCounters& counters = table.Counters();
+    std::int64_t violations = counters.stalls;
+    if (checker) {
+        checker->Finish();
+        violations += checker->NumViolations();
+        for (const auto& v : checker->Violations())
+            std::fprintf(stderr,
+                         "violation: game %lld, turn %d, after %s: %s\n"
+                         "  reproduce: matgo-sim --games %lld --seed %llu --check\n",
+                         static_cast<long long>(v.game), v.turn, v.call.c_str(), v.what.c_str(),
+                         static_cast<long long>(v.game + 1),
+                         static_cast<unsigned long long>(v.seed));
+        if (checker->NumViolations() > static_cast<std::int64_t>(checker->Violations().size()))
+            std::fprintf(
+                stderr, "... and %lld more violations\n",
+                static_cast<long long>(checker->NumViolations() -
+                                       static_cast<std::int64_t>(checker->Violations().size())));
+    }
+
+    printSummary(counters, table.Meter(), seed, seconds, violations, options.check);
+    if (options.json) printJson(counters, table.Meter(), seed, seconds, violations, options.check);
+    return violations == 0 ? 0 : ExitViolations;
+}
