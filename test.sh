@@ -6,6 +6,7 @@ scripts/install-deps.sh
 scripts/format.sh --check
 cmake --preset asan >/dev/null
 cmake --build --preset asan -j"$(nproc)"
-ctest --preset asan --output-on-failure -j"$(nproc)" "$@"
-# A short run of the record fuzzer (clang only; fuzz/run.sh skips itself without it).
+# A short run of the record fuzzer (clang only; fuzz/run.sh skips itself without it). It runs
+# before the test suite so that the suite's summary is the last thing printed.
 fuzz/run.sh 10
+ctest --preset asan --output-on-failure -j"$(nproc)" "$@"
