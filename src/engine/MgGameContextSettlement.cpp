@@ -151,7 +151,6 @@ bool MgGameContext::DoubleUp() {
     _winsReserved = 0;
     _saveMeter();
     MgGameEvent::SyncCredits.Emit(this, 0.0f);
-    duel->SetMainGameStarter([this] { NewGame(); });
     duel->NewGame(stake);
     return true;
 }

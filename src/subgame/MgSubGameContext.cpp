@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "core/MgRandom.h"
+#include "engine/MgGameContext.h"
 #include "events/MgGameEvent.h"
 #include "progress/MgMeter.h"
 #include "progress/MgRecovery.h"
@@ -141,7 +142,7 @@ void MgSubGameContext::ClickResultOk() {
             return;
         default:
             _closed = true;
-            if (_startMainGame) _startMainGame();
+            if (MgGameContext::Instance != nullptr) MgGameContext::Instance->NewGame();
             return;
     }
 }

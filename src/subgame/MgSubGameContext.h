@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -44,10 +43,6 @@ public:
     const std::vector<int>& Badaks() const { return _badaks; }
     ResultTypes Result() const { return _result; }
 
-    // Until the main engine's context is linked in, whoever owns both engines tells the duel
-    // how to ask for the next main game.
-    void SetMainGameStarter(std::function<void()> starter) { _startMainGame = std::move(starter); }
-
 private:
     friend class MgSubGameContextRig;
 
@@ -73,5 +68,4 @@ private:
     bool _closed = false;
     // Kept between emissions so that naming a hand reuses its buffer.
     std::string _paytableBuffer;
-    std::function<void()> _startMainGame;
 };

@@ -9,6 +9,8 @@
 
 #include "core/MgMemoryKeyValueStore.h"
 #include "core/MgRandom.h"
+#include "engine/MgCardAttribs.h"
+#include "engine/MgGameContext.h"
 #include "events/MgGameEvent.h"
 #include "progress/MgMeter.h"
 #include "progress/MgRecovery.h"
@@ -121,7 +123,19 @@ class MgSubGameContextTest : public ::testing::Test {
 protected:
     MgSubGameContextTest() {
         _meter.SetDefault();
-        _duel.SetMainGameStarter([this] { ++_mainGames; });
+        MgGameEvent::NewGame +=
+            NewGameEvent::Delegator::Bind<&MgSubGameContextTest::OnMainGame>(this);
+    }
+    ~MgSubGameContextTest() override {
+        MgGameEvent::NewGame -=
+            NewGameEvent::Delegator::Bind<&MgSubGameContextTest::OnMainGame>(this);
+        MgEventReclaim();
+    }
+
+    using NewGameEvent = decltype(MgGameEvent::NewGame);
+    void OnMainGame(const void*, int, const Cards&, const Cards&, const Cards&, const Cards&,
+                    const Cards&, const Cards&) {
+        ++_mainGames;
     }
 
     // Deals with `pick` and three other cards on the floor, lets the user pick it and shows the
@@ -139,9 +153,11 @@ protected:
         _duel.ShowResult();
     }
 
+    MgCardAttribs _attribs;
+    MgGameContext _game;
     MgMeter _meter;
     MgSubGameContext _duel;
-    int _mainGames = 0;
+    int _mainGames = 0;  // deals of the main game
 };
 
 TEST_F(MgSubGameContextTest, HandsRankInTheirOrder) {
