@@ -9,6 +9,7 @@ MgCardTextures::MgCardTextures(float scale) : _scale(std::clamp(scale, 0.1f, 8.0
 }
 
 MgCardTextures::~MgCardTextures() {
+    _stopWarmUp = true;
     Wait();
     if (Instance == this) Instance = nullptr;
 }

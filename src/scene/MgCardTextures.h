@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -41,5 +42,7 @@ private:
     // 0..50 the deck, 51 every placeholder, 52 the back
     std::array<Slot, 53> _slots;
     std::thread _warmUp;
+    // set when the owner goes, so that a warm-up in progress stops at the next clip
+    std::atomic<bool> _stopWarmUp{false};
     std::mutex _warmUpMutex;
 };

@@ -20,6 +20,7 @@ MgSoundBank::MgSoundBank() {
 }
 
 MgSoundBank::~MgSoundBank() {
+    _stopWarmUp = true;
     Wait();
     if (Instance == this) Instance = nullptr;
 }

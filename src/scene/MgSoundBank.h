@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -44,5 +45,7 @@ private:
     std::array<Slot, MgVoiceBank::NumVoiceTypes * MgVoiceBank::NumVariants> _voices;
     std::array<Slot, MgVoiceBank::NumHandNames> _hands;
     std::thread _warmUp;
+    // set when the owner goes, so that a warm-up in progress stops at the next clip
+    std::atomic<bool> _stopWarmUp{false};
     std::mutex _warmUpMutex;
 };
