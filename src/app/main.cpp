@@ -1,43 +1,83 @@
 #include <cstdio>
+#include <cstdlib>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "MgBuildConfig.h"
-#include "engine/MgCardAttribs.h"
+#include "app/MgCommandLine.h"
+#include "core/MgRandom.h"
+#include "platform/MgApplication.h"
+#include "platform/MgRuntime.h"
+#include "platform/headless/MgHeadlessBackend.h"
+#include "scene/MgDemoScene.h"
+#if __has_include("platform/sdl/MgSdlBackend.h")
+#include "platform/sdl/MgSdlBackend.h"
+#define MG_HAS_WINDOW 1
+#endif
 
 namespace {
-std::string kindOf(const MgCardAttribs& attribs, int index) {
-    using T = MgCardAttribs::Types;
-    std::string kind;
-    auto add = [&](T t, const char* name) {
-        if (attribs.HasAttrib(index, t)) kind += kind.empty() ? name : std::string(" ") + name;
-    };
-    add(T::Gwang, "bright");
-    add(T::Bigwang, "rain-bright");
-    add(T::Mung, "animal");
-    add(T::Godori, "godori");
-    add(T::Tee, "ribbon");
-    add(T::Chungdan, "blue");
-    add(T::Hongdan, "red");
-    add(T::Chodan, "grass");
-    add(T::Bonus, "bonus");
-    if (attribs.HasAttrib(index, T::_3Pee))
-        add(T::Pee, "triple-pee");
-    else if (attribs.HasAttrib(index, T::_2Pee))
-        kind += kind.empty() ? "double-pee" : " double-pee";
-    else
-        add(T::Pee, "pee");
-    return kind;
+
+std::unique_ptr<MgBackend> makeBackend(const MgCommandLine& options) {
+    if (options.headless)
+        return std::make_unique<MgHeadlessBackend>(options.windowWidth, options.windowHeight);
+#ifdef MG_HAS_WINDOW
+    MgWindowOptions window;
+    window.width = options.windowWidth;
+    window.height = options.windowHeight;
+    return MgSdlBackend::Create(window);
+#else
+    std::fputs("matgo: this build has no window backend\n", stderr);
+    return nullptr;
+#endif
 }
+
 }  // namespace
 
-int main() {
-    MgCardAttribs attribs;
-    std::printf("Matgo %s\n", MgBuildConfig::VersionLabel);
-    for (int i = 0; i < MgCardAttribs::NumDeckCards; ++i) {
-        const int month = i < MgCardAttribs::NumMonthCards ? MgCardAttribs::Race(i) + 1 : 0;
-        std::printf("%2d  %s  %s\n", i,
-                    month ? ("month " + std::to_string(month)).c_str() : "bonus  ",
-                    kindOf(attribs, i).c_str());
+int main(int argc, char** argv) {
+    std::string error;
+    const auto options =
+        MgCommandLine::Parse(std::vector<std::string>(argv + 1, argv + argc), &error);
+    if (!options) {
+        std::fprintf(stderr, "matgo: %s\nTry 'matgo --help' for the options.\n", error.c_str());
+        return 2;
     }
-    return 0;
+    if (options->help) {
+        std::fputs(MgCommandLine::Usage().c_str(), stdout);
+        return 0;
+    }
+    if (options->version) {
+        std::printf("matgo %s\n", MgBuildConfig::VersionLabel);
+        return 0;
+    }
+    if (options->seed) MgRandom::Seed(*options->seed);
+    if (!options->dataDir.empty()) {
+        // The data directory follows MATGO_DATA_DIR, for this process and what it starts.
+        setenv("MATGO_DATA_DIR", options->dataDir.c_str(), 1);
+        MgApplication::SetPersistentDataPath(options->dataDir);
+    }
+
+    std::unique_ptr<MgBackend> backend = makeBackend(*options);
+    if (!backend) {
+        std::fputs("matgo: no window could be opened; try --headless\n", stderr);
+        return 1;
+    }
+    std::int64_t frames = options->frames;
+    if (frames == 0 && options->headless) frames = MgCommandLine::DefaultHeadlessFrames;
+
+    int status = 0;
+    {
+        MgRuntime runtime(*backend);
+        MgDemoScene::Build(runtime.Root());
+        for (std::int64_t frame = 0;
+             (frames == 0 || frame < frames) && !MgApplication::QuitRequested(); ++frame)
+            runtime.Frame();
+        if (!options->screenshot.empty()) {
+            if (backend->Screenshot(options->screenshot))
+                std::printf("matgo: screenshot written to %s\n", options->screenshot.c_str());
+            else
+                status = 1;
+        }
+    }
+    return status;
 }

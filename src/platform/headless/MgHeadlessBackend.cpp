@@ -120,6 +120,9 @@ bool MgHeadlessBackend::Screenshot(const std::string& pngPath) {
     std::unordered_map<const MgTexture*, cairo_surface_t*> surfaces;
     if (_lastFrame != nullptr) {
         for (const MgDrawItem& item : _lastFrame->Items()) {
+            // A collapsed item (a card turned edge-on) shows nothing, and its matrix would put
+            // cairo into an error state that ends all drawing.
+            if (std::fabs(item.world.Determinant()) < 1e-9f) continue;
             cairo_save(cr);
             cairo_matrix_t world;
             cairo_matrix_init(&world, item.world.a, item.world.b, item.world.c, item.world.d,

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+// The `matgo` command line. Parse never exits or throws: a bad argument gives an error text, and
+// main answers it with exit status 2.
+struct MgCommandLine {
+    bool help = false;
+    bool version = false;
+    bool headless = false;
+    // 0: until the window is closed (headless runs DefaultHeadlessFrames).
+    std::int64_t frames = 0;
+    std::string screenshot;
+    std::optional<std::uint64_t> seed;
+    std::string dataDir;
+    int windowWidth = 540;
+    int windowHeight = 960;
+
+    // A headless run without --frames plays this many frames (five seconds of game time).
+    static constexpr std::int64_t DefaultHeadlessFrames = 300;
+
+    // The options, or the reason they are refused in *error.
+    static std::optional<MgCommandLine> Parse(const std::vector<std::string>& args,
+                                              std::string* error);
+    static std::string Usage();
+};
