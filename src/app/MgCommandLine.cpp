@@ -59,6 +59,8 @@ std::optional<MgCommandLine> MgCommandLine::Parse(const std::vector<std::string>
             options.version = true;
         } else if (arg == "--headless") {
             options.headless = true;
+        } else if (arg == "--gallery") {
+            options.gallery = true;
         } else if (arg == "--frames") {
             if (!parseNumber<std::int64_t>(value, options.frames, 1,
                                            std::numeric_limits<std::int64_t>::max()))
@@ -101,6 +103,8 @@ std::string MgCommandLine::Usage() {
            "  --seed S            seed the shuffles and the computer's choices (0 and up)\n"
            "  --data-dir DIR      keep the saved progress in DIR\n"
            "  --window WxH        window size in points (default 540x960)\n"
+           "  --gallery           show every card face and play every sound on a click;\n"
+           "                      with --headless --screenshot FILE, write the deck to FILE\n"
            "\n"
            "Exit status: 0 when all went well, 1 when the window or the screenshot failed,\n"
            "2 for a bad argument.\n";

@@ -11,6 +11,8 @@ struct MgCommandLine {
     bool help = false;
     bool version = false;
     bool headless = false;
+    // The card gallery instead of the game; with --headless --screenshot, the deck sheet.
+    bool gallery = false;
     // 0: until the window is closed (headless runs DefaultHeadlessFrames).
     std::int64_t frames = 0;
     std::string screenshot;

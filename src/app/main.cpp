@@ -11,6 +11,8 @@
 #include "platform/MgRuntime.h"
 #include "platform/headless/MgHeadlessBackend.h"
 #include "scene/MgDemoScene.h"
+#include "scene/MgGallery.h"
+#include "scene/MgGallerySheet.h"
 #if __has_include("platform/sdl/MgSdlBackend.h")
 #include "platform/sdl/MgSdlBackend.h"
 #define MG_HAS_WINDOW 1
@@ -57,6 +59,16 @@ int main(int argc, char** argv) {
         MgApplication::SetPersistentDataPath(options->dataDir);
     }
 
+    if (options->gallery && options->headless && !options->screenshot.empty()) {
+        // the review sheet: every face at full size, month by month
+        if (!MgGallerySheet::Write(options->screenshot, 1.0f)) {
+            std::fprintf(stderr, "matgo: could not write %s\n", options->screenshot.c_str());
+            return 1;
+        }
+        std::printf("matgo: gallery written to %s\n", options->screenshot.c_str());
+        return 0;
+    }
+
     std::unique_ptr<MgBackend> backend = makeBackend(*options);
     if (!backend) {
         std::fputs("matgo: no window could be opened; try --headless\n", stderr);
@@ -68,7 +80,10 @@ int main(int argc, char** argv) {
     int status = 0;
     {
         MgRuntime runtime(*backend);
-        MgDemoScene::Build(runtime.Root());
+        if (options->gallery)
+            MgGallery::Build(runtime.Root());
+        else
+            MgDemoScene::Build(runtime.Root());
         for (std::int64_t frame = 0;
              (frames == 0 || frame < frames) && !MgApplication::QuitRequested(); ++frame)
             runtime.Frame();
