@@ -107,6 +107,8 @@ MgSdlBackend::~MgSdlBackend() {
         use = {};
     _audio.Close();
     _window.Close();
+    // Also ends what SDL started on its own (its D-Bus connection, the screen-saver inhibition).
+    SDL_Quit();
 }
 
 void MgSdlBackend::refreshGeometry() {
