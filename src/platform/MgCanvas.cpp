@@ -88,6 +88,13 @@ MgCanvas::MgCanvas(int width, int height) : _impl(std::make_unique<Impl>()) {
     _impl->width = std::max(1, width);
     _impl->height = std::max(1, height);
     _impl->surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, _impl->width, _impl->height);
+    if (cairo_surface_status(_impl->surface) != CAIRO_STATUS_SUCCESS) {
+        // too large for the library (or for memory): a one-pixel canvas that draws nothing
+        // visible beats a crash
+        cairo_surface_destroy(_impl->surface);
+        _impl->width = _impl->height = 1;
+        _impl->surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1);
+    }
     _impl->cr = cairo_create(_impl->surface);
     cairo_set_line_join(_impl->cr, CAIRO_LINE_JOIN_ROUND);
     cairo_set_line_cap(_impl->cr, CAIRO_LINE_CAP_ROUND);
@@ -282,6 +289,11 @@ float MgCanvas::TextWidth(std::string_view utf8, float size, const MgCanvasFont&
 void MgCanvas::DrawRgba(const uint8_t* rgba, int width, int height, float x, float y, float alpha) {
     if (!rgba || width <= 0 || height <= 0) return;
     cairo_surface_t* s = surfaceFromRgba(rgba, width, height);
+    if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) {
+        // an error surface as the source would stop every later drawing on this canvas
+        cairo_surface_destroy(s);
+        return;
+    }
     cairo_t* cr = _impl->cr;
     cairo_save(cr);
     cairo_set_source_surface(cr, s, x, y);

@@ -42,7 +42,8 @@ public:
     enum class LineJoin { Miter, Round, Bevel };
     enum class TextAlign { Left, Center, Right };
 
-    // width and height in pixels; both are clamped to at least 1.
+    // width and height in pixels; both are clamped to at least 1. A size the drawing library
+    // cannot hold gives a 1 x 1 canvas (check Width() and Height()).
     MgCanvas(int width, int height);
     ~MgCanvas();
     MgCanvas(const MgCanvas&) = delete;

@@ -88,4 +88,17 @@ TEST(MgCanvas, ComposesImagesAndWritesPng) {
     EXPECT_FALSE(dst.WritePng("/nonexistent-dir/x.png"));
 }
 
+TEST(MgCanvas, ASizeTooLargeGivesAOnePixelCanvas) {
+    MgCanvas c(1 << 20, 1 << 20);
+    EXPECT_EQ(c.Width(), 1);
+    EXPECT_EQ(c.Height(), 1);
+    c.Rect(0, 0, 10, 10);
+    c.SetColor({1, 0, 0, 1});
+    c.Fill();
+    EXPECT_EQ(c.Rgba().size(), 4u);
+    MgCanvas tiny(0, -5);
+    EXPECT_EQ(tiny.Width(), 1);
+    EXPECT_EQ(tiny.Height(), 1);
+}
+
 }  // namespace
