@@ -98,7 +98,9 @@ bool MgGameContext::_runGate() {
         _winsReserved = 0;
     }
     if (_bankruptcyRewarded) {
-        meter.SetCredits(_initAmount);
+        // The refill after the advertisement restores what the lost game started with; it is
+        // never less than the plain refill the user already has.
+        meter.SetCredits(std::max(_initAmount, meter.Credits()));
         _saveMeter();
         MgGameEvent::SyncCredits.Emit(this, 0.0f);
         _bankruptcyRewarded = false;

@@ -35,6 +35,16 @@ struct MgGameContextTestAccess {
     static void SetEventNTimes(MgGameContext& game, int n) { game._eventNTimes = n; }
     static void SetNagariNTimes(MgGameContext& game, int n) { game._nagariNTimes = n; }
     static void SetWinPlayerIndex(MgGameContext& game, int n) { game._winPlayerIndex = n; }
+    // Ends the game in progress the way `end` does, with `winner` (-1 for none): the result is
+    // announced and the game settled.
+    static void EndAs(MgGameContext& game, int winner, MgGameContext::EndTypes end) {
+        game._winPlayerIndex = winner;
+        game._endType = end;
+        if (end == MgGameContext::EndTypes::ThreeBbuck)
+            game._resultType = MgGameContext::ResultTypes::_3Bbuck;
+        game._gameStarted = false;
+        game._nextTurn();
+    }
     static int AdId(const MgGameContext& game) { return game._adId; }
     static int NumTakePees(const MgGameContext& game) { return game._currentNumTakePees; }
     static std::vector<std::vector<int>>& Floor(MgGameContext& game) { return game._badaks; }
