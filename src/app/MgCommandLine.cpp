@@ -61,6 +61,8 @@ std::optional<MgCommandLine> MgCommandLine::Parse(const std::vector<std::string>
             options.headless = true;
         } else if (arg == "--gallery") {
             options.gallery = true;
+        } else if (arg == "--log-clicks") {
+            options.logClicks = true;
         } else if (arg == "--frames") {
             if (!parseNumber<std::int64_t>(value, options.frames, 1,
                                            std::numeric_limits<std::int64_t>::max()))
@@ -105,6 +107,7 @@ std::string MgCommandLine::Usage() {
            "  --window WxH        window size in points (default 540x960)\n"
            "  --gallery           show every card face and play every sound on a click;\n"
            "                      with --headless --screenshot FILE, write the deck to FILE\n"
+           "  --log-clicks        print the name of every node clicked on\n"
            "\n"
            "Exit status: 0 when all went well, 1 when the window or the screenshot failed,\n"
            "2 for a bad argument.\n";

@@ -13,6 +13,8 @@ struct MgCommandLine {
     bool headless = false;
     // The card gallery instead of the game; with --headless --screenshot, the deck sheet.
     bool gallery = false;
+    // Prints "matgo: click NAME" for every node clicked (for the end-to-end tests).
+    bool logClicks = false;
     // 0: until the window is closed (headless runs DefaultHeadlessFrames).
     std::int64_t frames = 0;
     std::string screenshot;

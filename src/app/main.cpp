@@ -8,6 +8,8 @@
 #include "app/MgCommandLine.h"
 #include "core/MgRandom.h"
 #include "platform/MgApplication.h"
+#include "platform/MgNode.h"
+#include "platform/MgPointerRouter.h"
 #include "platform/MgRuntime.h"
 #include "platform/headless/MgHeadlessBackend.h"
 #include "scene/MgDemoScene.h"
@@ -68,6 +70,12 @@ int main(int argc, char** argv) {
         std::printf("matgo: gallery written to %s\n", options->screenshot.c_str());
         return 0;
     }
+
+    if (options->logClicks)
+        MgPointerRouter::SetClickObserver([](const MgNode& node) {
+            std::printf("matgo: click %s\n", node.Name().c_str());
+            std::fflush(stdout);
+        });
 
     std::unique_ptr<MgBackend> backend = makeBackend(*options);
     if (!backend) {

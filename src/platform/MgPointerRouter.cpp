@@ -97,6 +97,8 @@ void MgPointerRouter::Dispatch(MgNode& root, const MgInputEvent& event) {
             MgNode* pressed = p.pressed;
             p.pressed = nullptr;
             MgNode* under = HandlerNode(HitNode(root, e.x, e.y));
+            if (pressed != nullptr && under == pressed && _clickObserver != nullptr)
+                _clickObserver(*pressed);
             if (pressed != nullptr && under == pressed)
                 send(pressed, e,
                      [](MgPointerHandler& h, const MgPointerEvent& ev) { h.OnPointerClick(ev); });

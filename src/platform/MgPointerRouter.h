@@ -31,6 +31,12 @@ public:
     // Called by a node that goes, or leaves the tree.
     void Forget(const MgNode& node);
 
+    // A diagnostic told of every node about to receive a click (matgo --log-clicks, which the
+    // end-to-end tests read); nullptr for none.
+    static void SetClickObserver(void (*observer)(const MgNode& node)) {
+        _clickObserver = observer;
+    }
+
 private:
     struct Pointer {
         MgNode* hover = nullptr;
@@ -39,5 +45,6 @@ private:
     Pointer& pointer(int id);
 
     static inline MgPointerRouter* _instance = nullptr;
+    static inline void (*_clickObserver)(const MgNode&) = nullptr;
     std::array<Pointer, MaxPointers> _pointers{};
 };
