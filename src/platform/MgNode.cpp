@@ -1,7 +1,6 @@
 #include "platform/MgNode.h"
 
 #include <algorithm>
-#include <deque>
 
 #include "platform/MgCloneMap.h"
 #include "platform/MgPointerRouter.h"
@@ -61,15 +60,12 @@ MgNode* MgNode::Find(std::string_view path) const {
             if (c->_name == head) return c->Find(path.substr(slash + 1));
         return nullptr;
     }
-    std::deque<const MgNode*> queue{this};
-    while (!queue.empty()) {
-        const MgNode* n = queue.front();
-        queue.pop_front();
-        for (const auto& c : n->_children) {
-            if (c->_name == path) return c.get();
-            queue.push_back(c.get());
-        }
-    }
+    // Children first, then their subtrees, without allocating (card clips look up their sides
+    // on every flip).
+    for (const auto& c : _children)
+        if (c->_name == path) return c.get();
+    for (const auto& c : _children)
+        if (MgNode* found = c->Find(path)) return found;
     return nullptr;
 }
 

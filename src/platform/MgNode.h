@@ -46,7 +46,8 @@ public:
     std::unique_ptr<MgNode> RemoveChild(MgNode& child);
     // Moves the node under another parent, keeping its local values.
     void SetParent(MgNode& parent);
-    // The first descendant with the name, searched breadth first; a path "a/b" walks children.
+    // A child with the name, else the first descendant with it (each child's subtree in turn);
+    // a path "a/b" walks children.
     MgNode* Find(std::string_view path) const;
     bool IsAncestorOf(const MgNode& node) const;
 

@@ -15,9 +15,9 @@ MgText::MgText(std::string text, float size, MgColor color, AlignTypes alignment
     changed();
 }
 
-void MgText::SetText(std::string text) {
+void MgText::SetText(std::string_view text) {
     if (text == _text) return;
-    _text = std::move(text);
+    _text.assign(text);
     changed();
 }
 

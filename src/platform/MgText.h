@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "platform/MgColor.h"
 #include "platform/MgFont.h"
@@ -18,7 +19,9 @@ public:
            AlignTypes alignment = AlignTypes::Center);
 
     const std::string& Text() const { return _text; }
-    void SetText(std::string text);
+    // Reuses the text's storage, so that changing a label allocates nothing once it has held
+    // a text as long.
+    void SetText(std::string_view text);
     const MgFont& Font() const { return _font; }
     void SetFont(MgFont font);
     float Size() const { return _size; }

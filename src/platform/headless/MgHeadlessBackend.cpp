@@ -15,18 +15,31 @@
 
 namespace {
 
-std::string familyOf(const MgFont& font) {
-    if (!font.family.empty()) return font.family;
-    const auto weight = font.weight == MgFont::Weights::Bold ? MgFontLocator::Weights::Bold
-                                                             : MgFontLocator::Weights::Regular;
-    const auto face = MgFontLocator::Find(weight);
-    return face ? face->family : std::string("sans-serif");
+// The game's face per weight, looked up once.
+const std::string& gameFamily(bool bold) {
+    static const std::string families[2] = {
+        [] {
+            const auto face = MgFontLocator::Find(MgFontLocator::Weights::Regular);
+            return face ? face->family : std::string("sans-serif");
+        }(),
+        [] {
+            const auto face = MgFontLocator::Find(MgFontLocator::Weights::Bold);
+            return face ? face->family : std::string("sans-serif");
+        }(),
+    };
+    return families[bold ? 1 : 0];
+}
+
+bool haveGameFont() {
+    static const bool found = MgFontLocator::Find(MgFontLocator::Weights::Regular).has_value();
+    return found;
 }
 
 void selectFont(cairo_t* cr, const MgFont& font, float size) {
-    cairo_select_font_face(
-        cr, familyOf(font).c_str(), CAIRO_FONT_SLANT_NORMAL,
-        font.weight == MgFont::Weights::Bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+    const bool bold = font.weight == MgFont::Weights::Bold;
+    const std::string& family = font.family.empty() ? gameFamily(bold) : font.family;
+    cairo_select_font_face(cr, family.c_str(), CAIRO_FONT_SLANT_NORMAL,
+                           bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
     cairo_set_font_size(cr, size);
 }
 
@@ -57,6 +70,8 @@ cairo_surface_t* surfaceOf(const MgTexture& texture) {
 struct MgHeadlessBackend::Fonts {
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1);
     cairo_t* cr = cairo_create(surface);
+    // Kept, so that measuring reuses its storage.
+    std::string text;
     ~Fonts() {
         cairo_destroy(cr);
         cairo_surface_destroy(surface);
@@ -91,12 +106,11 @@ void MgHeadlessBackend::Render(const MgDrawList& list) {
 
 MgTextMetrics MgHeadlessBackend::MeasureText(std::string_view utf8, const MgFont& font,
                                              float size) {
-    if (!MgFontLocator::Find(MgFontLocator::Weights::Regular) && font.family.empty())
-        return EstimateText(utf8, size);
+    if (!haveGameFont() && font.family.empty()) return EstimateText(utf8, size);
     selectFont(_fonts->cr, font, size);
-    const std::string text(utf8);
+    _fonts->text.assign(utf8);
     cairo_text_extents_t extents;
-    cairo_text_extents(_fonts->cr, text.c_str(), &extents);
+    cairo_text_extents(_fonts->cr, _fonts->text.c_str(), &extents);
     cairo_font_extents_t fe;
     cairo_font_extents(_fonts->cr, &fe);
     return {static_cast<float>(extents.x_advance), static_cast<float>(fe.ascent + fe.descent)};
