@@ -379,9 +379,12 @@ void peony(MgCanvas& c, int variant) {
     }
     // dark serrated leaves
     const C leafC = hex(0x1f4a2a), leafL = hex(0x2f6a3a);
-    const float leaves[][4] = {{30, 120, 30, -0.8f}, {58, 126, 34, -1.9f}, {20, 96, 26, -0.2f},
-                               {82, 104, 28, -2.6f}, {50, 150, 30, -1.2f}, {86, 146, 26, -2.2f}};
-    for (int i = 0; i < 6; ++i)
+    const float leaves[][4] = {{30, 120, 30, -0.8f}, {58, 126, 34, -1.9f},  {20, 96, 26, -0.2f},
+                               {82, 104, 28, -2.6f}, {50, 150, 30, -1.2f},  {86, 146, 26, -2.2f},
+                               {14, 150, 26, -0.5f}, {100, 124, 24, -2.9f}, {36, 160, 24, -1.5f},
+                               {70, 164, 26, -1.7f}};
+    const int leafCount = variant == 0 ? 6 : 10;
+    for (int i = 0; i < leafCount; ++i)
         leaf(c, leaves[i][0], leaves[i][1], leaves[i][2], 8, leaves[i][3], i % 2 ? leafC : leafL,
              hex(0x9ac48a));
     auto bloom = [&](float x, float y, float r) {
@@ -402,8 +405,18 @@ void peony(MgCanvas& c, int variant) {
         c.Circle(x, y, r * 0.15f);
         fill(c, hex(0xf5d040));
     };
-    bloom(50, 86, 24);
-    if (variant >= 2) bloom(86, 60, 14);
+    bloom(50, 86, variant == 0 ? 24 : 28);
+    if (variant >= 2) bloom(86, 52, 15);
+    if (variant == 1) bloom(24, 50, 13);
+    if (variant != 0) {
+        // a closed bud on its stalk
+        curve(c, 80, 100, 84, 90, 86, 84, 88, 78, 1.4f, hex(0x2f6a3a));
+        c.NewPath();
+        c.Ellipse(88, 74, 5, 6.5f);
+        fill(c, hex(0xc21f3a));
+        leaf(c, 88, 80, 8, 3, -2.2f, hex(0x2f6a3a));
+        leaf(c, 88, 80, 8, 3, -0.9f, hex(0x2f6a3a));
+    }
     c.Restore();
 }
 
@@ -433,9 +446,19 @@ void chrysanthemum(MgCanvas& c, int variant) {
         c.Circle(x, y, r * 0.2f);
         fill(c, hex(0xb4481c));
     };
+    if (variant != 0) {
+        // a low bed of leaves and small blooms for the junk cards
+        for (int i = 0; i < 7; ++i)
+            leaf(c, 8 + i * 16.0f, 160, 16, 5, -1.2f - (i % 3) * 0.5f,
+                 i % 2 ? hex(0x2f7a34) : hex(0x236328), hex(0x9ad08a));
+        flower(20, 140, 8, hex(0xf7e6b0), hex(0xfff6d8));
+        flower(92, 136, 9, hex(0xf0b81e), hex(0xfbe27a));
+        flower(64, 146, 7, hex(0xd8362a), hex(0xf28a4a));
+    }
     flower(50, 70, 20, hex(0xf0b81e), hex(0xfbe27a));
     flower(86, 96, 13, hex(0xd8362a), hex(0xf28a4a));
     if (variant != 1) flower(22, 100, 11, hex(0xf0b81e), hex(0xfbe27a));
+    if (variant == 1) flower(24, 40, 10, hex(0xd8362a), hex(0xf28a4a));
     c.Restore();
 }
 
@@ -480,9 +503,13 @@ void maple(MgCanvas& c, int variant) {
     for (int i = 0; i < n; ++i)
         mapleLeaf(c, spots[i][0], spots[i][1], spots[i][2], spots[i][3], reds[i % 4]);
     if (variant != 0) {
-        mapleLeaf(c, 60, 128, 12, 0.5f, reds[1]);
-        mapleLeaf(c, 30, 146, 10, -0.6f, reds[2]);
-        mapleLeaf(c, 88, 140, 11, 0.2f, reds[0]);
+        // a second bough from below, for the junk cards
+        branch(c, -4, 150, 30, 120, 60, 110, 4, 1.4f, bark);
+        const float low[][4] = {{60, 108, 12, 0.5f}, {36, 122, 11, -0.6f}, {14, 138, 12, 0.2f},
+                                {48, 100, 10, 1.0f}, {24, 112, 10, -0.2f}, {86, 132, 12, 0.7f},
+                                {70, 150, 11, -0.4f}};
+        for (int i = 0; i < 7; ++i)
+            mapleLeaf(c, low[i][0], low[i][1], low[i][2], low[i][3], reds[(i + 1) % 4]);
     }
     c.Restore();
 }
