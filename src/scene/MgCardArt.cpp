@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "platform/MgCanvas.h"
+#include "platform/MgFontLocator.h"
 
 namespace {
 using C = MgCanvasColor;
@@ -13,6 +14,18 @@ constexpr float Pi = 3.14159265f;
 
 C hex(int h, float a = 1.0f) {
     return C::Rgb(h, a);
+}
+
+// The brush face for the hanja marks (光, 壽) and the ribbons' writing: a serif CJK face, which
+// NanumGothic is not (and it has no hanja); the game's own face when no such face is installed.
+const MgCanvasFont& brushFont() {
+    static const MgCanvasFont font = [] {
+        static constexpr std::string_view families[] = {"Noto Serif CJK KR", "Noto Sans CJK KR",
+                                                        "Noto Serif CJK JP", "Noto Sans CJK JP"};
+        const auto face = MgFontLocator::FindFamily(families, MgFontLocator::Weights::Bold);
+        return MgCanvasFont{face ? face->family : std::string(), true};
+    }();
+    return font;
 }
 
 // What each month card shows, as the deck is drawn (not read from the rules' table, so that a
@@ -909,8 +922,8 @@ void sakeCup(MgCanvas& c) {
     fill(c, hex(0x7a1010));
     c.NewPath();
     c.MoveTo(40, 138);
-    c.LineTo(44, 126);
-    c.LineTo(64, 126);
+    c.LineTo(46, 114);
+    c.LineTo(62, 114);
     c.LineTo(68, 138);
     c.ClosePath();
     fill(c, hex(0xa01818));
@@ -922,11 +935,15 @@ void sakeCup(MgCanvas& c) {
     c.Fill();
     c.NewPath();
     c.Ellipse(54, 96, 38, 8);
-    c.SetColor(hex(0xf0c04a));
+    c.SetLinearGradient(16, 90, 92, 102, {{0, hex(0x6a0c0c)}, {1, hex(0xa81c1c)}});
     c.Fill(true);
-    strokeLine(c, 1.0f, hex(0x8a5a10));
+    strokeLine(c, 2.0f, hex(0xf0c04a));
+    // the sake's shine
+    c.NewPath();
+    c.Ellipse(44, 95, 12, 2.2f);
+    fill(c, hex(0xf6e0b0, 0.45f));
     c.SetColor(hex(0xf0c04a));
-    c.TextCentered("壽", 54, 110, 14, {"Noto Serif CJK KR", true});
+    c.TextCentered("壽", 54, 110, 14, brushFont());
 }
 
 void deer(MgCanvas& c) {
@@ -1183,7 +1200,7 @@ void brightMark(MgCanvas& c, float x, float y, MgCardMarks& marks) {
     c.Circle(x, y, r * 0.72f);
     strokeLine(c, 0.9f, hex(0xfdf2d0));
     c.SetColor(hex(0xffffff));
-    c.TextCentered("光", x, y, 13, {"Noto Serif CJK KR", true});
+    c.TextCentered("光", x, y, 13, brushFont());
     marks.bright = true;
     marks.brightProbe = {x - r * 0.87f, y};
 }
@@ -1211,8 +1228,8 @@ void ribbon(MgCanvas& c, float x, float y, float angle, Ribbon type, MgCardMarks
     strokeLine(c, 0.9f, Ink);
     if (type == Ribbon::RedWritten) {
         c.SetColor(Ink);
-        c.TextCentered("홍", 0, -h / 2 + 16, 11, {"Noto Serif CJK KR", true});
-        c.TextCentered("단", 0, -h / 2 + 30, 11, {"Noto Serif CJK KR", true});
+        c.TextCentered("홍", 0, -h / 2 + 16, 11, brushFont());
+        c.TextCentered("단", 0, -h / 2 + 30, 11, brushFont());
     } else if (type == Ribbon::Blue) {
         c.NewPath();
         c.Rect(-w / 2 + 2.5f, -h / 2 + 7, w - 5, h - 10);
