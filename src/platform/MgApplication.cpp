@@ -1,5 +1,6 @@
 #include "platform/MgApplication.h"
 
+#include <fcntl.h>
 #include <sys/types.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -35,21 +36,37 @@ bool MgApplication::OpenUrl(const std::string& url) {
     const std::string program = _urlOpener;
     char* const argv[] = {const_cast<char*>(program.c_str()), const_cast<char*>(url.c_str()),
                           nullptr};
+    // The grandchild reports a failed exec through this pipe; a successful exec closes it.
+    int report[2];
+    if (pipe2(report, O_CLOEXEC) != 0) {
+        std::perror("matgo: cannot open the link (pipe)");
+        return false;
+    }
     const pid_t child = fork();
     if (child < 0) {
         std::perror("matgo: cannot open the link (fork)");
+        close(report[0]);
+        close(report[1]);
         return false;
     }
     if (child == 0) {
-        // The grandchild runs the opener; the child exits at once, so nothing is left to reap
-        // and the game never waits on the browser.
+        // The grandchild runs the opener; the child exits as soon as the exec is done, so
+        // nothing is left to reap and the game never waits on the browser.
         const pid_t grandchild = fork();
         if (grandchild == 0) {
+            close(report[0]);
             execvp(argv[0], argv);
+            const char failed = 1;
+            (void)!write(report[1], &failed, 1);
             _exit(127);
         }
-        _exit(grandchild < 0 ? 1 : 0);
+        close(report[1]);
+        char failed = 0;
+        const ssize_t n = grandchild < 0 ? 1 : read(report[0], &failed, 1);
+        _exit(n == 0 ? 0 : 1);
     }
+    close(report[0]);
+    close(report[1]);
     int status = 0;
     while (waitpid(child, &status, 0) < 0) {
         if (errno != EINTR) {

@@ -39,6 +39,10 @@ void MgRuntime::Frame(std::optional<double> dt) {
     _firstFrame = false;
     MgTime::Advance(step);
     MgScreen::Set(_backend.Screen());
+    if (MgApplication::TargetFrameRate() != _targetFrameRate) {
+        _targetFrameRate = MgApplication::TargetFrameRate();
+        _backend.SetTargetFrameRate(_targetFrameRate);
+    }
 
     // 2. Input.
     handleInput();

@@ -16,7 +16,8 @@ class MgBackend;
 // The engine under the views: the scene, the sequencer, the tweens and the pointer routing, run
 // one frame at a time on a backend. Building one resets the game clock; it becomes the backend's
 // current one. Frame order:
-//   1. clock: the backend's step (or the one given), MgTime advances;
+//   1. clock: the backend's step (or the one given), MgTime advances; the screen is read and a
+//      changed MgApplication::TargetFrameRate handed to the backend;
 //   2. input: back key, pointer events to the nodes, quit;
 //   3. tweens, then the sequences that are due;
 //   4. every-frame views (OnStart of new ones, OnUpdate);
@@ -60,4 +61,5 @@ private:
     std::vector<MgInputEvent> _injected;
     bool _drawing = true;
     bool _firstFrame = true;
+    int _targetFrameRate = 0;
 };

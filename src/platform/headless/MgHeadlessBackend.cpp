@@ -2,6 +2,7 @@
 
 #include <cairo.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -121,8 +122,10 @@ void MgHeadlessBackend::PlayAudio(const MgAudioPlay& play) {
         {play.sourceId, play.clip ? play.clip->Name() : std::string(), play.volume, play.oneShot});
 }
 
-bool MgHeadlessBackend::Screenshot(const std::string& pngPath) {
-    const int w = _screen.width, h = _screen.height;
+namespace {
+
+// Paints the items into a new surface of w x h pixels.
+cairo_surface_t* paintItems(const MgDrawList* frame, int w, int h) {
     cairo_surface_t* target = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
     cairo_t* cr = cairo_create(target);
     cairo_set_source_rgb(cr, 0, 0, 0);
@@ -132,8 +135,8 @@ bool MgHeadlessBackend::Screenshot(const std::string& pngPath) {
     cairo_matrix_t toPixels;
     cairo_matrix_init(&toPixels, k, 0, 0, -k, 0, h);
     std::unordered_map<const MgTexture*, cairo_surface_t*> surfaces;
-    if (_lastFrame != nullptr) {
-        for (const MgDrawItem& item : _lastFrame->Items()) {
+    if (frame != nullptr) {
+        for (const MgDrawItem& item : frame->Items()) {
             // A collapsed item (a card turned edge-on) shows nothing, and its matrix would put
             // cairo into an error state that ends all drawing.
             if (std::fabs(item.world.Determinant()) < 1e-9f) continue;
@@ -198,6 +201,39 @@ bool MgHeadlessBackend::Screenshot(const std::string& pngPath) {
     for (auto& [texture, s] : surfaces)
         cairo_surface_destroy(s);
     cairo_destroy(cr);
+    cairo_surface_flush(target);
+    return target;
+}
+
+}  // namespace
+
+std::vector<uint8_t> MgHeadlessBackend::Paint() const {
+    const int w = _screen.width, h = _screen.height;
+    cairo_surface_t* target = paintItems(_lastFrame, w, h);
+    const unsigned char* data = cairo_image_surface_get_data(target);
+    const int stride = cairo_image_surface_get_stride(target);
+    std::vector<uint8_t> rgba(static_cast<std::size_t>(w) * h * 4);
+    for (int y = 0; y < h; ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(data + y * stride);
+        for (int x = 0; x < w; ++x) {
+            const uint32_t p = row[x];
+            const uint32_t a = p >> 24;
+            auto unpremultiply = [a](uint32_t c) {
+                return static_cast<uint8_t>(a == 0 ? 0 : std::min<uint32_t>(255, c * 255 / a));
+            };
+            uint8_t* out = &rgba[(static_cast<std::size_t>(y) * w + x) * 4];
+            out[0] = unpremultiply((p >> 16) & 0xff);
+            out[1] = unpremultiply((p >> 8) & 0xff);
+            out[2] = unpremultiply(p & 0xff);
+            out[3] = static_cast<uint8_t>(a);
+        }
+    }
+    cairo_surface_destroy(target);
+    return rgba;
+}
+
+bool MgHeadlessBackend::Screenshot(const std::string& pngPath) {
+    cairo_surface_t* target = paintItems(_lastFrame, _screen.width, _screen.height);
     const cairo_status_t status = cairo_surface_write_to_png(target, pngPath.c_str());
     cairo_surface_destroy(target);
     if (status != CAIRO_STATUS_SUCCESS) {

@@ -40,6 +40,9 @@ public:
     void Render(const MgDrawList& list) override;
     void Present() override {}
     bool Screenshot(const std::string& pngPath) override;
+    // The last rendered frame painted in software: straight-alpha RGBA8, rows from the top,
+    // Screen().width by Screen().height pixels.
+    std::vector<uint8_t> Paint() const;
     MgTextMetrics MeasureText(std::string_view utf8, const MgFont& font, float size) override;
     void PlayAudio(const MgAudioPlay& play) override;
 
