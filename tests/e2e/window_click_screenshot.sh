@@ -80,6 +80,30 @@ for _ in $(seq 20); do
 done
 [ -n "$clicked" ] || fail "the click on the button was not reported"
 
+# Widened to 1000 x 960, the window keeps the 9:16 canvas between bands of 230 points: the button
+# now spans x 410 to 590. A click at x 350 would hit it if the canvas were stretched instead, so
+# it must go unreported; the click at x 500 that follows it must be reported.
+xdotool windowsize "$window" 1000 960
+for _ in $(seq 50); do
+    xdotool getwindowgeometry "$window" | grep -q 'Geometry: 1000x960' && break
+    sleep 0.1
+done
+xdotool getwindowgeometry "$window" | grep -q 'Geometry: 1000x960' || fail "the window did not resize"
+before=$(grep -c '^matgo: click again$' "$tmp/out")
+xdotool mousemove --window "$window" 350 912 click 1
+clicked=
+for _ in $(seq 20); do
+    xdotool mousemove --window "$window" 500 912 click 1
+    sleep 0.25
+    if [ "$(grep -c '^matgo: click again$' "$tmp/out")" -gt "$before" ]; then
+        clicked=yes
+        break
+    fi
+done
+[ -n "$clicked" ] || fail "the click on the button of the widened window was not reported"
+[ "$(grep -c '^matgo: click again$' "$tmp/out")" -eq $((before + 1)) ] ||
+    fail "a click on the band beside the canvas reached the button"
+
 # SDL turns SIGTERM into a request to quit: the program ends its frame and writes the screenshot.
 kill -TERM "$game"
 for _ in $(seq 300); do
@@ -93,8 +117,9 @@ game=
 [ "$status" -eq 0 ] || fail "matgo exited with status $status"
 [ -s "$tmp/shot.png" ] || fail "no screenshot was written"
 
+# The screenshot is the canvas without the bands.
 read -r shotWidth shotHeight colours < <(identify -format '%w %h %k\n' "$tmp/shot.png")
 [ "$shotWidth" = 540 ] && [ "$shotHeight" = 960 ] ||
-    fail "the screenshot is ${shotWidth}x${shotHeight}, not the 540x960 window"
+    fail "the screenshot is ${shotWidth}x${shotHeight}, not the 540x960 canvas"
 [ "${colours:-0}" -gt 64 ] || fail "the screenshot has only ${colours:-0} colours: blank?"
-echo "window ${width}x${height}, click reported, screenshot ${shotWidth}x${shotHeight} with $colours colours"
+echo "window ${width}x${height} and widened, clicks reported, screenshot ${shotWidth}x${shotHeight} with $colours colours"
