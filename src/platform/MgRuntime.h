@@ -36,6 +36,7 @@ public:
     MgSequencer& Sequencer() { return _sequencer; }
     MgTweenSystem& Tweens() { return _tweens; }
     MgBackend& Backend() { return _backend; }
+    MgPointerRouter& Router() { return _router; }
     const MgDrawList& DrawList() const { return _drawList; }
 
     // Runs one frame; `dt` overrides the backend's clock step.

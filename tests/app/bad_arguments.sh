@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# Every bad argument is refused with a message naming it and exit status 2; --help and
+# --version answer and exit 0.
+set -uo pipefail
+matgo=${1:?usage: bad_arguments.sh PATH_TO_MATGO}
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+failed=0
+
+refuse() {
+    local expect=$1
+    shift
+    local out status
+    out=$("$matgo" "$@" 2>&1 >/dev/null)
+    status=$?
+    if [ "$status" -ne 2 ]; then
+        echo "FAILED: matgo $* exited $status, not 2"
+        failed=1
+    elif ! grep -q -- "$expect" <<<"$out"; then
+        echo "FAILED: matgo $*: the message does not mention \"$expect\": $out"
+        failed=1
+    fi
+}
+
+refuse '--bogus' --bogus
+refuse '--frames' --frames
+refuse '--frames' --frames 0
+refuse '--frames' --frames -3
+refuse '--frames' --frames 12x
+refuse '--seed' --seed banana
+refuse '--seed' --seed 99999999999999999999999
+refuse '--window' --window 540
+refuse '--window' --window 0x960
+refuse '--window' --window 540x960x2
+refuse '--screenshot' --screenshot
+refuse '--headless' --headless=yes
+refuse 'stray' --headless stray
+
+"$matgo" --help | grep -q -- '--screenshot' || { echo "FAILED: --help lists no options"; failed=1; }
+"$matgo" --version | grep -q '^matgo v' || { echo "FAILED: --version prints no version"; failed=1; }
+[ "$failed" -eq 0 ] && echo "all refused as they should be"
+exit "$failed"
