@@ -1,6 +1,5 @@
 #include "scene/MgGallery.h"
 
-#include <cstdio>
 #include <functional>
 #include <string>
 
@@ -71,8 +70,7 @@ void MgGallery::OnCreate() {
     back.SetLocalPosition({MgScreen::CanvasWidth / 2, height / 2, 0});
     _layoutCards();
     _layoutLabels();
-    if (!MgVoiceBank::Available())
-        std::fprintf(stderr, "matgo: the gallery's voice labels are silent on this machine.\n");
+    // where speech is missing MgSpeech has said so once; the voice labels then stay silent
 }
 
 void MgGallery::OnDestroy() {
