@@ -26,6 +26,10 @@ class MgView;
 //   MgUtils::WaitForNextFrame()  resumes in the next frame's sequence phase;
 //   MgUtils::WaitForEndOfFrame() resumes at the end of the current frame (or of the next one,
 //                                when it waits from the end-of-frame phase itself).
+// Write sequences as member functions of the view and take their arguments by value: a
+// coroutine keeps references and pointers as they are, so a `const std::vector<int>&` from an
+// event would dangle after the first wait, and a lambda coroutine's captures die with the lambda.
+//
 // A stopped sequence is never resumed again: its pending wake-up is removed, then its frame is
 // destroyed (at once, or, when it stops itself or is stopped from a call it made, as soon as it
 // next suspends). Tweens it started are not touched.

@@ -1,3 +1,5 @@
+#include <atomic>
+
 #include "platform/MgText.h"
 
 #include "platform/MgBackend.h"
@@ -5,8 +7,9 @@
 
 namespace {
 std::uint64_t nextRevision() {
-    static std::uint64_t revision = 0;
-    return ++revision;
+    // Atomic: card pictures are painted on a worker thread.
+    static std::atomic<std::uint64_t> revision{0};
+    return revision.fetch_add(1, std::memory_order_relaxed) + 1;
 }
 }  // namespace
 

@@ -1,11 +1,14 @@
+#include <atomic>
+
 #include "platform/MgTexture.h"
 
 namespace {
 std::uint64_t nextRevision() {
     // Unique across textures, so that a backend's cache can never mistake a new texture that
     // took the address of a freed one for it.
-    static std::uint64_t revision = 0;
-    return ++revision;
+    // Atomic: card pictures are painted on a worker thread.
+    static std::atomic<std::uint64_t> revision{0};
+    return revision.fetch_add(1, std::memory_order_relaxed) + 1;
 }
 }  // namespace
 
