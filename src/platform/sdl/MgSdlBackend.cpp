@@ -92,6 +92,8 @@ bool MgSdlBackend::open(const MgWindowOptions& options) {
     _audio.Open(static_cast<int>(_channels.size()));
     _displayRate = _window.RefreshRate();
     refreshGeometry();
+    // The scene is laid out for the canvas it starts on; resizing the window adds bands.
+    _fit.LockAspect();
     updatePacing();
     return true;
 }

@@ -17,14 +17,28 @@ void MgSdlCanvasFit::Resize(int windowWidth, int windowHeight, int pixelWidth, i
     _pixelsPerPointX = _pixelWidth / static_cast<float>(std::max(1, windowWidth));
     _pixelsPerPointY = _pixelHeight / static_cast<float>(std::max(1, windowHeight));
 
-    // Wider than the narrowest portrait aspect: full height, bands left and right.
-    const int widest = std::max(1, static_cast<int>(std::lround(ph * _narrowestAspect)));
-    _areaWidth = std::min(pw, widest);
-    _areaHeight = ph;
+    if (!_locked) {
+        // Wider than the narrowest portrait aspect: full height, bands left and right.
+        const int widest = std::max(1, static_cast<int>(std::lround(ph * _narrowestAspect)));
+        _areaWidth = std::min(pw, widest);
+        _areaHeight = ph;
+    } else {
+        // The largest area of the locked aspect that fits, in whole pixels.
+        const float aspect = _canvasWidth / _canvasHeight;
+        if (static_cast<float>(pw) / static_cast<float>(ph) > aspect) {
+            _areaHeight = ph;
+            _areaWidth = std::clamp(static_cast<int>(std::lround(ph * aspect)), 1, pw);
+        } else {
+            _areaWidth = pw;
+            _areaHeight = std::clamp(static_cast<int>(std::lround(pw / aspect)), 1, ph);
+        }
+    }
     _areaX = (pw - _areaWidth) / 2;
-    _areaY = 0;
+    _areaY = (ph - _areaHeight) / 2;
     _scale = static_cast<float>(_areaWidth) / _canvasWidth;
-    _canvasHeight = _canvasWidth * static_cast<float>(_areaHeight) / static_cast<float>(_areaWidth);
+    if (!_locked)
+        _canvasHeight =
+            _canvasWidth * static_cast<float>(_areaHeight) / static_cast<float>(_areaWidth);
 }
 
 MgSdlCanvasFit::Point MgSdlCanvasFit::canvasFromPixels(float px, float py) const {

@@ -3,9 +3,11 @@
 // Fits the game's portrait canvas into the window's drawable area. The canvas is always the same
 // number of units wide; a window taller than 9:16 gets a taller canvas (as a tall phone would),
 // while a wider one keeps the 9:16 canvas centred between bands, so the table never turns
-// landscape. Window points (what mouse events report) and drawable pixels differ on high-density
-// screens, so both sizes are given. Canvas units have their origin at the canvas's lower-left
-// corner, y upward; pixels have theirs at the drawable's top-left corner, y downward.
+// landscape. The scene is laid out once for the canvas it starts with, so once the aspect is
+// locked, later sizes keep it and add bands beside or above and below instead. Window points
+// (what mouse events report) and drawable pixels differ on high-density screens, so both sizes
+// are given. Canvas units have their origin at the canvas's lower-left corner, y upward; pixels
+// have theirs at the drawable's top-left corner, y downward.
 class MgSdlCanvasFit {
 public:
     struct Point {
@@ -17,6 +19,8 @@ public:
 
     // Sizes of the window in points and of its drawable in pixels; sizes below 1 count as 1.
     void Resize(int windowWidth, int windowHeight, int pixelWidth, int pixelHeight);
+    // Keeps the canvas's current height (in units) through later sizes.
+    void LockAspect() { _locked = true; }
 
     // Drawable pixels per canvas unit.
     float Scale() const { return _scale; }
@@ -53,4 +57,5 @@ private:
     int _areaY = 0;
     int _areaWidth = 1;
     int _areaHeight = 1;
+    bool _locked = false;
 };

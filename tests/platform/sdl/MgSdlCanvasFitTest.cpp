@@ -84,3 +84,33 @@ TEST(MgSdlCanvasFit, AZeroSizedWindowDoesNotDivideByZero) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(MgSdlCanvasFit, ALockedCanvasKeepsItsAspectThroughResizes) {
+    MgSdlCanvasFit fit;
+    fit.Resize(540, 960, 540, 960);
+    fit.LockAspect();
+    struct Case {
+        const char* name;
+        int w, h;
+        int areaX, areaY, areaW, areaH;
+    };
+    for (const Case& c : {Case{"taller: bands above and below", 540, 1200, 0, 120, 540, 960},
+                          Case{"wider: bands left and right", 1000, 960, 230, 0, 540, 960},
+                          Case{"larger", 1080, 1920, 0, 0, 1080, 1920}}) {
+        fit.Resize(c.w, c.h, c.w, c.h);
+        EXPECT_FLOAT_EQ(fit.CanvasHeight(), 1920.0f) << c.name;
+        EXPECT_EQ(fit.AreaX(), c.areaX) << c.name;
+        EXPECT_EQ(fit.AreaY(), c.areaY) << c.name;
+        EXPECT_EQ(fit.AreaWidth(), c.areaW) << c.name;
+        EXPECT_EQ(fit.AreaHeight(), c.areaH) << c.name;
+    }
+    // Above and below the canvas is off it, too.
+    fit.Resize(540, 1200, 540, 1200);
+    EXPECT_FALSE(fit.Contains(fit.CanvasFromWindow(270, 100)));
+    EXPECT_TRUE(fit.Contains(fit.CanvasFromWindow(270, 130)));
+    EXPECT_FLOAT_EQ(fit.CanvasFromWindow(270, 1079).y, 2.0f);  // one point above the band
+}
+
+}  // namespace
