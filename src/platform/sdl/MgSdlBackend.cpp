@@ -133,6 +133,13 @@ void MgSdlBackend::SetTargetFrameRate(int fps) {
 }
 
 double MgSdlBackend::NextFrameDelta(double) {
+    if (MgScreen::KeepsAwake() != _keepingAwake) {
+        _keepingAwake = MgScreen::KeepsAwake();
+        if (_keepingAwake)
+            SDL_DisableScreenSaver();
+        else
+            SDL_EnableScreenSaver();
+    }
     const double sleep = _pacer.SleepAfterFrame(secondsNow());
     if (sleep > 0.0) std::this_thread::sleep_for(std::chrono::duration<double>(sleep));
     const double now = secondsNow();

@@ -77,6 +77,8 @@ private:
     double _lastFrameTime = -1.0;
     float _displayRate = 60.0f;
     int _targetFps = 0;
+    // SDL holds the screen saver off from the start, until the game says otherwise.
+    bool _keepingAwake = true;
 
     // Which source each mixer channel plays for; a channel's entry is current while it still
     // plays the sound recorded with it. The clip is held so that its samples outlive the play.
