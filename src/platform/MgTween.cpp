@@ -100,6 +100,7 @@ MgTweenSystem::MgTweenSystem() {
     _instance = this;
     _tweens.reserve(512);
     _free.reserve(512);
+    _order.reserve(512);
 }
 
 MgTweenSystem::~MgTweenSystem() {
@@ -139,6 +140,7 @@ MgTweenRef MgTweenSystem::Add(MgNode& node, PropertyTypes property, const MgVec3
     t.started = false;
     ++node.TweenCount();
     ++_running;
+    _order.push_back({slot, t.generation});
     // Without a delay the tween starts from the value the node has now.
     begin(t);
     return MgTweenRef(slot, t.generation);
@@ -192,12 +194,16 @@ void MgTweenSystem::apply(Tween& t, float progress) {
 void MgTweenSystem::Update(double dt) {
     const std::int64_t frame = MgTime::FrameCount();
     constexpr double kEpsilon = 1e-9;
-    // Tweens made by completion callbacks below start next frame: walk only those there now.
-    const std::size_t count = _tweens.size();
-    for (std::uint32_t i = 0; i < count; ++i) {
+    // In order of creation, so that of two tweens of one property the newer has the last word
+    // (a card sent elsewhere mid-flight follows its new flight). Tweens made by completion
+    // callbacks below are appended and start next frame: walk only those there now.
+    const std::size_t count = _order.size();
+    for (std::size_t k = 0; k < count; ++k) {
+        const std::uint32_t i = _order[k].slot;
         {
             Tween& t = _tweens[i];
-            if (!t.live || t.createdFrame >= frame) continue;
+            if (!t.live || t.generation != _order[k].generation || t.createdFrame >= frame)
+                continue;
             t.elapsed += dt;
             const double active = t.elapsed - t.delay;
             if (active < -kEpsilon) continue;
@@ -216,6 +222,11 @@ void MgTweenSystem::Update(double dt) {
         release(i);
         if (done) done();
     }
+    // Drop the entries of ended tweens, keeping the order of the rest.
+    std::size_t kept = 0;
+    for (const Entry& e : _order)
+        if (_tweens[e.slot].live && _tweens[e.slot].generation == e.generation) _order[kept++] = e;
+    _order.resize(kept);
 }
 
 void MgTweenSystem::release(std::uint32_t slot) {

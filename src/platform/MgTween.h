@@ -100,8 +100,15 @@ private:
     void apply(Tween& t, float progress);
     void release(std::uint32_t slot);
 
+    struct Entry {
+        std::uint32_t slot;
+        std::uint32_t generation;
+    };
+
     static inline MgTweenSystem* _instance = nullptr;
     std::vector<Tween> _tweens;
+    // Live tweens in order of creation (entries of ended ones are dropped after each update).
+    std::vector<Entry> _order;
     std::vector<std::uint32_t> _free;
     std::size_t _running = 0;
 };

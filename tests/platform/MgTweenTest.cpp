@@ -110,6 +110,22 @@ TEST_F(Tweens, CompletionRunsOnceAndMayChainAnotherTween) {
     EXPECT_EQ(done, 1);
 }
 
+TEST_F(Tweens, OfTwoTweensOfOnePropertyTheNewerWins) {
+    // A card sent elsewhere mid-flight: the old flight keeps running but the new one is seen.
+    MgNode& spare = runtime.Root().CreateChild("spare");
+    MgTween::Move(spare, {1, 0, 0}, 0.1f);  // takes a slot that is free again below
+    MgTween::Move(node, {100, 0, 0}, 1.0f);
+    step(0.1);
+    MgTween::Move(node, {0, 50, 0}, 0.2f);
+    for (int i = 0; i < 4; ++i) {
+        step(0.05);
+        EXPECT_NEAR(node.LocalPosition().x, 10.0f * (1.0f - 0.25f * (i + 1)), 1e-3) << i;
+    }
+    EXPECT_NEAR(node.LocalPosition().y, 50.0f, 1e-4);
+    step(1.0);
+    EXPECT_NEAR(node.LocalPosition().x, 100.0f, 1e-4);  // the old one ends where it was going
+}
+
 TEST_F(Tweens, KillStopsEveryTweenOfTheNodeWithoutCompletion) {
     bool completed = false;
     MgTween::Move(node, {10, 0, 0}, 0.1f).OnComplete([&] { completed = true; });
