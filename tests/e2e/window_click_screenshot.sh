@@ -65,44 +65,55 @@ read -r width height < <(xdotool getwindowgeometry "$window" |
     sed -n 's/.*Geometry: \([0-9]*\)x\([0-9]*\).*/\1 \2/p')
 [ "$width" = 540 ] && [ "$height" = 960 ] || fail "the window is ${width}x${height}, not 540x960"
 
+clicks() { grep -c '^matgo: click again$' "$tmp/out"; }
+# Waits until the count of reported clicks is above $1 and has stayed the same for half a second
+# (clicks still queued are counted too); false when none came within about 15 seconds.
+settled_above() {
+    local last=-1 same=0 now
+    for _ in $(seq 60); do
+        now=$(clicks)
+        if [ "$now" -gt "$1" ] && [ "$now" -eq "$last" ]; then
+            same=$((same + 1))
+            [ "$same" -ge 2 ] && return 0
+        else
+            same=0
+        fi
+        last=$now
+        kill -0 "$game" 2>/dev/null || return 1
+        sleep 0.25
+    done
+    return 1
+}
+
 # The demo's "again" button sits at canvas (540, 95), y up on a 1080 x 1920 canvas: in the
-# 540 x 960 window that is (270, 912). The first frames may still be loading, so click until the
-# program reports the click (a dialog of the demo can also cover the table for a moment).
+# 540 x 960 window that is (270, 912). Clicks wait in the queue while the first frame is made,
+# but the demo's dialog covers the table for a moment in every round, so click again a few times
+# until one is reported. A click on the button restarts the round, so the dialog keeps away for
+# the rest of the test.
 clicked=
-for _ in $(seq 20); do
+for _ in $(seq 5); do
     xdotool mousemove --window "$window" 270 912 click 1
-    sleep 0.25
-    if grep -q '^matgo: click again$' "$tmp/out"; then
+    if settled_above 0; then
         clicked=yes
         break
     fi
-    kill -0 "$game" 2>/dev/null || break
 done
 [ -n "$clicked" ] || fail "the click on the button was not reported"
 
 # Widened to 1000 x 960, the window keeps the 9:16 canvas between bands of 230 points: the button
 # now spans x 410 to 590. A click at x 350 would hit it if the canvas were stretched instead, so
-# it must go unreported; the click at x 500 that follows it must be reported.
+# of the two clicks that follow, on x 350 and on x 500, exactly one must be reported.
 xdotool windowsize "$window" 1000 960
 for _ in $(seq 50); do
     xdotool getwindowgeometry "$window" | grep -q 'Geometry: 1000x960' && break
     sleep 0.1
 done
 xdotool getwindowgeometry "$window" | grep -q 'Geometry: 1000x960' || fail "the window did not resize"
-before=$(grep -c '^matgo: click again$' "$tmp/out")
+before=$(clicks)
 xdotool mousemove --window "$window" 350 912 click 1
-clicked=
-for _ in $(seq 20); do
-    xdotool mousemove --window "$window" 500 912 click 1
-    sleep 0.25
-    if [ "$(grep -c '^matgo: click again$' "$tmp/out")" -gt "$before" ]; then
-        clicked=yes
-        break
-    fi
-done
-[ -n "$clicked" ] || fail "the click on the button of the widened window was not reported"
-[ "$(grep -c '^matgo: click again$' "$tmp/out")" -eq $((before + 1)) ] ||
-    fail "a click on the band beside the canvas reached the button"
+xdotool mousemove --window "$window" 500 912 click 1
+settled_above "$before" || fail "the click on the button of the widened window was not reported"
+[ "$(clicks)" -eq $((before + 1)) ] || fail "a click on the band beside the canvas reached the button"
 
 # SDL turns SIGTERM into a request to quit: the program ends its frame and writes the screenshot.
 kill -TERM "$game"
