@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -186,6 +187,17 @@ TEST_F(Sequences, AViewThatGoesWithSequencesPendingLeavesNothingToResume) {
     runtime.Frame();
     EXPECT_EQ(runtime.Sequencer().RunningCount(), 0u);
     runtime.RunFor(1.0);
+}
+
+TEST(SequencesAtExit, DroppingTheRuntimeWithSequencesPendingFreesThem) {
+    // LeakSanitizer sees a frame that is never freed, AddressSanitizer one resumed after.
+    MgHeadlessBackend backend;
+    auto runtime = std::make_unique<MgRuntime>(backend);
+    auto& v = runtime->Root().CreateChild("v").AddPart<Scripted>();
+    v.StartSequence(v.waits(10.0f, 10.0f));
+    v.StartSequence(v.frames());
+    runtime->Frame();
+    runtime.reset();
 }
 
 TEST_F(Sequences, DeactivationStopsAViewsSequencesAndAnInactiveViewStartsNone) {

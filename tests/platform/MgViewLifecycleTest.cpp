@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "events/MgEvent.h"
 #include "platform/MgNode.h"
 #include "platform/MgRuntime.h"
 #include "platform/MgUtilsNode.h"
@@ -155,6 +156,53 @@ TEST_F(ViewLifecycle, OpacityMultipliesAndTransformsCompose) {
     EXPECT_NEAR(w.x, 100, 1e-4);
     EXPECT_NEAR(w.y, 220, 1e-4);
     EXPECT_FLOAT_EQ(child.WorldOpacity(), 0.25f);
+}
+
+MgEvent<const void*, int> scoreChanged;
+MgEvent<const void*> newGame;
+
+// The two kinds of subscription a view makes: for its whole life, and while it is active.
+class Listener : public MgView {
+public:
+    int scores = 0;
+    int games = 0;
+    void _onScoreChanged(const void*, int) { ++scores; }
+    void _onNewGame(const void*) { ++games; }
+
+protected:
+    void OnCreate() override {
+        scoreChanged +=
+            MgEvent<const void*, int>::Delegator::Bind<&Listener::_onScoreChanged>(this);
+    }
+    void OnDestroy() override {
+        scoreChanged -=
+            MgEvent<const void*, int>::Delegator::Bind<&Listener::_onScoreChanged>(this);
+    }
+    void OnEnable() override {
+        newGame += MgEvent<const void*>::Delegator::Bind<&Listener::_onNewGame>(this);
+    }
+    void OnDisable() override {
+        newGame -= MgEvent<const void*>::Delegator::Bind<&Listener::_onNewGame>(this);
+    }
+};
+
+TEST_F(ViewLifecycle, SubscriptionsFollowTheExistsAndActiveSpans) {
+    MgNode& node = runtime.Root().CreateChild("hud");
+    auto& listener = node.AddPart<Listener>();
+    scoreChanged.Emit(nullptr, 1);
+    newGame.Emit(nullptr);
+    node.SetActive(false);
+    scoreChanged.Emit(nullptr, 2);  // heard while inactive
+    newGame.Emit(nullptr);          // not heard
+    EXPECT_EQ(listener.scores, 2);
+    EXPECT_EQ(listener.games, 1);
+    node.SetActive(true);
+    node.Destroy();
+    runtime.Frame();
+    EXPECT_EQ(scoreChanged.Count(), 0u);
+    EXPECT_EQ(newGame.Count(), 0u);
+    scoreChanged.Emit(nullptr, 3);  // would be a use after free if still subscribed
+    newGame.Emit(nullptr);
 }
 
 }  // namespace
