@@ -744,8 +744,9 @@ void flyingBird(MgCanvas& c, float x, float y, float s, float turn, C body, C wi
 
 void cuckoo(MgCanvas& c) {
     c.NewPath();
-    c.Arc(84, 30, 12, -Pi / 2, Pi / 2);
-    c.ArcNegative(80, 30, 10, Pi / 2, -Pi / 2);
+    // the crescent sits on the left, clear of the corner where double pees carry their mark
+    c.Arc(30, 36, 12, -Pi / 2, Pi / 2);
+    c.ArcNegative(26, 36, 10, Pi / 2, -Pi / 2);
     c.ClosePath();
     fill(c, hex(0xf0c23a));
     flyingBird(c, 54, 104, 1.25f, -0.25f, hex(0x3a3a48), hex(0x22222c), hex(0xe8a020));

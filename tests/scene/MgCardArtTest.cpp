@@ -84,6 +84,23 @@ TEST(MgCardArt, EveryCardShowsTheMarksOfItsKind) {
     }
 }
 
+TEST(MgCardArt, NoOtherCardShowsABrightOrADoublePeeMark) {
+    // Where the marks sit on the cards that carry them, every other card shows something else.
+    MgCardAttribs attribs;
+    const MgCardMarks brightAt = MgCardArt::Render(0, Scale).marks;
+    const MgCardMarks doubleAt = MgCardArt::Render(41, Scale).marks;
+    for (int i = 0; i < MgCardAttribs::NumCards; ++i) {
+        SCOPED_TRACE("card " + std::to_string(i));
+        const MgCardArt::Picture p = MgCardArt::Render(i, Scale);
+        if (!attribs.HasAttrib(i, T::Gwang)) {
+            EXPECT_FALSE(showsColor(p, brightAt.brightProbe, MgCardMarks::BrightMarkColor));
+        }
+        if (!p.marks.doublePee) {
+            EXPECT_FALSE(showsColor(p, doubleAt.doublePeeProbe, MgCardMarks::DoublePeeColor));
+        }
+    }
+}
+
 TEST(MgCardArt, CardsHaveRoundedCornersAndAnOpaqueFace) {
     for (int i : {MgCardArt::Back, 0, 27, 47, 50, 52}) {
         SCOPED_TRACE("card " + std::to_string(i));
