@@ -117,6 +117,11 @@ MgSequence MgDemoTable::_round() {
 
 MgSequence MgDemoTable::_swirl() {
     _setStatus("모든 패가 움직입니다");
+    // Face up, so that every card draws its index too.
+    for (MgNode* card : cards) {
+        card->Find("face")->SetActive(true);
+        card->Find("back")->SetActive(false);
+    }
     for (;;) {
         for (int i = 0; i < NumCards; ++i) {
             const int slot = MgRandom::Range(0, NumCards);
