@@ -186,6 +186,8 @@ private:
     void _wave(int index, bool result);
     void _autoSelect();
     int _intoBadak(int index, int targetCardIndex);
+    void _putOnPile(int pile, int card);
+    void _indexFloor();
     int _monthCardsIn(const std::vector<int>& cards, int month) const;
     int _pileOfMonth(int month) const;
     void _addPileToTakes(int pile, int from);
@@ -232,6 +234,11 @@ private:
     int _deckTop = 0;
     std::array<MgPlayer, 2> _players;
     std::vector<std::vector<int>> _badaks;
+    // An index of the floor, kept with every change of it: the pile of each month (-1 when
+    // none), the piles that hold a card, and the pile of each card (-1 when not on the floor).
+    std::array<std::int8_t, 12> _monthPile{};
+    std::uint16_t _usedPiles = 0;
+    std::array<std::int8_t, 51> _cardPile{};
     int _numPlayers = 2;
     int _turn = 0;
     int _first = 0;

@@ -38,6 +38,7 @@ MgGameContext::MgGameContext() : _players{MgPlayer(0), MgPlayer(1)} {
         packet.reserve(5);
     _played.reserve(4);
     _handMonth.reserve(4);
+    _waveCards.reserve(4);
     _takes.reserve(16);
     _peePositions.reserve(8);
     _peeCards.reserve(8);
@@ -60,7 +61,9 @@ std::vector<int> MgGameContext::TopCards(int n) const {
 
 void MgGameContext::TopCards(int n, std::vector<int>& out) const {
     const int count = std::clamp(n, 0, NumDeckCards());
-    out.assign(_cards.begin() + _deckTop, _cards.begin() + _deckTop + count);
+    out.clear();
+    for (int i = 0; i < count; ++i)
+        out.push_back(_cards[_deckTop + i]);
 }
 
 std::optional<std::vector<int>> MgGameContext::PopCards(int n) {
@@ -200,6 +203,7 @@ void MgGameContext::_deal() {
         _badaks[4 + i].push_back(d[i]);
     }
     _sortBadak();
+    _indexFloor();
 
     _phase = Phase::Deal;
     _bonusTaken = false;

@@ -18,10 +18,6 @@ bool isBonus(int card) {
     return MgCardAttribs::Instance->HasAttrib(card, T::Bonus);
 }
 
-bool contains(const std::vector<int>& list, int value) {
-    return std::find(list.begin(), list.end(), value) != list.end();
-}
-
 int peeValue(int card) {
     const auto& attribs = *MgCardAttribs::Instance;
     if (attribs.HasAttrib(card, T::_3Pee)) return 3;
@@ -185,24 +181,39 @@ const std::vector<int>& MgGameContext::TakeCards() {
     _taken = true;
     _takes = _currentTakes;
 
-    for (std::size_t i = 0; i < _currentTakes.size(); ++i) {
-        if (std::find(_currentTakes.begin() + static_cast<std::ptrdiff_t>(i) + 1,
-                      _currentTakes.end(), _currentTakes[i]) == _currentTakes.end())
-            continue;
+    std::uint64_t taken = 0;
+    bool twice = false;
+    for (int card : _currentTakes) {
+        twice = twice || ((taken >> card) & 1) != 0;
+        taken |= 1ull << card;
+    }
+    if (twice) {
         std::fprintf(stderr, "Check _currentTakes");
         for (int card : _currentTakes)
             std::fprintf(stderr, " %d", card);
         std::fprintf(stderr, "\n");
-        break;
     }
 
     MgPlayer& seat = _currentPlayer();
-    for (int card : _currentTakes)
+    unsigned touched = 0;
+    for (int card : _currentTakes) {
         seat.Hand().AddToGet(card);
-    for (auto& pile : _badaks)
-        std::erase_if(pile, [this](int card) { return contains(_currentTakes, card); });
-    for (int card : _currentTakes)
         if (isBonus(card)) ++_currentNumTakePees;
+        if (card < MgCardAttribs::NumDeckCards && _cardPile[card] >= 0) {
+            touched |= 1u << _cardPile[card];
+            _cardPile[card] = -1;
+        }
+    }
+    // Only the piles the capture came from change; an emptied pile keeps its place.
+    for (; touched != 0; touched &= touched - 1) {
+        const int i = __builtin_ctz(touched);
+        auto& pile = _badaks[i];
+        const int front = pile.front();
+        std::erase_if(pile, [taken](int card) { return ((taken >> card) & 1) != 0; });
+        if (!pile.empty()) continue;
+        _usedPiles &= static_cast<std::uint16_t>(~(1u << i));
+        if (front < MgCardAttribs::NumMonthCards) _monthPile[MgCardAttribs::Race(front)] = -1;
+    }
     if (_currentNumTakePees > 0) {
         _stealPees(_currentNumTakePees);
         _currentNumTakePees = 0;
@@ -302,6 +313,7 @@ int MgGameContext::TakeBadakBonusPee() {
         pile.clear();
         ++taken;
     }
+    if (taken > 0) _indexFloor();
     if (taken > 0) _rescore(_first);
     return taken;
 }

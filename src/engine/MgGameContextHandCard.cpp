@@ -205,29 +205,40 @@ void MgGameContext::_autoSelect() {
 }
 
 int MgGameContext::_intoBadak(int index, int targetCardIndex) {
-    if (targetCardIndex >= 0) {
-        for (int i = 0; i < NumBadaks; ++i) {
-            auto& pile = _badaks[i];
-            if (!pile.empty() && MgCardAttribs::Same(pile.front(), targetCardIndex)) {
-                pile.push_back(index);
-                return i;
-            }
-        }
+    int pile = -1;
+    if (targetCardIndex >= 0 && targetCardIndex < MgCardAttribs::NumMonthCards)
+        pile = _monthPile[MgCardAttribs::Race(targetCardIndex)];
+    if (pile < 0 && index < MgCardAttribs::NumMonthCards)
+        pile = _monthPile[MgCardAttribs::Race(index)];
+    // Twelve piles always hold every month and the bonus cards, so an empty one is left.
+    if (pile < 0) pile = __builtin_ctz(~static_cast<unsigned>(_usedPiles));
+    _putOnPile(pile, index);
+    return pile;
+}
+
+void MgGameContext::_putOnPile(int pile, int card) {
+    _badaks[pile].push_back(card);
+    _cardPile[card] = static_cast<std::int8_t>(pile);
+    if (_badaks[pile].size() == 1) {
+        _usedPiles |= static_cast<std::uint16_t>(1u << pile);
+        if (card < MgCardAttribs::NumMonthCards)
+            _monthPile[MgCardAttribs::Race(card)] = static_cast<std::int8_t>(pile);
     }
-    for (int i = 0; i < NumBadaks; ++i) {
-        auto& pile = _badaks[i];
-        if (!pile.empty() && MgCardAttribs::Same(pile.front(), index)) {
-            pile.push_back(index);
-            return i;
-        }
+}
+
+void MgGameContext::_indexFloor() {
+    _monthPile.fill(-1);
+    _cardPile.fill(-1);
+    _usedPiles = 0;
+    for (int i = 0; i < static_cast<int>(_badaks.size()); ++i) {
+        const auto& pile = _badaks[i];
+        if (pile.empty()) continue;
+        _usedPiles |= static_cast<std::uint16_t>(1u << i);
+        if (pile.front() < MgCardAttribs::NumMonthCards)
+            _monthPile[MgCardAttribs::Race(pile.front())] = static_cast<std::int8_t>(i);
+        for (int card : pile)
+            if (card < MgCardAttribs::NumDeckCards) _cardPile[card] = static_cast<std::int8_t>(i);
     }
-    for (int i = 0; i < NumBadaks; ++i) {
-        if (_badaks[i].empty()) {
-            _badaks[i].push_back(index);
-            return i;
-        }
-    }
-    return -1;  // twelve piles always hold every month and the bonus cards
 }
 
 int MgGameContext::_monthCardsIn(const std::vector<int>& cards, int month) const {
@@ -238,13 +249,7 @@ int MgGameContext::_monthCardsIn(const std::vector<int>& cards, int month) const
 }
 
 int MgGameContext::_pileOfMonth(int month) const {
-    for (int i = 0; i < NumBadaks; ++i) {
-        const auto& pile = _badaks[i];
-        if (!pile.empty() && pile.front() < MgCardAttribs::NumMonthCards &&
-            MgCardAttribs::Race(pile.front()) == month)
-            return i;
-    }
-    return -1;
+    return month < 12 ? _monthPile[month] : -1;
 }
 
 void MgGameContext::_addPileToTakes(int pile, int from) {

@@ -12,19 +12,17 @@ namespace {
 
 using T = MgCardAttribs::Types;
 
-// The combinations of the alarm vector, in its order, and how many cards each needs.
-constexpr std::array<std::array<int, 3>, 4> kSetCards = {{
+// The three-card combinations of the alarm vector, in its order after the brights.
+constexpr std::array<std::array<int, 3>, 4> kSets = {{
     {4, 12, 29},   // Godori birds
     {21, 33, 37},  // blue ribbons
     {1, 5, 9},     // red ribbons
     {13, 17, 25},  // grass ribbons
 }};
 
-int countOf(const std::vector<int>& cards, const std::array<int, 3>& set) {
-    int n = 0;
-    for (int card : cards)
-        if (std::find(set.begin(), set.end(), card) != set.end()) ++n;
-    return n;
+int held(std::uint64_t cards, const std::array<int, 3>& set) {
+    return static_cast<int>((cards >> set[0]) & 1) + static_cast<int>((cards >> set[1]) & 1) +
+           static_cast<int>((cards >> set[2]) & 1);
 }
 
 }  // namespace
@@ -271,19 +269,24 @@ void MgGameContext::_checkBisang() {
         if (have1 == shortAt && have0 == 0) return 1;
         return -1;
     };
-    const MgHand& h0 = _players[0].Hand();
-    const MgHand& h1 = _players[1].Hand();
-    v[0] = decide(static_cast<int>(h0.Gwangs.size()), static_cast<int>(h1.Gwangs.size()), 4);
-    v[1] = decide(countOf(h0.Mungs, kSetCards[0]), countOf(h1.Mungs, kSetCards[0]), 2);
-    for (int k = 1; k < 4; ++k)
-        v[k + 1] = decide(countOf(h0.Tees, kSetCards[k]), countOf(h1.Tees, kSetCards[k]), 2);
+    std::array<std::uint64_t, 2> cards{};
+    for (int seat = 0; seat < 2; ++seat) {
+        const MgHand& hand = _players[seat].Hand();
+        for (int card : hand.Mungs)
+            cards[seat] |= 1ull << card;
+        for (int card : hand.Tees)
+            cards[seat] |= 1ull << card;
+    }
+    v[0] = decide(static_cast<int>(_players[0].Hand().Gwangs.size()),
+                  static_cast<int>(_players[1].Hand().Gwangs.size()), 4);
+    for (int k = 0; k < 4; ++k)
+        v[k + 1] = decide(held(cards[0], kSets[k]), held(cards[1], kSets[k]), 2);
     MgGameEvent::BisangChanged.Emit(this, v);
 }
 
 bool MgGameContext::_checkSseul() {
     if (_turn / 2 == 9) return false;
-    for (const auto& pile : _badaks)
-        if (!pile.empty()) return false;
+    if (_usedPiles != 0) return false;
     _stealPees(1);
     _refreshScores();
     return true;
@@ -319,13 +322,14 @@ void MgGameContext::_applyChongtongFinish() {
 }
 
 int MgGameContext::_fullMonthInMyHand() const {
+    // The first card, in hand order, whose month the hand holds whole.
+    std::array<int, 12> perMonth{};
     const auto& hand = _players[0].Hand().Hands;
-    for (std::size_t i = 0; i < hand.size(); ++i) {
-        int later = 0;
-        for (std::size_t j = i + 1; j < hand.size(); ++j)
-            if (MgCardAttribs::Same(hand[i], hand[j])) ++later;
-        if (later == 3) return MgCardAttribs::Race(hand[i]);
-    }
+    for (int card : hand)
+        if (card < MgCardAttribs::NumMonthCards) ++perMonth[MgCardAttribs::Race(card)];
+    for (int card : hand)
+        if (card < MgCardAttribs::NumMonthCards && perMonth[MgCardAttribs::Race(card)] == 4)
+            return MgCardAttribs::Race(card);
     return -1;
 }
 

@@ -241,11 +241,7 @@ TEST_F(HandCardTest, PickInfoHintsAtMatchesBombsAndShakes) {
         SCOPED_TRACE(c.name);
         _game.Player(0).Hand().Hands = c.hand;
         _game.Player(1).Hand().Pees = c.captured;
-        auto& floor = Access::Floor(_game);
-        for (auto& pile : floor)
-            pile.clear();
-        for (std::size_t i = 0; i < c.floor.size(); ++i)
-            floor[i] = c.floor[i];
+        Access::SetFloor(_game, c.floor);
         EXPECT_EQ(_game.PickInfo(c.slot), c.expected);
     }
 }

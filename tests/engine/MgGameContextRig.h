@@ -47,7 +47,12 @@ struct MgGameContextTestAccess {
     }
     static int AdId(const MgGameContext& game) { return game._adId; }
     static int NumTakePees(const MgGameContext& game) { return game._currentNumTakePees; }
-    static std::vector<std::vector<int>>& Floor(MgGameContext& game) { return game._badaks; }
+    // Lays the floor out anew: pile i gets piles[i], the other piles are emptied.
+    static void SetFloor(MgGameContext& game, const std::vector<Cards>& piles) {
+        for (std::size_t i = 0; i < game._badaks.size(); ++i)
+            game._badaks[i] = i < piles.size() ? piles[i] : Cards{};
+        game._indexFloor();
+    }
     static Cards TakePeeIndexes(const MgGameContext& game, const Cards& pees, int num) {
         Cards positions;
         game._takePeeIndexes(pees, num, positions);

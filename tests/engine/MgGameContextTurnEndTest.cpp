@@ -132,11 +132,7 @@ TEST_F(TurnEndTest, ASweepTakesOnePeeExceptInTheSeatsLastTurn) {
         SCOPED_TRACE(c.turn);
         Deal({0, 4, 8, 12, 16, 20, 24, 28}, {1, 9, 13, 17, 21, 25, 29, 33, 37, 41},
              {2, 3, 10, 11, 14, 15, 18, 19, 26, 27}, {5});
-        auto& floor = Access::Floor(_game);
-        for (auto& pile : floor)
-            pile.clear();
-        floor[0] = {0};
-        floor[1] = {4};
+        Access::SetFloor(_game, {{0}, {4}});
         _game.Player(1).Hand().Pees = c.victim;
         Access::SetTurn(_game, c.turn);
         _game.PickCard(1);
