@@ -37,6 +37,9 @@ const std::shared_ptr<MgTexture>& MgCardTextures::Back() {
 void MgCardTextures::WarmUp() {
     std::lock_guard lock(_warmUpMutex);
     if (_warmUp.joinable()) return;
+    // The first card is painted here, so that the faces it needs are looked up on this thread:
+    // the font library's lookups are best not raced.
+    _slot(0);
     _warmUp = std::thread([this] {
         for (int slot = 0; slot < static_cast<int>(_slots.size()); ++slot)
             _slot(slot);
