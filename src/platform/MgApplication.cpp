@@ -15,6 +15,28 @@
 #define MG_HAS_DATA_DIRECTORY 1
 #endif
 
+namespace {
+
+// The opener's path, searched in PATH before forking: after a fork only plain exec is safe.
+std::string findProgram(const std::string& name) {
+    if (name.empty()) return {};
+    if (name.find('/') != std::string::npos) return access(name.c_str(), X_OK) == 0 ? name : "";
+    const char* path = std::getenv("PATH");
+    std::string dirs = path != nullptr && *path != '\0' ? path : "/usr/local/bin:/usr/bin:/bin";
+    std::size_t start = 0;
+    while (start <= dirs.size()) {
+        std::size_t end = dirs.find(':', start);
+        if (end == std::string::npos) end = dirs.size();
+        const std::string dir = end > start ? dirs.substr(start, end - start) : ".";
+        const std::string candidate = dir + "/" + name;
+        if (access(candidate.c_str(), X_OK) == 0) return candidate;
+        start = end + 1;
+    }
+    return {};
+}
+
+}  // namespace
+
 bool MgApplication::IsOpenableUrl(const std::string& url) {
     const bool http = url.rfind("http://", 0) == 0 || url.rfind("https://", 0) == 0;
     if (!http || url.size() > 2048) return false;
@@ -33,7 +55,12 @@ bool MgApplication::OpenUrl(const std::string& url) {
         return false;
     }
     // Built before forking: after fork only exec and _exit are safe.
-    const std::string program = _urlOpener;
+    const std::string program = findProgram(_urlOpener);
+    if (program.empty()) {
+        std::fprintf(stderr, "matgo: cannot open the link: %s is not installed\n",
+                     _urlOpener.c_str());
+        return false;
+    }
     char* const argv[] = {const_cast<char*>(program.c_str()), const_cast<char*>(url.c_str()),
                           nullptr};
     // The grandchild reports a failed exec through this pipe; a successful exec closes it.
@@ -55,7 +82,7 @@ bool MgApplication::OpenUrl(const std::string& url) {
         const pid_t grandchild = fork();
         if (grandchild == 0) {
             close(report[0]);
-            execvp(argv[0], argv);
+            execv(argv[0], argv);
             const char failed = 1;
             (void)!write(report[1], &failed, 1);
             _exit(127);

@@ -56,6 +56,10 @@ TEST(Application, OpenUrlStartsTheOpenerWithTheLinkAsOneArgumentAndNoShell) {
     EXPECT_FALSE(MgApplication::OpenUrl("file:///etc/passwd"));
     MgApplication::SetUrlOpener("/nonexistent/opener");
     EXPECT_FALSE(MgApplication::OpenUrl("https://example.org"));
+    MgApplication::SetUrlOpener("true");  // found through PATH
+    EXPECT_TRUE(MgApplication::OpenUrl("https://example.org"));
+    MgApplication::SetUrlOpener("no-such-opener-anywhere");
+    EXPECT_FALSE(MgApplication::OpenUrl("https://example.org"));
     MgApplication::SetUrlOpener("xdg-open");
     std::remove(out.c_str());
     std::remove(script.c_str());
