@@ -435,7 +435,7 @@ MgPcm jackpot() {
     Mix m;
     for (int i = 0; i < 16; ++i) {
         const float at = i * 0.04f;
-        noiseBand(m, at, 0.08f, 320.0f, 180.0f, 1.5f, 0.3f + 0.04f * i, 0.001f, 0.03f, 200 + i);
+        noiseBand(m, at, 0.08f, 320.0f, 180.0f, 1.5f, 1.4f + 0.2f * i, 0.001f, 0.03f, 200 + i);
     }
     const int notes[] = {C5, E5, G5};
     for (int i = 0; i < 3; ++i)
