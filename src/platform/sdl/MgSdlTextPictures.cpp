@@ -11,10 +11,7 @@
 
 int MgSdlTextPictures::PixelSizeFor(float wanted) {
     if (!std::isfinite(wanted) || wanted <= 1.0f) return 1;
-    if (wanted <= 16.0f) return static_cast<int>(std::lround(wanted));
-    // Above 16 px a step of one pixel is finer than the eye needs; steps of 1/16 of the size.
-    const float step = std::exp2(std::round(std::log2(wanted) * 16.0f) / 16.0f);
-    return std::min(1024, static_cast<int>(std::lround(step)));
+    return std::min(1024, static_cast<int>(std::lround(wanted)));
 }
 
 const MgSdlTextPictures::Picture* MgSdlTextPictures::Get(const MgText& text, int pixelSize,
@@ -22,11 +19,16 @@ const MgSdlTextPictures::Picture* MgSdlTextPictures::Get(const MgText& text, int
     if (text.Text().empty() || !_renderer) return nullptr;
     Entry& entry = _entries[&text];
     entry.lastUsed = frame;
-    const bool current = entry.pixelSize == pixelSize && entry.revision == text.Revision() &&
-                         entry.size == text.Size() && entry.font == text.Font() &&
-                         entry.text == text.Text();
+    const bool sameGlyphs = entry.revision == text.Revision() && entry.size == text.Size() &&
+                            entry.font == text.Font() && entry.text == text.Text();
+    const bool moving = pixelSize != entry.lastAsked;
+    entry.lastAsked = pixelSize;
+    const bool closeEnough =
+        entry.picture.texture && moving &&
+        std::abs(entry.pixelSize - pixelSize) <= Tolerance * static_cast<float>(pixelSize);
     // A text that could not be rendered is not tried again until it changes.
-    if (!current) render(text, pixelSize, entry);
+    if (!sameGlyphs || (entry.pixelSize != pixelSize && !closeEnough))
+        render(text, pixelSize, entry);
     return entry.picture.texture ? &entry.picture : nullptr;
 }
 

@@ -13,7 +13,10 @@ struct SDL_Texture;
 
 // Pictures of texts as textures, rendered white (the draw tints them) at the pixel size they are
 // shown in, so that text stays sharp at any window size and density. A picture is made again
-// only when what its glyphs look like changes; one that no frame used for a while is freed. Texts
+// when what its glyphs look like changes. While the size it is shown in keeps changing (a scale
+// tween), a picture within a few percent of it is drawn scaled instead of being made again every
+// frame; once the size holds still, the picture is made at that exact size. One that no frame
+// used for a while is freed. Texts
 // are told apart by address but a picture is only reused when its text, font and size still match,
 // so a text that went and another that took its address never share a wrong picture.
 class MgSdlTextPictures {
@@ -31,16 +34,18 @@ public:
     MgSdlTextPictures(const MgSdlTextPictures&) = delete;
     MgSdlTextPictures& operator=(const MgSdlTextPictures&) = delete;
 
-    // The text's picture for a pixel size; nullptr for an empty text or when no font opens.
+    // The text's picture for a pixel size (the picture's own may differ a little while the size
+    // is changing); nullptr for an empty text or when no font opens.
     const Picture* Get(const MgText& text, int pixelSize, std::uint64_t frame);
     // Frees the pictures no frame has used since `frame - keepFrames`.
     void Sweep(std::uint64_t frame, std::uint64_t keepFrames = 120);
     void Clear();
     std::size_t Count() const { return _entries.size(); }
 
-    // The pixel size a text is rendered at for a wanted size: sizes are rounded to steps of about
-    // 6%, so a text whose scale is tweened is rendered again a few times, not every frame.
+    // The whole pixel size for a wanted size, 1 to 1024.
     static int PixelSizeFor(float wanted);
+    // How far, as a fraction, a picture's size may be from a changing wanted size.
+    static constexpr float Tolerance = 0.04f;
 
 private:
     struct Entry {
@@ -49,6 +54,7 @@ private:
         MgFont font;
         float size = 0.0f;
         int pixelSize = 0;
+        int lastAsked = 0;
         std::uint64_t revision = 0;
         std::uint64_t lastUsed = 0;
     };
