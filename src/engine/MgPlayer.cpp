@@ -125,13 +125,11 @@ void MgPlayer::CalculateScore() {
     const int t = _numTees > 4 ? _numTees - 4 : 0;
 
     _numPees = 0;
+    const auto& kinds = MgCardAttribs::Table();
+    constexpr int triple = static_cast<int>(T::_3Pee), twice = static_cast<int>(T::_2Pee);
     for (int card : _hand.Pees) {
-        if (attribs.HasAttrib(card, T::_3Pee))
-            _numPees += 3;
-        else if (attribs.HasAttrib(card, T::_2Pee))
-            _numPees += 2;
-        else
-            _numPees += 1;
+        const int kind = kinds[card];
+        _numPees += (kind & triple) != 0 ? 3 : (kind & twice) != 0 ? 2 : 1;
     }
     const int p = _numPees > 9 ? _numPees - 9 : 0;
 
@@ -154,32 +152,39 @@ void MgPlayer::CalculateScore() {
     _score = _basicScore + _numGoes;
     _finalScore = _score * _factorGo * _factorWave * _factorBomb * _factorMung;
 
-    // The lines follow from these numbers alone; most rescoring changes none of them, so the
-    // texts are rewritten only when one did.
+    // The lines follow from these numbers alone; the texts are written when next read after
+    // one of them changed.
     const LineInputs inputs{g,           a,          t,
                             p,           godori,     chungdan,
                             hongdan,     chodan,     _chongtongFinished,
                             _numGoes,    _factorGo,  _factorWave,
                             _factorBomb, _mungDouble};
-    if (inputs == _lineInputs) return announce(chungdan, hongdan, chodan, godori);
-    _lineInputs = inputs;
+    if (inputs != _lineInputs) {
+        _lineInputs = inputs;
+        _linesStale = true;
+    }
+    announce(chungdan, hongdan, chodan, godori);
+}
+
+void MgPlayer::_writeLines() const {
+    const LineInputs& in = _lineInputs;
+    _linesStale = false;
     _scoreDetails.clear();
     _scoreXDetails.clear();
-    if (g > 0) addLine(_scoreDetails, "광+", g);
-    if (a > 0) addLine(_scoreDetails, "열끗+", a);
-    if (t > 0) addLine(_scoreDetails, "띠+", t);
-    if (p > 0) addLine(_scoreDetails, "피+", p);
-    if (godori) _scoreDetails.emplace_back("고도리+5");
-    if (chungdan) _scoreDetails.emplace_back("청단+3");
-    if (hongdan) _scoreDetails.emplace_back("홍단+3");
-    if (chodan) _scoreDetails.emplace_back("초단+3");
-    if (_chongtongFinished) addLine(_scoreDetails, "총통+", 7);
-    if (_numGoes > 0) addLine(_scoreDetails, "고+", _numGoes);
-    if (_factorGo > 1) addLine(_scoreXDetails, "고x", _factorGo);
-    if (_factorWave > 1) addLine(_scoreXDetails, "흔듦x", _factorWave);
-    if (_factorBomb > 1) addLine(_scoreXDetails, "폭탄x", _factorBomb);
-    if (_mungDouble) _scoreXDetails.emplace_back("멍따x2");
-    announce(chungdan, hongdan, chodan, godori);
+    if (in.g > 0) addLine(_scoreDetails, "광+", in.g);
+    if (in.a > 0) addLine(_scoreDetails, "열끗+", in.a);
+    if (in.t > 0) addLine(_scoreDetails, "띠+", in.t);
+    if (in.p > 0) addLine(_scoreDetails, "피+", in.p);
+    if (in.godori) _scoreDetails.emplace_back("고도리+5");
+    if (in.chungdan) _scoreDetails.emplace_back("청단+3");
+    if (in.hongdan) _scoreDetails.emplace_back("홍단+3");
+    if (in.chodan) _scoreDetails.emplace_back("초단+3");
+    if (in.chongtong) addLine(_scoreDetails, "총통+", 7);
+    if (in.goes > 0) addLine(_scoreDetails, "고+", in.goes);
+    if (in.factorGo > 1) addLine(_scoreXDetails, "고x", in.factorGo);
+    if (in.factorWave > 1) addLine(_scoreXDetails, "흔듦x", in.factorWave);
+    if (in.factorBomb > 1) addLine(_scoreXDetails, "폭탄x", in.factorBomb);
+    if (in.mungDouble) _scoreXDetails.emplace_back("멍따x2");
 }
 
 void MgPlayer::announce(bool chungdan, bool hongdan, bool chodan, bool godori) {

@@ -67,9 +67,16 @@ public:
     int FactorWave() const { return _factorWave; }
     int FactorBomb() const { return _factorBomb; }
     int FactorMung() const { return _factorMung; }
-    // The lines are live: the scoring rewrites them in place.
-    const std::vector<std::string>& ScoreDetails() const { return _scoreDetails; }
-    const std::vector<std::string>& ScoreXDetails() const { return _scoreXDetails; }
+    // The lines are live: the scoring rewrites them in place. They are written when first read
+    // after a scoring changed them, since play itself never reads them.
+    const std::vector<std::string>& ScoreDetails() const {
+        if (_linesStale) _writeLines();
+        return _scoreDetails;
+    }
+    const std::vector<std::string>& ScoreXDetails() const {
+        if (_linesStale) _writeLines();
+        return _scoreXDetails;
+    }
 
 private:
     void _addToDisplay(MgConst::PaytableTypes type);
@@ -84,6 +91,7 @@ private:
 
     void announce(bool chungdan, bool hongdan, bool chodan, bool godori);
     static void addLine(std::vector<std::string>& lines, const char* label, int value);
+    void _writeLines() const;
 
     int _index;
     MgHand _hand;
@@ -98,8 +106,9 @@ private:
     int _numMungs = 0;
     int _numTees = 0;
     int _numPees = 0;
-    std::vector<std::string> _scoreDetails;
-    std::vector<std::string> _scoreXDetails;
+    mutable std::vector<std::string> _scoreDetails;
+    mutable std::vector<std::string> _scoreXDetails;
+    mutable bool _linesStale = false;
     int _lastGoScore = 0;
     int _basicScore = 0;
     int _score = 0;
