@@ -58,8 +58,11 @@ struct MgGameContextTestAccess {
         game._takePeeIndexes(pees, num, positions);
         return positions;
     }
-    // Rescoring after a test changed a seat's cards behind the engine's back.
+    // The floor itself; a test that changes it calls Rescore (or uses SetFloor) afterwards.
+    static std::vector<std::vector<int>>& Floor(MgGameContext& game) { return game._badaks; }
+    // Rescoring after a test changed a seat's cards or the floor behind the engine's back.
     static void Rescore(MgGameContext& game) {
+        game._indexFloor();
         game._scoreKeys = {~0ull, ~0ull};
         game._refreshScores();
     }
