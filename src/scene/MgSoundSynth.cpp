@@ -76,7 +76,8 @@ private:
 class BandPass {
 public:
     float Run(float in, float freq, float q) {
-        const float f = 2.0f * std::sin(Pi * std::min(freq, Rate * 0.22f) / Rate);
+        // 2 sin(pi f / rate) is close to 2 pi f / rate below a fifth of the rate
+        const float f = 2.0f * Pi * std::min(freq, Rate * 0.2f) / Rate;
         _low += f * _band;
         const float high = in - _low - _band / q;
         _band += f * high;
@@ -106,13 +107,20 @@ void bell(Mix& mix, float at, float length, float freq, float amp,
           std::initializer_list<std::array<float, 3>> partials, float attack = 0.003f) {
     float* out = mix.At(at, length);
     const size_t n = mix.Count(length);
-    for (size_t i = 0; i < n; ++i) {
-        const float t = i / Rate;
-        const float a = std::min(1.0f, t / attack);
-        float v = 0.0f;
-        for (const auto& p : partials)
-            v += p[1] * std::sin(2 * Pi * freq * p[0] * t) * std::exp(-t / p[2]);
-        out[i] += amp * a * v;
+    // Each partial is a phasor turned and shrunk a little every sample: no sine or exponential
+    // per sample, which keeps the chimes cheap to make.
+    for (const auto& p : partials) {
+        const double w = 2.0 * Pi * freq * p[0] / Rate;
+        const double turnC = std::cos(w), turnS = std::sin(w);
+        const double shrink = std::exp(-1.0 / (Rate * p[2]));
+        double re = p[1], im = 0.0;
+        for (size_t i = 0; i < n; ++i) {
+            const float t = i / Rate;
+            out[i] += amp * std::min(1.0f, t / attack) * static_cast<float>(im);
+            const double r = (re * turnC - im * turnS) * shrink;
+            im = (re * turnS + im * turnC) * shrink;
+            re = r;
+        }
     }
 }
 
@@ -128,15 +136,25 @@ void chime(Mix& mix, float at, float freq, float amp, float decay = 0.35f) {
 void brass(Mix& mix, float at, float length, float freq, float amp) {
     float* out = mix.At(at, length + 0.15f);
     const size_t n = mix.Count(length + 0.15f);
+    // The vibrato moves the phase's speed, not the time, so that it stays a gentle wobble
+    // however long the note; the harmonics come from the fundamental by the sine recurrence.
+    double phase = 0.0;
     for (size_t i = 0; i < n; ++i) {
         const float t = i / Rate;
         const float env =
             std::min(1.0f, t / 0.03f) *
             (t < length ? 1.0f - 0.25f * t / length : 0.75f * std::exp(-(t - length) / 0.05f));
         const float vib = 1.0f + 0.004f * std::sin(2 * Pi * 5.5f * t) * std::min(1.0f, t / 0.2f);
-        float v = 0.0f;
-        for (int h = 1; h <= 7; ++h)
-            v += std::sin(2 * Pi * freq * vib * h * t) / (h * (h < 3 ? 1.0f : 1.4f));
+        phase += 2.0 * Pi * freq * vib / Rate;
+        const float s1 = static_cast<float>(std::sin(phase));
+        const float c2 = 2.0f * static_cast<float>(std::cos(phase));
+        float prev = 0.0f, cur = s1, v = 0.0f;
+        for (int h = 1; h <= 7; ++h) {
+            v += cur / (h * (h < 3 ? 1.0f : 1.4f));
+            const float next = c2 * cur - prev;
+            prev = cur;
+            cur = next;
+        }
         out[i] += amp * env * v;
     }
 }
@@ -185,12 +203,15 @@ void noiseBand(Mix& mix, float at, float length, float f0, float f1, float q, fl
     const size_t n = mix.Count(length);
     Noise noise(seed);
     BandPass bp;
+    // the centre glides by a constant ratio a sample, the decay by a constant factor
+    const float glide = std::pow(f1 / f0, 1.0f / std::max<size_t>(n, 1));
+    const float fade = std::exp(-1.0f / (Rate * decay));
+    float f = f0, tail = 1.0f;
     for (size_t i = 0; i < n; ++i) {
         const float t = i / Rate;
-        const float f = f0 * std::pow(f1 / f0, t / length);
-        const float env =
-            std::min(1.0f, t / attack) * std::exp(-std::max(0.0f, t - attack) / decay);
+        const float env = t < attack ? t / attack : (tail *= fade);
         out[i] += amp * env * bp.Run(noise.Next(), f, q);
+        f *= glide;
     }
 }
 
