@@ -116,7 +116,18 @@ MgDemoTable& MgDemoScene::Build(MgNode& root) {
         table->dust[p] = &d.AddPart<MgParticleEmitter>(s);
     }
 
-    // The dialog: a dimmed screen that swallows taps, and a panel that opens with a bounce.
+    // The button under the table.
+    MgNode& again = rect(*scene, "again", 540, 95, 360, 110, MgColor::Rgb(0xe2b23a));
+    text(again, "label", 0, 0, "다시 섞기", 48, MgColor::Rgb(0x3a2a1a), true);
+    again.SetHitRect(MgRect::Centered(360, 110));
+    auto againButton = std::make_unique<MgDemoButton>();
+    againButton->target = &again;
+    MgDemoTable* tablePtr = table.get();
+    againButton->onClick = [tablePtr] { tablePtr->Restart(); };
+    again.AddPart(std::move(againButton));
+
+    // The dialog, last so that it covers everything: a dimmed screen that swallows taps, and a
+    // panel that opens with a bounce.
     MgNode& dialogRoot = scene->CreateChild("dialog");
     MgNode& container = dialogRoot.CreateChild("container");
     MgNode& dim = rect(container, "dim", 540, h * 0.5f, 1080, h, MgColor::Black().WithAlpha(0.45f));
@@ -144,16 +155,6 @@ MgDemoTable& MgDemoScene::Build(MgNode& root) {
     okButton->target = &ok;
     okButton->onClick = [&dialogView] { dialogView.Close(); };
     ok.AddPart(std::move(okButton));
-
-    // The button under the table.
-    MgNode& again = rect(*scene, "again", 540, 95, 360, 110, MgColor::Rgb(0xe2b23a));
-    text(again, "label", 0, 0, "다시 섞기", 48, MgColor::Rgb(0x3a2a1a), true);
-    again.SetHitRect(MgRect::Centered(360, 110));
-    auto againButton = std::make_unique<MgDemoButton>();
-    againButton->target = &again;
-    MgDemoTable* tablePtr = table.get();
-    againButton->onClick = [tablePtr] { tablePtr->Restart(); };
-    again.AddPart(std::move(againButton));
 
     MgDemoTable& tableView = scene->AddPart(std::move(table));
     root.AddChild(std::move(scene));
