@@ -192,7 +192,8 @@ MgPicture MgTableArt::OverShadow(float scale) {
 MgPicture MgTableArt::Picker(int variant, float scale) {
     const float m = PickerMargin;
     const float w = MgCardArt::Width + 2 * m, h = MgCardArt::Height + 2 * m;
-    MgCanvas c(px(w, scale), px(h + 14, scale));
+    // as much room below as the sign takes above, so the picture centres on its card
+    MgCanvas c(px(w, scale), px(h + 28, scale));
     c.Scale(scale, scale);
     c.Translate(0, 14);
     switch (variant) {

@@ -30,7 +30,8 @@ public:
     static MgPicture OverShadow(float scale);
     // The highlight over a hand card for a PickInfo value: 0 a match on the floor, 1 a match
     // of a month already captured (or a floor pile of three), 2 a possible bomb, 3 a possible
-    // shake. Each is a frame a little larger than a card with its own colour and sign.
+    // shake. Each is a frame a little larger than a card with its own colour and sign, centred
+    // on the card: (110 + 2 PickerMargin) x (166 + 2 PickerMargin + 28) units.
     static MgPicture Picker(int variant, float scale);
     // A soft puff of dust and a spark of the trail; white, tinted by the particle system.
     static MgPicture Dust(float scale);
