@@ -104,7 +104,7 @@ MgDemoTable& MgDemoScene::Build(MgNode& root) {
     }
     for (int p = 0; p < 4; ++p) {
         MgNode& d = scene->CreateChild("dust" + std::to_string(p));
-        d.SetLocalPosition({540.0f + (static_cast<float>(p) - 1.5f) * 230.0f, 900});
+        d.SetLocalPosition({540.0f + (static_cast<float>(p) - 1.5f) * 230.0f, 845});
         MgParticleEmitter::Settings s;
         s.startColor = MgColor::Rgb(0xfff3c4);
         s.endColor = MgColor::Rgb(0xc9a86a, 0.0f);

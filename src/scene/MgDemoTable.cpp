@@ -94,7 +94,7 @@ MgSequence MgDemoTable::_round() {
         const int pile = i % 4, height = i / 4;
         MgNode& card = *cards[i];
         card.SetSiblingIndex(NumCards);
-        MgTween::Move(card, {pileX(pile) + height * 2.0f, kPileY + height * 7.0f, 0}, 0.25f)
+        MgTween::Move(card, {pileX(pile) + height * 0.5f, kPileY + height * 2.5f, 0}, 0.25f)
             .SetEase(MgEase::InSine);
         MgTween::Rotate(card, 0.0f, 0.25f);
         co_await MgUtils::WaitForSeconds(0.02f);
