@@ -233,3 +233,34 @@ TEST_F(DeckFlipTest, RefillFlipsDuringTheDealCaptureAndPayNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DeckFlipTest, APaymentShowsWhatReallyMovedWhenThePayerIsShort) {
+    _meter.SetComCredits(30);
+    Deal({0, 8, 12, 16, 20, 24, 28, 32}, {4, 1, 9, 13, 17, 21, 25, 29, 33, 37},
+         {2, 3, 10, 11, 14, 15, 18, 19, 22, 23}, {5});
+    _game.PickCard(4);
+    const auto kiss = Flip();
+    EXPECT_EQ(kiss.WindowInfo, W::_1jjock);
+    EXPECT_EQ(kiss.WValue, 30);  // seven points of 10 were owed; the computer had 30
+    EXPECT_EQ(_meter.ComCredits(), 0);
+    EXPECT_EQ(_meter.Credits(), 1030);
+}
+
+TEST_F(DeckFlipTest, ACaptureWaitsForTheChoiceBetweenTwoFloorCards) {
+    Deal({40, 41, 0, 8, 16, 20, 28, 36}, {42, 1, 5, 9, 13, 17, 21, 25, 29, 37},
+         {2, 3, 6, 7, 10, 11, 14, 15, 18, 19}, {4});
+    _game.PickCard(42);
+    Flip();
+    EXPECT_TRUE(_game.TakeCards().empty());  // both floor cards would go
+    _game.SelectCard(44);                    // not one of the two
+    EXPECT_EQ(_game.NumIgnoredCalls(), 2);
+    EXPECT_TRUE(_game.CheckSelect());
+    _game.SelectCard(40);
+    EXPECT_FALSE(_game.CheckSelect());
+    EXPECT_EQ(_game.TakeCards(), (Cards{40, 42}));
+    EXPECT_EQ(Pile(0), (Cards{41}));
+}
+
+}  // namespace
