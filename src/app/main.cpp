@@ -8,6 +8,7 @@
 #include "app/MgCommandLine.h"
 #include "core/MgRandom.h"
 #include "platform/MgApplication.h"
+#include "platform/MgDataDirectory.h"
 #include "platform/MgNode.h"
 #include "platform/MgPointerRouter.h"
 #include "platform/MgRuntime.h"
@@ -58,7 +59,14 @@ int main(int argc, char** argv) {
     if (!options->dataDir.empty()) {
         // The data directory follows MATGO_DATA_DIR, for this process and what it starts.
         setenv("MATGO_DATA_DIR", options->dataDir.c_str(), 1);
-        MgApplication::SetPersistentDataPath(options->dataDir);
+        std::string why;
+        const auto dir = MgDataDirectory::Ensure(&why);
+        if (!dir) {
+            std::fprintf(stderr, "matgo: --data-dir \"%s\" cannot hold the records: %s\n",
+                         options->dataDir.c_str(), why.c_str());
+            return 2;
+        }
+        MgApplication::SetPersistentDataPath(dir->string());
     }
 
     if (options->gallery && options->headless && !options->screenshot.empty()) {

@@ -34,6 +34,10 @@ refuse '--window' --window 540x960x2
 refuse '--screenshot' --screenshot
 refuse '--headless' --headless=yes
 refuse 'stray' --headless stray
+file=$(mktemp)
+refuse '--data-dir' --headless --frames 1 --data-dir "$file"
+refuse '--data-dir' --headless --frames 1 --data-dir "$file/below"
+rm -f "$file"
 
 "$matgo" --help | grep -q -- '--screenshot' || { echo "FAILED: --help lists no options"; failed=1; }
 "$matgo" --version | grep -q '^matgo v' || { echo "FAILED: --version prints no version"; failed=1; }
