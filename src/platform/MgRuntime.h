@@ -9,6 +9,7 @@
 #include "platform/MgPointerRouter.h"
 #include "platform/MgScene.h"
 #include "platform/MgSequencer.h"
+#include "platform/MgTime.h"
 #include "platform/MgTween.h"
 
 class MgBackend;
@@ -43,6 +44,17 @@ public:
     void Frame(std::optional<double> dt = std::nullopt);
     // Runs frames of `step` seconds until `seconds` of game time have passed.
     void RunFor(double seconds, double step = 1.0 / 60.0);
+    // Runs frames until `done()` holds (checked after each frame) or `maxSeconds` of game time
+    // have passed; whether it held.
+    template <typename Done>
+    bool RunUntil(Done done, double maxSeconds) {
+        const double end = MgTime::TimeExact() + maxSeconds;
+        while (!done()) {
+            if (MgTime::TimeExact() >= end) return false;
+            Frame();
+        }
+        return true;
+    }
     // Queues input as if the backend had reported it, for the next frame.
     void Inject(const MgInputEvent& event) { _injected.push_back(event); }
     // Whether drawing is done each frame (benchmarks of the layer's own work switch it off).

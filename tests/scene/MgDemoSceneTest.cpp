@@ -70,9 +70,7 @@ TEST_F(DemoScene, TheOpenDialogTakesTheTapsMeantForTheTable) {
 }
 
 TEST_F(DemoScene, ARoundDealsEveryCardIntoTheGridAndTurnsItFaceUp) {
-    for (int frame = 0; frame < 600 && table.status->Text() != "패를 쌓습니다"; ++frame)
-        runtime.Frame();
-    EXPECT_EQ(table.status->Text(), "패를 쌓습니다");
+    EXPECT_TRUE(runtime.RunUntil([&] { return table.status->Text() == "패를 쌓습니다"; }, 10.0));
     runtime.RunFor(0.3);  // the last card's turn
     int faceUp = 0;
     for (MgNode* card : table.cards)
