@@ -256,15 +256,20 @@ void MgGameContext::_shuffle() {
 }
 
 void MgGameContext::_sortBadak() {
+    // Every later pile of a month joins the first pile of that month, in pile order; a bonus
+    // card stays alone.
+    std::array<int, 12> firstOfMonth;
+    firstOfMonth.fill(-1);
     for (int i = 0; i < NumBadaks; ++i) {
         auto& pile = _badaks[i];
         if (pile.empty() || isBonus(pile.front())) continue;
-        for (int j = i + 1; j < NumBadaks; ++j) {
-            auto& later = _badaks[j];
-            if (later.empty() || !MgCardAttribs::Same(later.front(), pile.front())) continue;
-            pile.insert(pile.end(), later.begin(), later.end());
-            later.clear();
+        int& first = firstOfMonth[MgCardAttribs::Race(pile.front())];
+        if (first < 0) {
+            first = i;
+            continue;
         }
+        _badaks[first].insert(_badaks[first].end(), pile.begin(), pile.end());
+        pile.clear();
     }
 }
 
