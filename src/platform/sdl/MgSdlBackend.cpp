@@ -155,8 +155,7 @@ MgScreenInfo MgSdlBackend::Screen() const {
     MgScreenInfo info;
     info.width = _fit.AreaWidth();
     info.height = _fit.AreaHeight();
-    const float dpi = _window.Dpi();
-    info.dpi = dpi > 0.0f ? dpi : 96.0f * _fit.Scale() * 2.0f;
+    info.dpi = _window.Dpi();
     // A desktop window has no notch or rounded corner: the whole canvas is safe.
     info.safeArea = {0.0f, 0.0f, static_cast<float>(info.width), static_cast<float>(info.height)};
     info.refreshRate = static_cast<int>(std::lround(_displayRate));

@@ -83,11 +83,13 @@ float MgSdlWindow::RefreshRate() const {
 
 float MgSdlWindow::Dpi() const {
     if (!_window) return 0.0f;
-    const int display = SDL_GetWindowDisplayIndex(_window);
-    float ddpi = 0.0f, hdpi = 0.0f, vdpi = 0.0f;
-    if (display < 0 || SDL_GetDisplayDPI(display, &ddpi, &hdpi, &vdpi) != 0 || hdpi <= 0.0f)
-        return 0.0f;
     int ww = 0, wh = 0, pw = 0, ph = 0;
     Sizes(ww, wh, pw, ph);
-    return ww > 0 && pw > 0 ? hdpi * static_cast<float>(pw) / static_cast<float>(ww) : hdpi;
+    const float density = ww > 0 && pw > 0 ? static_cast<float>(pw) / static_cast<float>(ww) : 1.0f;
+    const int display = SDL_GetWindowDisplayIndex(_window);
+    float ddpi = 0.0f, hdpi = 0.0f, vdpi = 0.0f;
+    // A display that does not say is taken for a desktop monitor's 96 dots per inch.
+    if (display < 0 || SDL_GetDisplayDPI(display, &ddpi, &hdpi, &vdpi) != 0 || !(hdpi > 0.0f))
+        hdpi = 96.0f;
+    return hdpi * density;
 }

@@ -27,8 +27,8 @@ public:
     void Sizes(int& windowWidth, int& windowHeight, int& pixelWidth, int& pixelHeight) const;
     // The refresh rate of the window's display in Hz; 0 when not reported.
     float RefreshRate() const;
-    // Dots per inch of the drawable: the display's reported density times the pixel density of
-    // the window; 0 when not reported.
+    // Dots per inch of the drawable: the display's reported density (96 when it reports none)
+    // times the window's pixels per point; 0 without a window.
     float Dpi() const;
 
 private:

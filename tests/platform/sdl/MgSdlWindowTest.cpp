@@ -24,6 +24,7 @@ TEST(MgSdlWindow, OpensPortraitAtTheAskedSize) {
     EXPECT_GE(pw, 540);
     EXPECT_GE(ph, 960);
     EXPECT_GE(window.RefreshRate(), 0.0f);
+    EXPECT_GT(window.Dpi(), 0.0f);
 
     ASSERT_TRUE(window.Open("Matgo", 300, 500, error)) << error;  // reopening replaces it
     window.Sizes(ww, wh, pw, ph);
