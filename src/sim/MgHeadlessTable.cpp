@@ -1,5 +1,7 @@
 #include "sim/MgHeadlessTable.h"
 
+#include <algorithm>
+
 #include "core/MgMemoryKeyValueStore.h"
 #include "events/MgGameEvent.h"
 #include "progress/MgRecovery.h"
@@ -253,11 +255,17 @@ void MgHeadlessTable::_turn(bool bonus) {
 
     // The choices between two floor cards, one dialog after the other.
     for (;;) {
-        const bool choice = _context.CheckSelect();
+        const bool asked = _context.CheckSelect();
         _called("CheckSelect");
-        if (!choice) break;
+        if (!asked) break;
         ++_counters.choices;
-        _context.SelectCard(_policy->ChooseFloorCard(_context, _selectL, _selectR));
+        int choice = _policy->ChooseFloorCard(_context, _selectL, _selectR);
+        if (choice != _selectL && choice != _selectR) {
+            // A policy's impossible answer must not wedge the table: the computer's rule answers.
+            ++_counters.policyFaults;
+            choice = _defaultPolicy.ChooseFloorCard(_context, _selectL, _selectR);
+        }
+        _context.SelectCard(choice);
         _called("SelectCard");
     }
     _context.TakeCards();
@@ -280,7 +288,13 @@ void MgHeadlessTable::_turn(bool bonus) {
 void MgHeadlessTable::_userPick() {
     // The hand takes a tap only in the user's turn, as the card views do.
     if (_context.State() != MgGameContext::StateTypes::MyTurn) return;
-    _context.PickCard(_policy->ChooseHandCard(_context));
+    int card = _policy->ChooseHandCard(_context);
+    const auto& hand = _context.Player(0).Hand().Hands;
+    if (std::find(hand.begin(), hand.end(), card) == hand.end()) {
+        ++_counters.policyFaults;
+        card = _defaultPolicy.ChooseHandCard(_context);
+    }
+    _context.PickCard(card);
     _called("PickCard");
 }
 
@@ -303,7 +317,13 @@ void MgHeadlessTable::_result() {
 }
 
 void MgHeadlessTable::_duelPick() {
-    _subGame.PickCard(_policy->ChooseDuelCard(_subGame.Badaks()));
+    const auto& floor = _subGame.Badaks();
+    int card = _policy->ChooseDuelCard(floor);
+    if (std::find(floor.begin(), floor.end(), card) == floor.end()) {
+        ++_counters.policyFaults;
+        card = _defaultPolicy.ChooseDuelCard(floor);
+    }
+    _subGame.PickCard(card);
     _called("SubGame.PickCard");
 }
 

@@ -65,6 +65,9 @@ struct MgTableCounters {
     std::array<std::int64_t, 9> duelResults{};
 
     std::int64_t engineCalls = 0;
+    // Answers of the policy that the game could not take (a card not in the hand, not one of
+    // the two floor cards); the computer's rule answered instead.
+    std::int64_t policyFaults = 0;
     // Times the table found nothing left to do before a game had ended: a rule that did not
     // answer a report it should have answered.
     std::int64_t stalls = 0;

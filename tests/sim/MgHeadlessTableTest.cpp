@@ -200,3 +200,26 @@ TEST(MgHeadlessTableTest, TheRecordsAreKeptInTheStoreAsTheGameKeepsThem) {
 }
 
 }  // namespace
+
+namespace {
+
+// Answers the game cannot take: a card nobody holds, a floor card that is not offered.
+class ImpossiblePolicy : public MgComputerRulesPolicy {
+public:
+    int ChooseHandCard(const MgGameContext&) override { return 63; }
+    int ChooseFloorCard(const MgGameContext&, int, int) override { return -1; }
+    int ChooseDuelCard(const std::vector<int>&) override { return 63; }
+    bool DoubleUp(const MgGameContext&, std::int64_t) override { return true; }
+};
+
+TEST(MgHeadlessTableTest, APolicysImpossibleAnswerDoesNotStopTheTable) {
+    MgRandom::Seed(6);
+    ImpossiblePolicy policy;
+    MgHeadlessTable table({.keepRecords = false}, &policy);
+    EXPECT_EQ(table.PlayGames(50), 50);
+    EXPECT_EQ(table.Counters().stalls, 0);
+    EXPECT_GT(table.Counters().policyFaults, 50 * 5);
+    EXPECT_EQ(table.Context().NumIgnoredCalls(), 0);
+}
+
+}  // namespace
