@@ -165,6 +165,13 @@ MgScreenInfo MgSdlBackend::Screen() const {
 void MgSdlBackend::PollInput(std::vector<MgInputEvent>& events) {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
+        if (event.type == SDL_RENDER_DEVICE_RESET) {
+            // Every texture is lost: uploads and pictures are made again as they are drawn.
+            _life = std::make_shared<Life>();
+            _texts->Forget();
+            _frame = nullptr;
+            continue;
+        }
         if (event.type == SDL_WINDOWEVENT) {
             switch (event.window.event) {
                 case SDL_WINDOWEVENT_SIZE_CHANGED:

@@ -40,6 +40,9 @@ public:
     // Frees the pictures no frame has used since `frame - keepFrames`.
     void Sweep(std::uint64_t frame, std::uint64_t keepFrames = 120);
     void Clear();
+    // Drops every picture without destroying its texture: after a device reset the renderer's
+    // textures are no longer ours to free (the renderer frees them with itself).
+    void Forget() { _entries.clear(); }
     std::size_t Count() const { return _entries.size(); }
 
     // The whole pixel size for a wanted size, 1 to 1024.

@@ -176,6 +176,29 @@ TEST_F(MgSdlBackendTest, AnImageWhosePixelsChangeIsUploadedAgain) {
     EXPECT_EQ(Draw(root).At(270, 480), 0x00ff00u);
 }
 
+TEST_F(MgSdlBackendTest, ADeviceResetMakesTexturesAndTextsAgain) {
+    MgNode root;
+    MgNode& node = root.CreateChild();
+    node.SetLocalPosition({540, 960});
+    node.AddPart<MgImage>(Solid(255, 0, 0), 400.0f, 400.0f);
+    MgNode& label = root.CreateChild();
+    label.SetLocalPosition({540, 300});
+    label.AddPart<MgText>("패", 100.0f);
+    EXPECT_EQ(Draw(root).At(270, 480), 0xff0000u);
+    SDL_Event reset{};
+    reset.type = SDL_RENDER_DEVICE_RESET;
+    SDL_PushEvent(&reset);
+    std::vector<MgInputEvent> events;
+    _backend->PollInput(events);
+    const Frame frame = Draw(root);
+    EXPECT_EQ(frame.At(270, 480), 0xff0000u);
+    int lit = 0;
+    for (int y = 780; y < 900; ++y)
+        for (int x = 200; x < 340; ++x)
+            lit += frame.At(x, y) != 0;
+    EXPECT_GT(lit, 100) << "the text is drawn again";
+}
+
 TEST_F(MgSdlBackendTest, MouseClicksArriveInCanvasUnits) {
     std::vector<MgInputEvent> events;
     _backend->PollInput(events);  // the window's own start-up events
