@@ -122,6 +122,13 @@ bool MgGameContext::_runGate() {
     }
     if (_numPlays == JackpotStages) {
         if (!_jackpotRewardReady) {
+            if (_adId == 2) {
+                // The refill the user chose to watch an advertisement for comes first; the
+                // big-game offer follows at the next call.
+                MgGameEvent::Ad.Emit(this, kAdBankruptcy, 0.06f);
+                _adId = -1;
+                return false;
+            }
             if (_adId == 10 || _adId == 1) {
                 MgGameEvent::Ad.Emit(this, _adId == 10 ? kAdGameOver : kAdJackpot, 0.1f);
                 _adId = -1;
