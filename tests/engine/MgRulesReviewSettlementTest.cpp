@@ -1,0 +1,176 @@
+// What games pay as a player meets it: the go bak of a computer's win, the big game's stake
+// through its offer, a computer emptied in the middle of a game and the level-up that follows,
+// and the refill chosen with an advertisement while the big game is due.
+#include <gtest/gtest.h>
+
+#include "MgGameContextRig.h"
+
+namespace {
+
+using Lines = std::vector<std::string>;
+using End = MgGameContext::EndTypes;
+
+const Cards kFloor = {0, 8, 12, 16, 20, 24, 28, 36};
+const Cards kHand1 = {1, 9, 13, 17, 21, 25, 29, 33, 37, 40};
+const Cards kHand2 = {5, 10, 14, 18, 22, 26, 30, 38, 41, 45};
+
+Cards PeesWorth(int n) {
+    const Cards singles = {7, 11, 15, 19, 23, 27, 31, 34, 35, 39, 43, 42, 2, 3, 6, 10};
+    return Cards(singles.begin(), singles.begin() + n);
+}
+
+// What the result dialog reads while it is filled, which is inside the Result event.
+struct ResultProbe {
+    using ResultEvent = decltype(MgGameEvent::Result);
+    const MgGameContext* game;
+    std::int64_t total = -1;
+    int factor = 0;
+    std::vector<std::string> details;
+    explicit ResultProbe(const MgGameContext* g) : game(g) {
+        MgGameEvent::Result += ResultEvent::Delegator::Bind<&ResultProbe::onResult>(this);
+    }
+    ~ResultProbe() {
+        MgGameEvent::Result -= ResultEvent::Delegator::Bind<&ResultProbe::onResult>(this);
+    }
+    ResultProbe(const ResultProbe&) = delete;
+    ResultProbe& operator=(const ResultProbe&) = delete;
+    void onResult(const void*, MgGameResultTypes, int, const MgPlayer&, int) {
+        total = game->TotalAmount();
+        factor = game->ScoreFactor();
+        details = game->ScoreFactorDetails();
+    }
+};
+
+class RulesReviewSettlement : public MgGameContextTest {
+protected:
+    void SetPees(int seat, int value) {
+        _game.Player(seat).Hand().Pees = PeesWorth(value);
+        Access::Rescore(_game);
+    }
+    void PlayTurnWithPees(int card, int peeValue) {
+        const int seat = _game.CurrentPlayerIndex();
+        _game.PickCard(card);
+        Flip();
+        _game.TakeCards();
+        SetPees(seat, peeValue);
+        _game.CheckBisang();
+        _game.CheckSseul();
+        _game.CurrentPaytable();
+        _game.TurnFinished();
+    }
+};
+
+TEST_F(RulesReviewSettlement, TheComputersStopAfterTheUsersGoChargesTheUserDouble) {
+    ResultProbe probe(&_game);
+    Deal(kFloor, kHand1, kHand2, {44, 2, 3}, 1);
+    PlayTurn(1);
+    _log.Clear();
+    PlayTurnWithPees(5, 16);
+    EXPECT_EQ(_log.lines.back(), "SelectGoStop 0 70 0");
+    _game.Go();
+    _game.GoOrStopFinished();
+    _log.Clear();
+    PlayTurnWithPees(9, 16);  // the computer reaches 7 against a user who went: it stops
+    EXPECT_EQ(_log.lines.back(), "DisplayInfoGoStop 0");
+    _game.GoOrStopFinished();
+    EXPECT_EQ(_log.Of("Result"), (Lines{"Result 0 1 1 0"}));
+    EXPECT_EQ(_game.ScoreFactorDetails(), (Lines{"고박x2"}));
+    EXPECT_EQ(probe.total, 140);
+    EXPECT_EQ(_meter.Credits(), 860);
+    EXPECT_EQ(_meter.ComCredits(), 1140);
+    EXPECT_EQ(_meter.LastWins(), -140);
+    EXPECT_EQ(_meter.GamesLost(), 1);
+    EXPECT_EQ(_game.First(), 1);
+}
+
+TEST_F(RulesReviewSettlement, TheBigGamePaysTwentyTimesAfterTheWatchedAdvertisementElseFive) {
+    struct Case {
+        bool accept;
+        bool rewarded;
+        std::string ad;
+        int times;
+    };
+    for (const Case& c :
+         {Case{true, true, "Ad jackpot 0.1", 20}, Case{true, false, "Ad jackpot 0.1", 5},
+          Case{false, false, "Ad gameover 0.1", 5}}) {
+        SCOPED_TRACE(testing::Message() << c.accept << " " << c.rewarded);
+        ResultProbe probe(&_game);
+        _meter.SetComCredits(100000);
+        Access::Abandon(_game);
+        Access::SetNumPlays(_game, 5);
+        Access::SetAdId(_game, 0);  // a game has just ended
+        _log.Clear();
+        _game.NewGame();
+        EXPECT_EQ(_log.lines, (Lines{"DialogJackpot"}));
+        _game.ClickJackpot(c.accept);
+        EXPECT_EQ(_log.lines, (Lines{"DialogJackpot", c.ad}));
+        if (c.rewarded) _game.JackpotRewarded();
+        Access::SetFirst(_game, 0);
+        Access::SetDeck(_game, RigDeck(kFloor, kHand1, kHand2));
+        _game.NewGame();
+        ASSERT_TRUE(_game.GameStarted());
+        EXPECT_TRUE(_game.JackpotStage());
+        EXPECT_EQ(_game.NTimes(), c.times);
+        EXPECT_EQ(_game.NumJackpotRemains(), 0);
+        SetPees(0, 16);
+        const std::int64_t credits = _meter.Credits();
+        Access::EndAs(_game, 0, End::Stop);
+        // The result dialog, filled inside the Result event, shows the big game's factor.
+        EXPECT_EQ(probe.details, (Lines{"큰판x" + std::to_string(c.times)}));
+        EXPECT_EQ(probe.factor, c.times);
+        EXPECT_EQ(probe.total, 7 * 10 * c.times);
+        EXPECT_EQ(_meter.Credits() - credits, 7 * 10 * c.times);
+        EXPECT_EQ(_game.NumPlays(), 0);
+        EXPECT_FALSE(_game.JackpotStage());
+        EXPECT_EQ(_game.NumJackpotRemains(), 5);
+    }
+}
+
+TEST_F(RulesReviewSettlement,
+       AComputerEmptiedByAFirstTurnPaymentPlaysOnAndLevelsUpBeforeTheNextDeal) {
+    _meter.SetComCredits(50);
+    Deal(kFloor, {4, 9, 13, 17, 21, 25, 29, 33, 37, 40}, {1, 10, 14, 18, 22, 26, 30, 38, 41, 45},
+         {5});
+    _game.PickCard(4);
+    const auto kiss = Flip();
+    EXPECT_EQ(kiss.DisplayInfo, D::Jjock);
+    EXPECT_EQ(kiss.WValue, 50);  // what the computer had
+    FinishTurn();
+    EXPECT_EQ(_meter.ComCredits(), 0);
+    EXPECT_TRUE(_game.GameStarted());
+    EXPECT_EQ(_log.lines.back(), "TurnStarted 1 1");
+
+    SetPees(0, 16);
+    Access::EndAs(_game, 0, End::Stop);
+    EXPECT_EQ(_meter.Credits(), 1050);
+    _log.Clear();
+    _game.NewGame();
+    EXPECT_EQ(_log.lines, (Lines{"SyncCredits 3.7", "LevelUp 2"}));
+    EXPECT_EQ(_meter.Level(), 2);
+    EXPECT_GT(_meter.ComCredits(), 0);
+    EXPECT_FALSE(_game.GameStarted());
+    _log.Clear();
+    _game.NewGame();  // the level-up display asks for the next game
+    EXPECT_EQ(_log.Of("NewGame").size(), 1u);
+    EXPECT_EQ(_game.AmountScore(), 20);
+    EXPECT_EQ(_meter.Credits(), 1050);
+}
+
+TEST_F(RulesReviewSettlement, TheRefillWithAnAdvertisementIsShownEvenWhenTheBigGameIsDue) {
+    Deal(kFloor, kHand1, kHand2);
+    Access::SetNumPlays(_game, 4);
+    _meter.SetCredits(0);
+    Access::EndAs(_game, 1, End::Stop);  // the fifth game: the big game is due next
+    _log.Clear();
+    _game.NewGame();
+    EXPECT_EQ(_log.lines, (Lines{"Bankruptcy 1000 1000"}));
+    _log.Clear();
+    _game.ClickBankruptcy(true);
+    EXPECT_EQ(_log.lines, (Lines{"SyncCredits 0", "Ad bankruptcy 0.06"}));
+    _game.BankruptcyRewarded();
+    _log.Clear();
+    _game.NewGame();
+    EXPECT_EQ(_log.lines.back(), "DialogJackpot");
+}
+
+}  // namespace
