@@ -23,6 +23,16 @@ bool MgSdlWindow::Open(const std::string& title, int width, int height, std::str
         return false;
     }
     _videoStarted = true;
+    // Without a display SDL falls back to drivers that draw nowhere; a player would get a game
+    // that runs without showing itself. They serve only when asked for by name (the tests do).
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    const std::string current = driver ? driver : "";
+    if ((current == "offscreen" || current == "dummy") && (!asked || current != asked)) {
+        error = "no display to open a window on (neither DISPLAY nor WAYLAND_DISPLAY is set)";
+        Close();
+        return false;
+    }
     _window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                width > 0 ? width : 540, height > 0 ? height : 960,
                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);

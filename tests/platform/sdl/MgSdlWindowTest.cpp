@@ -1,9 +1,12 @@
 #include "platform/sdl/MgSdlWindow.h"
 
+#include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -35,6 +38,33 @@ TEST(MgSdlWindow, OpensPortraitAtTheAskedSize) {
     for (const char* name :
          {"SDL_VIDEODRIVER", "SDL_RENDER_DRIVER", "SDL_FRAMEBUFFER_ACCELERATION"})
         unsetenv(name);
+}
+
+TEST(MgSdlWindow, WithoutADisplayNoInvisibleWindowIsOpened) {
+    // Kept to be put back: other tests of this process may run under a display.
+    std::vector<std::pair<std::string, std::string>> saved;
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"})
+        if (const char* value = getenv(name)) saved.emplace_back(name, value);
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"})
+        unsetenv(name);
+    setenv("XDG_RUNTIME_DIR", "/nonexistent-matgo-test", 1);
+
+    MgSdlWindow window;
+    std::string error;
+    if (window.Open("Matgo", 0, 0, error)) {
+        // A machine that drives its screen directly (KMS) has a display after all.
+        const std::string driver = SDL_GetCurrentVideoDriver();
+        EXPECT_NE(driver, "offscreen");
+        EXPECT_NE(driver, "dummy");
+    } else {
+        EXPECT_FALSE(error.empty());
+        EXPECT_EQ(window.Window(), nullptr);
+    }
+    window.Close();
+
+    unsetenv("XDG_RUNTIME_DIR");
+    for (const auto& [name, value] : saved)
+        setenv(name.c_str(), value.c_str(), 1);
 }
 
 }  // namespace
