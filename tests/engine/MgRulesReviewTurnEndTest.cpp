@@ -214,6 +214,19 @@ TEST_F(RulesReviewTurnEnd, AThirdBbuckWithANewScoreAsksGoOrStopFirstAndWinsAfter
     }
 }
 
+TEST_F(RulesReviewTurnEnd, AThirdBbuckInTheGamesLastTurnWinsAsItDoesInTheTurnBefore) {
+    GTEST_SKIP() << "turn 19 checks the drawn game before the third bbuck; left for a decision";
+    // The user plays second, so turn 19 is its last turn; in turn 18 the same bbuck wins.
+    Deal({0, 4, 8, 12, 16, 20, 24, 28}, {32, 34, 36, 38, 40, 42, 44, 46, 35, 39},
+         {1, 5, 9, 13, 17, 21, 25, 29, 33, 37}, {2}, 1);
+    _game.Player(0).Bbuck(41);
+    _game.Player(0).Bbuck(45);
+    Access::SetTurn(_game, 19);
+    _log.Clear();
+    PlayTurn(1);
+    EXPECT_EQ(_log.Of("Result"), (Lines{"Result 2 0 0 0"}));
+}
+
 TEST_F(RulesReviewTurnEnd, AChongtongFinishWinsSevenPointsAtTheDrawnGamesStake) {
     const Cards floor = {0, 8, 16, 20, 24, 28, 36, 40};
     const Cards user = {12, 13, 14, 15, 1, 9, 17, 21, 25, 29};
