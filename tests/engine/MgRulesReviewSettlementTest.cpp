@@ -83,6 +83,43 @@ TEST_F(RulesReviewSettlement, TheComputersStopAfterTheUsersGoChargesTheUserDoubl
     EXPECT_EQ(_game.First(), 1);
 }
 
+TEST_F(RulesReviewSettlement, TheComputersWinDoublesForEachBakOfTheUser) {
+    // The computer wins on 5 points: three brights, five animals and pees worth 10.
+    struct Case {
+        std::string name;
+        Cards userGwangs, userMungs, userPees;
+        bool userWent;
+        int factor;
+        Lines lines;
+    };
+    const Case cases[] = {
+        {"nothing captured", {}, {}, {}, false, 4, {"멍박x2", "광박x2"}},
+        {"a single pee", {}, {}, {23}, false, 8, {"피박x2", "멍박x2", "광박x2"}},
+        {"a go, a pee, a bright and an animal", {40}, {36}, {23}, true, 4, {"고박x2", "피박x2"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        _meter.SetCredits(10000);
+        Deal(kFloor, kHand1, kHand2);
+        MgHand& computer = _game.Player(1).Hand();
+        computer.Gwangs = {0, 8, 28};
+        computer.Mungs = {4, 12, 16, 20, 24};
+        computer.Pees = {3, 6, 7, 10, 11, 14, 15, 18, 19, 22};
+        MgHand& user = _game.Player(0).Hand();
+        user.Gwangs = c.userGwangs;
+        user.Mungs = c.userMungs;
+        user.Pees = c.userPees;
+        Access::Rescore(_game);
+        if (c.userWent) _game.Player(0).Go();
+        Access::Rescore(_game);
+        Access::EndAs(_game, 1, End::Stop);
+        EXPECT_EQ(_game.FinalScore(), 5);
+        EXPECT_EQ(_game.ScoreFactor(), c.factor);
+        EXPECT_EQ(_game.ScoreFactorDetails(), c.lines);
+        EXPECT_EQ(_meter.Credits(), 10000 - 10 * 5 * c.factor);
+    }
+}
+
 TEST_F(RulesReviewSettlement, TheBigGamePaysTwentyTimesAfterTheWatchedAdvertisementElseFive) {
     struct Case {
         bool accept;
