@@ -220,6 +220,41 @@ TEST_F(RulesReviewPlay, ADdadakTakesAPeeAndPaysOnlyInTheSeatsFirstTurn) {
     }
 }
 
+TEST_F(RulesReviewPlay, ADdadakAfterTakingOneOfTwoLikeCardsTakesTheOtherAndAsksAboutTheAnimal) {
+    Deal({34, 35, 0, 8, 12, 16, 20, 24}, {33, 1, 9, 13, 17, 21, 25, 29, 37, 40},
+         {2, 10, 14, 18, 22, 26, 30, 38, 41, 45}, {32});
+    SetPees(_game, 1, {6});
+    _game.PickCard(33);
+    EXPECT_EQ(_game.CurrentTakes(), (Cards{35, 33}));  // two plain pees: no choice
+    const auto info = Flip();
+    EXPECT_EQ(info.DisplayInfo, D::Ddadak);
+    EXPECT_EQ(info.WValue, 70);
+    EXPECT_EQ(info.NumTakes, 4);
+    _log.Clear();
+    FinishTurn();
+    EXPECT_EQ(_game.Player(0).Hand().Mungs, (Cards{32}));
+    EXPECT_EQ(_game.Player(0).Hand().Pees, (Cards{35, 34, 6}));
+    EXPECT_EQ(_log.lines.back(), "SelectMung2Pee 0");
+}
+
+TEST_F(RulesReviewPlay, ABonusCardTurnedBeforeAKissGoesToTheSeatAndBothTakeAPee) {
+    Deal(kFloor, {4, 9, 13, 17, 21, 25, 29, 33, 37, 40}, {1, 10, 14, 18, 22, 26, 30, 38, 41, 45},
+         {48, 5});
+    SetPees(_game, 1, {6, 7, 42});
+    _game.PickCard(4);
+    const auto first = _game.OpenTopCard(false);
+    EXPECT_EQ(first.CardIndex, 48);
+    EXPECT_EQ(first.NumTakes, 0);
+    EXPECT_EQ(_game.Player(0).Hand().Pees, (Cards{48}));
+    const auto kiss = _game.OpenTopCard(false);
+    EXPECT_EQ(kiss.DisplayInfo, D::Jjock);
+    EXPECT_EQ(kiss.WValue, 70);
+    EXPECT_EQ(Access::NumTakePees(_game), 2);
+    FinishTurn();
+    EXPECT_EQ(_game.Player(0).Hand().Pees, (Cards{48, 42, 7}));
+    EXPECT_EQ(_game.Player(1).Hand().Pees, (Cards{6}));
+}
+
 TEST_F(RulesReviewPlay, TheComputersKissPaysFromTheUserOnlyInItsFirstTurnAndOnlyWhatTheUserHas) {
     struct Case {
         int turn;
