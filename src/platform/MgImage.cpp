@@ -9,9 +9,15 @@ MgImage::MgImage(std::shared_ptr<MgTexture> texture, float width, float height)
 
 void MgImage::SetTexture(std::shared_ptr<MgTexture> texture) {
     _texture = std::move(texture);
-    _region = _texture ? MgRect{0, 0, static_cast<float>(_texture->Width()),
-                                static_cast<float>(_texture->Height())}
-                       : MgRect{};
+    _region = MgRect{};
+    _wholeTexture = true;
+}
+
+MgRect MgImage::Region() const {
+    if (!_wholeTexture) return _region;
+    if (!_texture) return MgRect{};
+    return MgRect{0, 0, static_cast<float>(_texture->Width()),
+                  static_cast<float>(_texture->Height())};
 }
 
 void MgImage::AppendDraw(MgDrawList& list, const MgAffine& world, float opacity) const {
@@ -23,7 +29,7 @@ void MgImage::AppendDraw(MgDrawList& list, const MgAffine& world, float opacity)
     item.color.a *= opacity;
     if (item.color.a <= 0.0f) return;
     item.texture = _texture.get();
-    item.region = _region;
+    item.region = Region();
     item.rect = LocalRect();
     list.Add(item);
 }
@@ -31,6 +37,7 @@ void MgImage::AppendDraw(MgDrawList& list, const MgAffine& world, float opacity)
 std::unique_ptr<MgPart> MgImage::Clone(const MgCloneMap&) const {
     auto copy = std::make_unique<MgImage>(_texture, _width, _height);
     copy->_region = _region;
+    copy->_wholeTexture = _wholeTexture;
     copy->_color = _color;
     copy->_enabled = _enabled;
     return copy;

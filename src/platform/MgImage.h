@@ -17,9 +17,14 @@ public:
     const std::shared_ptr<MgTexture>& Texture() const { return _texture; }
     // Sets the texture; the region becomes the whole texture.
     void SetTexture(std::shared_ptr<MgTexture> texture);
-    // The region in texture pixels, (x, y) its top-left corner; the whole texture by default.
-    const MgRect& Region() const { return _region; }
-    void SetRegion(const MgRect& pixels) { _region = pixels; }
+    // The region in texture pixels, (x, y) its top-left corner. By default it is the whole
+    // texture, and stays so when the texture's pixels are replaced by a picture of another size
+    // (a card repainted for a denser screen); a region that was set is kept as it is.
+    MgRect Region() const;
+    void SetRegion(const MgRect& pixels) {
+        _region = pixels;
+        _wholeTexture = false;
+    }
 
     float Width() const { return _width; }
     float Height() const { return _height; }
@@ -39,6 +44,7 @@ public:
 private:
     std::shared_ptr<MgTexture> _texture;
     MgRect _region;
+    bool _wholeTexture = true;
     float _width = 0.0f;
     float _height = 0.0f;
     MgColor _color = MgColor::White();

@@ -10,6 +10,7 @@
 #include "platform/MgParticleEmitter.h"
 #include "platform/MgRuntime.h"
 #include "platform/MgText.h"
+#include "platform/MgTexture.h"
 #include "platform/MgTween.h"
 #include "platform/MgView.h"
 #include "platform/headless/MgHeadlessBackend.h"
@@ -42,6 +43,18 @@ TEST_F(Parts, TheDrawListFollowsSiblingOrderActivationAndOpacity) {
     EXPECT_FLOAT_EQ(list.Items()[0].rect.width, 20.0f);
     EXPECT_FLOAT_EQ(list.Items()[0].color.a, 0.5f);
     EXPECT_FLOAT_EQ(list.Items()[1].rect.width, 10.0f);
+}
+
+TEST_F(Parts, AnImageFollowsItsTextureRepaintedAtAnotherSizeUnlessItsRegionWasSet) {
+    auto texture = MgTexture::FromRgba(2, 3, std::vector<uint8_t>(2 * 3 * 4, 255));
+    MgImage whole(texture, 110.0f, 166.0f);
+    MgImage part(texture, 110.0f, 166.0f);
+    part.SetRegion(MgRect{0, 0, 1, 1});
+    texture->SetPixels(4, 6, std::vector<uint8_t>(4 * 6 * 4, 255));
+    EXPECT_EQ(whole.Region().width, 4.0f);
+    EXPECT_EQ(whole.Region().height, 6.0f);
+    EXPECT_EQ(part.Region().width, 1.0f);
+    EXPECT_EQ(MgImage().Region().width, 0.0f);
 }
 
 TEST_F(Parts, AClipPlaysItsTweensAndTheNextClipEndsThem) {
