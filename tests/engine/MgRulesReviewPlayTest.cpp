@@ -3,6 +3,8 @@
 // on the floor, pee steals and the order of the events of a turn.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "MgGameContextRig.h"
 
 namespace {
@@ -345,6 +347,60 @@ TEST_F(RulesReviewPlay, PeeStealsTakeTheCheapestRecentCardsThatPayTheDebt) {
     for (const Case& c : cases) {
         SCOPED_TRACE(MgEventLog::List(c.pees) + " " + std::to_string(c.owed));
         EXPECT_EQ(Access::TakePeeIndexes(_game, c.pees, c.owed), c.positions);
+    }
+}
+
+// The pee-steal choice written out plainly, to hold the engine's against on every small pile.
+Cards ReferencePeeChoice(const Cards& values, int num) {
+    const int n = static_cast<int>(values.size());
+    const int from = std::max(0, n - 3);
+    auto lastIn = [&](int value, int begin, int end) {
+        for (int p = end - 1; p >= begin; --p)
+            if (values[p] == value) return p;
+        return -1;
+    };
+    auto countIn = [&](int value, int begin) {
+        int k = 0;
+        for (int p = begin; p < n; ++p)
+            k += values[p] == value ? 1 : 0;
+        return k;
+    };
+    if (num == 1 && countIn(1, from) > 0) return {lastIn(1, from, n)};
+    if (num == 1 && countIn(1, 0) == 0 && countIn(2, 0) > 0) return {lastIn(2, 0, n)};
+    if (num == 2 && countIn(2, from) > 0) return {lastIn(2, from, n)};
+    if (num == 2 && countIn(1, from) >= 2) {
+        const int last = lastIn(1, from, n);
+        return {last, lastIn(1, from, last)};
+    }
+    if (num == 3 && countIn(3, from) > 0) return {lastIn(3, from, n)};
+    if (num == 3 && countIn(2, from) > 0 && countIn(1, from) > 0)
+        return {lastIn(2, from, n), lastIn(1, from, n)};
+    Cards positions;
+    for (int p = n - 1, sum = 0; p >= 0 && sum < num; --p) {
+        positions.push_back(p);
+        sum += values[p];
+    }
+    return positions;
+}
+
+TEST_F(RulesReviewPlay, PeeStealsFollowTheChoiceOnEveryPileOfUpToFiveCards) {
+    const int cardOfValue[4] = {-1, 2, 41, 50};
+    for (int length = 0; length <= 5; ++length) {
+        int combinations = 1;
+        for (int i = 0; i < length; ++i)
+            combinations *= 3;
+        for (int code = 0; code < combinations; ++code) {
+            Cards values, pees;
+            for (int i = 0, rest = code; i < length; ++i, rest /= 3) {
+                values.push_back(rest % 3 + 1);
+                pees.push_back(cardOfValue[rest % 3 + 1]);
+            }
+            for (int num = 1; num <= 4; ++num) {
+                SCOPED_TRACE(MgEventLog::List(values) + " " + std::to_string(num));
+                EXPECT_EQ(Access::TakePeeIndexes(_game, pees, num),
+                          ReferencePeeChoice(values, num));
+            }
+        }
     }
 }
 
