@@ -252,6 +252,17 @@ TEST_F(RulesReviewTurnEnd, AChongtongFinishWinsSevenPointsAtTheDrawnGamesStake) 
     EXPECT_EQ(_log.lines, (Lines{"ChooseWave 13 [12,13,14,15]"}));
 }
 
+TEST_F(RulesReviewTurnEnd, AChongtongInTheUsersHandSparesADealWithAWholeMonthOnTheFloor) {
+    _log.Clear();
+    Deal({0, 1, 2, 3, 8, 16, 20, 24}, {12, 13, 14, 15, 5, 9, 17, 21, 25, 29},
+         {6, 10, 18, 22, 26, 30, 37, 41, 44, 45});
+    EXPECT_EQ(_log.Of("ChooseChongtong"), (Lines{"ChooseChongtong 12"}));
+    EXPECT_TRUE(_log.Of("Result").empty());
+    EXPECT_EQ(_log.lines.back(), "TurnStarted 0 0");
+    EXPECT_TRUE(_game.GameStarted());
+    EXPECT_EQ(Pile(0), (Cards{0, 1, 2, 3}));
+}
+
 TEST_F(RulesReviewTurnEnd, AVoidDealKeepsTheFirstSeatPaysNothingAndRaisesTheNextStake) {
     Access::SetNumNagaries(_game, 1);
     _log.Clear();
