@@ -214,14 +214,9 @@ void MgGameContext::_stop() {
 }
 
 void MgGameContext::_checkNagari() {
-    if (_turn / 2 == 9 && _gameStarted && _turn % 2 == 1) {
-        _gameStarted = false;
-        _winPlayerIndex = _first;
-        ++_numNagaries;
-        _endType = EndTypes::Nagari;
-        return;
-    }
     if (!_gameStarted) return;
+    // A third bbuck wins at once, in the game's last turn as in any other, so it is looked for
+    // before the drawn game.
     MgPlayer& seat = _currentPlayer();
     if (seat.NumBbucks() >= 3) {
         _gameStarted = false;
@@ -229,6 +224,13 @@ void MgGameContext::_checkNagari() {
         _pay(7);
         _resultType = ResultTypes::_3Bbuck;
         _endType = EndTypes::ThreeBbuck;
+        return;
+    }
+    if (_turn / 2 == 9 && _turn % 2 == 1) {
+        _gameStarted = false;
+        _winPlayerIndex = _first;
+        ++_numNagaries;
+        _endType = EndTypes::Nagari;
     }
 }
 
@@ -262,6 +264,9 @@ void MgGameContext::_nextTurn() {
 }
 
 void MgGameContext::_checkBisang() {
+    // The alarms change nothing but what their listeners are told; a table without a view
+    // (the simulator) has none and need not work them out.
+    if (MgGameEvent::BisangChanged.Count() == 0) return;
     // Entry 0: five brights; then Godori and the three ribbon sets.
     std::array<int, 5> v{};
     auto decide = [](int have0, int have1, int shortAt) {
@@ -361,6 +366,7 @@ void MgGameContext::_refreshScores() {
 }
 
 void MgGameContext::_scoreChanged() {
+    if (MgGameEvent::ScoreChanged.Count() == 0) return;
     for (const auto& seat : _players) {
         const MgHand& h = seat.Hand();
         MgGameEvent::ScoreChanged.Emit(this, seat.Index(), _turn, seat.NumGwangs(), seat.NumMungs(),

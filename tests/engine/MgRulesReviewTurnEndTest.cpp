@@ -215,7 +215,6 @@ TEST_F(RulesReviewTurnEnd, AThirdBbuckWithANewScoreAsksGoOrStopFirstAndWinsAfter
 }
 
 TEST_F(RulesReviewTurnEnd, AThirdBbuckInTheGamesLastTurnWinsAsItDoesInTheTurnBefore) {
-    GTEST_SKIP() << "turn 19 checks the drawn game before the third bbuck; left for a decision";
     // The user plays second, so turn 19 is its last turn; in turn 18 the same bbuck wins.
     Deal({0, 4, 8, 12, 16, 20, 24, 28}, {32, 34, 36, 38, 40, 42, 44, 46, 35, 39},
          {1, 5, 9, 13, 17, 21, 25, 29, 33, 37}, {2}, 1);
