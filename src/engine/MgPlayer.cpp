@@ -1,7 +1,9 @@
 #include "engine/MgPlayer.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
+#include <cstdint>
 #include <cstring>
 
 #include "engine/MgCardAttribs.h"
@@ -9,6 +11,39 @@
 namespace {
 bool contains(const std::vector<int>& list, int value) {
     return std::find(list.begin(), list.end(), value) != list.end();
+}
+
+// What a captured card adds to its seat's score, one lane of 16 bits each, so that a pile is
+// summed in one pass without a branch per card: the pee value (0), a blue (1), red (2) or grass
+// (3) ribbon set card.
+constexpr int kBlueLane = 16, kRedLane = 32, kGrassLane = 48;
+
+struct ScoreTables {
+    std::array<std::uint64_t, MgCardAttribs::NumCards> lanes{};
+    std::array<std::uint8_t, MgCardAttribs::NumCards> bird{};
+};
+
+ScoreTables makeScoreTables() {
+    using T = MgCardAttribs::Types;
+    const auto& kinds = MgCardAttribs::Table();
+    auto has = [](int kind, T type) { return (kind & static_cast<int>(type)) != 0; };
+    ScoreTables tables;
+    for (int card = 0; card < MgCardAttribs::NumCards; ++card) {
+        const int kind = kinds[card];
+        const std::uint64_t pee = has(kind, T::_3Pee) ? 3 : has(kind, T::_2Pee) ? 2 : 1;
+        tables.lanes[card] = pee | std::uint64_t{has(kind, T::Chungdan)} << kBlueLane |
+                             std::uint64_t{has(kind, T::Hongdan)} << kRedLane |
+                             std::uint64_t{has(kind, T::Chodan)} << kGrassLane;
+        tables.bird[card] = has(kind, T::Godori) ? 1 : 0;
+    }
+    return tables;
+}
+
+// The card table is a constant, so it is complete before this is built.
+const ScoreTables kScoreTables = makeScoreTables();
+
+int lane(std::uint64_t sum, int shift) {
+    return static_cast<int>((sum >> shift) & 0xffff);
 }
 }  // namespace
 
@@ -91,8 +126,6 @@ int MgPlayer::Go() {
 
 void MgPlayer::CalculateScore() {
     using P = MgConst::PaytableTypes;
-    using T = MgCardAttribs::Types;
-    const auto& attribs = *MgCardAttribs::Instance;
 
     _numGwangs = static_cast<int>(_hand.Gwangs.size());
     _numMungs = static_cast<int>(_hand.Mungs.size());
@@ -124,23 +157,21 @@ void MgPlayer::CalculateScore() {
 
     const int t = _numTees > 4 ? _numTees - 4 : 0;
 
-    _numPees = 0;
-    const auto& kinds = MgCardAttribs::Table();
-    constexpr int triple = static_cast<int>(T::_3Pee), twice = static_cast<int>(T::_2Pee);
-    for (int card : _hand.Pees) {
-        const int kind = kinds[card];
-        _numPees += (kind & triple) != 0 ? 3 : (kind & twice) != 0 ? 2 : 1;
-    }
+    const auto& lanes = kScoreTables.lanes;
+    std::uint64_t pees = 0;
+    for (int card : _hand.Pees)
+        pees += lanes[card];
+    _numPees = lane(pees, 0);
     const int p = _numPees > 9 ? _numPees - 9 : 0;
 
-    int blue = 0, red = 0, grass = 0, birds = 0;
-    for (int card : _hand.Tees) {
-        if (attribs.HasAttrib(card, T::Chungdan)) ++blue;
-        if (attribs.HasAttrib(card, T::Hongdan)) ++red;
-        if (attribs.HasAttrib(card, T::Chodan)) ++grass;
-    }
+    std::uint64_t ribbons = 0;
+    for (int card : _hand.Tees)
+        ribbons += lanes[card];
+    const int blue = lane(ribbons, kBlueLane), red = lane(ribbons, kRedLane),
+              grass = lane(ribbons, kGrassLane);
+    int birds = 0;
     for (int card : _hand.Mungs)
-        if (attribs.HasAttrib(card, T::Godori)) ++birds;
+        birds += kScoreTables.bird[card];
 
     const bool godori = birds == 3, chungdan = blue == 3, hongdan = red == 3, chodan = grass == 3;
     _basicScore = a + g + t + p + (godori ? 5 : 0) + (chungdan ? 3 : 0) + (hongdan ? 3 : 0) +
