@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/MgCardAttribs.h"
 #include "platform/MgAnimation.h"
 #include "platform/MgImage.h"
 #include "platform/MgNode.h"
@@ -10,9 +11,12 @@
 #include "platform/MgScreen.h"
 #include "platform/MgText.h"
 #include "platform/MgTween.h"
+#include "scene/MgCardTextures.h"
 #include "scene/MgDemoButton.h"
 #include "scene/MgDemoDialog.h"
 #include "scene/MgDemoTable.h"
+#include "scene/MgPicture.h"
+#include "scene/MgTableArt.h"
 
 namespace {
 
@@ -50,14 +54,18 @@ MgAnimation::Clip flipClip(const char* name, bool faceUp) {
             }};
 }
 
-std::unique_ptr<MgNode> buildCard(int index) {
+MgNode& picture(MgNode& parent, const char* name, std::shared_ptr<MgTexture> texture) {
+    MgNode& n = parent.CreateChild(name);
+    n.AddPart<MgImage>(std::move(texture), kCardW, kCardH);
+    return n;
+}
+
+// The 64 cards of the demo show the deck's 51 faces and then the first months again.
+std::unique_ptr<MgNode> buildCard(int index, MgCardTextures& textures) {
     auto card = std::make_unique<MgNode>("card" + std::to_string(index));
     card->SetHitRect(MgRect::Centered(kCardW, kCardH));
-    MgNode& back = rect(*card, "back", 0, 0, kCardW, kCardH, MgColor::Rgb(0x7a1f1f));
-    rect(back, "inlay", 0, 0, kCardW - 16, kCardH - 16, MgColor::Rgb(0xb23a2e));
-    MgNode& face = rect(*card, "face", 0, 0, kCardW, kCardH, MgColor::Rgb(0xf4ead5));
-    rect(face, "month", 0, 38, kCardW - 20, 60, MgColor::Rgb(0x2f5d3a).WithAlpha(0.35f));
-    text(face, "index", 0, -30, std::to_string(index), 44, MgColor::Rgb(0x1b1b1b), true);
+    picture(*card, "back", textures.Back());
+    MgNode& face = picture(*card, "face", textures.Face(index % MgCardAttribs::NumDeckCards));
     face.SetActive(false);
     auto& anim = card->AddPart<MgAnimation>();
     anim.AddClip(flipClip("open", true));
@@ -82,8 +90,13 @@ MgAnimation::Clip dialogClip(const char* name, bool opening) {
 
 MgDemoTable& MgDemoScene::Build(MgNode& root) {
     const float h = MgScreen::CanvasHeight();
+    const float pixelsPerUnit = MgScreen::Width() / MgScreen::CanvasWidth;
     auto scene = std::make_unique<MgNode>("demo");
-    rect(*scene, "felt", 540, h * 0.5f, 1080, h, MgColor::Rgb(0x1d5c3a));
+    MgPicture blanket = MgTableArt::Table(MgScreen::CanvasWidth, h, pixelsPerUnit);
+    MgNode& felt = scene->CreateChild("felt");
+    felt.SetLocalPosition({540, h * 0.5f});
+    felt.AddPart<MgImage>(
+        MgTexture::FromRgba(blanket.width, blanket.height, std::move(blanket.rgba)), 1080, h);
     rect(*scene, "band", 540, h - 130, 1080, 180, MgColor::Rgb(0x123d27));
     text(*scene, "title", 540, h - 110, "맞고 · 화투 플랫폼 데모", 64, MgColor::Rgb(0xffe9a8),
          true);
@@ -94,10 +107,12 @@ MgDemoTable& MgDemoScene::Build(MgNode& root) {
     MgNode& cardsNode = scene->CreateChild("cards");
 
     auto table = std::make_unique<MgDemoTable>();
+    // The cards are shown at 0.85 of their size, so they are painted for that.
+    table->textures = std::make_unique<MgCardTextures>(pixelsPerUnit * 0.85f);
     table->deck = &deck;
     table->status = status.GetPart<MgText>();
     for (int i = 0; i < MgDemoTable::NumCards; ++i) {
-        MgNode& card = cardsNode.AddChild(buildCard(i));
+        MgNode& card = cardsNode.AddChild(buildCard(i, *table->textures));
         card.SetLocalPosition({540, 360});
         card.SetLocalScale({0.85f, 0.85f, 1});
         table->cards[i] = &card;

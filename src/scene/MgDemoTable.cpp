@@ -7,6 +7,7 @@
 #include "platform/MgText.h"
 #include "platform/MgTween.h"
 #include "platform/MgUtilsWait.h"
+#include "scene/MgCardTextures.h"
 #include "scene/MgDemoDialog.h"
 
 namespace {
@@ -30,6 +31,9 @@ float tilt() {
 }
 
 }  // namespace
+
+MgDemoTable::MgDemoTable() = default;
+MgDemoTable::~MgDemoTable() = default;
 
 void MgDemoTable::OnStart() {
     if (!_swirling) Restart();
@@ -117,7 +121,7 @@ MgSequence MgDemoTable::_round() {
 
 MgSequence MgDemoTable::_swirl() {
     _setStatus("모든 패가 움직입니다");
-    // Face up, so that every card draws its index too.
+    // Face up, so that every card shows its picture.
     for (MgNode* card : cards) {
         card->Find("face")->SetActive(true);
         card->Find("back")->SetActive(false);

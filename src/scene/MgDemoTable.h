@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 
 #include "platform/MgSequence.h"
 #include "platform/MgView.h"
@@ -9,6 +10,7 @@ class MgNode;
 class MgText;
 class MgParticleEmitter;
 class MgDemoDialog;
+class MgCardTextures;
 
 // The demo's choreography until the real table exists: 64 cards fly from the deck into a grid,
 // turn face up in a ripple, gather into four stacks with a burst of dust, a dialog opens and
@@ -18,6 +20,11 @@ class MgDemoTable : public MgView {
 public:
     static constexpr int NumCards = 64;
 
+    MgDemoTable();
+    ~MgDemoTable() override;
+
+    // The card pictures the cards' images show; kept as long as the table.
+    std::unique_ptr<MgCardTextures> textures;
     std::array<MgNode*, NumCards> cards{};
     MgNode* deck = nullptr;
     MgText* status = nullptr;
