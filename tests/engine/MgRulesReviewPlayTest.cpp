@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "MgGameContextRig.h"
+#include "MgRulesTurnTest.h"
 
 namespace {
 
@@ -13,7 +13,6 @@ using Lines = std::vector<std::string>;
 using RulesReviewPlay = MgGameContextTest;
 
 // One card of every month 1 to 8 and 10 on the floor, except month 2.
-const Cards kFloor = {0, 8, 12, 16, 20, 24, 28, 36};
 
 void SetPees(MgGameContext& game, int seat, const Cards& pees) {
     game.Player(seat).Hand().Pees = pees;

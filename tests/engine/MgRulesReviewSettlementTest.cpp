@@ -3,21 +3,12 @@
 // and the refill chosen with an advertisement while the big game is due.
 #include <gtest/gtest.h>
 
-#include "MgGameContextRig.h"
+#include "MgRulesTurnTest.h"
 
 namespace {
 
 using Lines = std::vector<std::string>;
 using End = MgGameContext::EndTypes;
-
-const Cards kFloor = {0, 8, 12, 16, 20, 24, 28, 36};
-const Cards kHand1 = {1, 9, 13, 17, 21, 25, 29, 33, 37, 40};
-const Cards kHand2 = {5, 10, 14, 18, 22, 26, 30, 38, 41, 45};
-
-Cards PeesWorth(int n) {
-    const Cards singles = {7, 11, 15, 19, 23, 27, 31, 34, 35, 39, 43, 42, 2, 3, 6, 10};
-    return Cards(singles.begin(), singles.begin() + n);
-}
 
 // What the result dialog reads while it is filled, which is inside the Result event.
 struct ResultProbe {
@@ -41,24 +32,7 @@ struct ResultProbe {
     }
 };
 
-class RulesReviewSettlement : public MgGameContextTest {
-protected:
-    void SetPees(int seat, int value) {
-        _game.Player(seat).Hand().Pees = PeesWorth(value);
-        Access::Rescore(_game);
-    }
-    void PlayTurnWithPees(int card, int peeValue) {
-        const int seat = _game.CurrentPlayerIndex();
-        _game.PickCard(card);
-        Flip();
-        _game.TakeCards();
-        SetPees(seat, peeValue);
-        _game.CheckBisang();
-        _game.CheckSseul();
-        _game.CurrentPaytable();
-        _game.TurnFinished();
-    }
-};
+using RulesReviewSettlement = MgRulesTurnTest;
 
 TEST_F(RulesReviewSettlement, TheComputersStopAfterTheUsersGoChargesTheUserDouble) {
     ResultProbe probe(&_game);

@@ -3,7 +3,7 @@
 // bbuck, chongtong finishes and void deals, and drawn games with their stakes.
 #include <gtest/gtest.h>
 
-#include "MgGameContextRig.h"
+#include "MgRulesTurnTest.h"
 #include "core/MgRandom.h"
 
 namespace {
@@ -11,36 +11,7 @@ namespace {
 using Lines = std::vector<std::string>;
 using End = MgGameContext::EndTypes;
 
-const Cards kFloor = {0, 8, 12, 16, 20, 24, 28, 36};
-const Cards kHand1 = {1, 9, 13, 17, 21, 25, 29, 33, 37, 40};
-const Cards kHand2 = {5, 10, 14, 18, 22, 26, 30, 38, 41, 45};
-
-// Single pees worth n.
-Cards PeesWorth(int n) {
-    const Cards singles = {7,  11, 15, 19, 23, 27, 31, 34, 35, 39, 43,
-                           42, 2,  3,  6,  10, 14, 18, 22, 26, 30};
-    return Cards(singles.begin(), singles.begin() + n);
-}
-
-class RulesReviewTurnEnd : public MgGameContextTest {
-protected:
-    void SetPees(int seat, int value) {
-        _game.Player(seat).Hand().Pees = PeesWorth(value);
-        Access::Rescore(_game);
-    }
-    // A turn whose mover's pees are set to `peeValue` once the cards are taken.
-    void PlayTurnWithPees(int card, int peeValue) {
-        const int seat = _game.CurrentPlayerIndex();
-        _game.PickCard(card);
-        Flip();
-        _game.TakeCards();
-        SetPees(seat, peeValue);
-        _game.CheckBisang();
-        _game.CheckSseul();
-        _game.CurrentPaytable();
-        _game.TurnFinished();
-    }
-};
+using RulesReviewTurnEnd = MgRulesTurnTest;
 
 TEST_F(RulesReviewTurnEnd, AGoAsksForAHigherBasicScoreBeforeTheNextQuestion) {
     Deal(kFloor, kHand1, kHand2, {44, 42, 2, 3, 6});
