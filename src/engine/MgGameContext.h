@@ -191,6 +191,8 @@ private:
     int _monthCardsIn(const std::vector<int>& cards, int month) const;
     int _pileOfMonth(int month) const;
     void _addPileToTakes(int pile, int from);
+    // MgUtils::MergeList into the turn's takes, with a bit set of the cards already there.
+    void _mergeIntoTakes(const std::vector<int>& pile);
     void _startTurn();
 
     // Deck flip (MgGameContextDeckFlip.cpp)

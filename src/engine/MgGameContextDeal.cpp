@@ -61,9 +61,7 @@ std::vector<int> MgGameContext::TopCards(int n) const {
 
 void MgGameContext::TopCards(int n, std::vector<int>& out) const {
     const int count = std::clamp(n, 0, NumDeckCards());
-    out.clear();
-    for (int i = 0; i < count; ++i)
-        out.push_back(_cards[_deckTop + i]);
+    out.assign(_cards.begin() + _deckTop, _cards.begin() + _deckTop + count);
 }
 
 std::optional<std::vector<int>> MgGameContext::PopCards(int n) {

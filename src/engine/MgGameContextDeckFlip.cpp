@@ -2,7 +2,6 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "core/MgUtils.h"
 #include "engine/MgCardAttribs.h"
 #include "engine/MgGameContext.h"
 #include "events/MgGameEvent.h"
@@ -116,7 +115,7 @@ MgGameContext::OpenTopCardInfo MgGameContext::OpenTopCard(bool bonus) {
                 info.WindowInfo = W::_1ddadak;
             }
             _currentNumTakePees += 1;
-            MgUtils::MergeList(_currentTakes, _badaks[pile]);
+            _mergeIntoTakes(_badaks[pile]);
             _currentSelects.clear();
             info.DisplayInfo = D::Ddadak;
         }
@@ -129,7 +128,7 @@ MgGameContext::OpenTopCardInfo MgGameContext::OpenTopCard(bool bonus) {
             if (MgCardAttribs::Instance->SameAttrib(cards[0], cards[1])) {
                 _addPileToTakes(pile, 1);
             } else {
-                MgUtils::MergeList(_currentTakes, cards);
+                _mergeIntoTakes(cards);
                 for (int other : cards)
                     if (other != card && MgCardAttribs::Same(other, card))
                         _currentSelects.push_back(other);
@@ -154,7 +153,7 @@ MgGameContext::OpenTopCardInfo MgGameContext::OpenTopCard(bool bonus) {
                     info.DisplayInfo = D::GetBbuck;
                 }
             }
-            if (cards.size() > 1) MgUtils::MergeList(_currentTakes, cards);
+            if (cards.size() > 1) _mergeIntoTakes(cards);
         }
     }
     info.NumTakes = static_cast<int>(_currentTakes.size());
@@ -179,24 +178,25 @@ const std::vector<int>& MgGameContext::TakeCards() {
         return kNoCards;
     }
     _taken = true;
-    _takes = _currentTakes;
+    // The capture becomes the returned list; the turn's list is emptied below anyway.
+    _takes.swap(_currentTakes);
 
     std::uint64_t taken = 0;
     bool twice = false;
-    for (int card : _currentTakes) {
+    for (int card : _takes) {
         twice = twice || ((taken >> card) & 1) != 0;
         taken |= 1ull << card;
     }
     if (twice) {
         std::fprintf(stderr, "Check _currentTakes");
-        for (int card : _currentTakes)
+        for (int card : _takes)
             std::fprintf(stderr, " %d", card);
         std::fprintf(stderr, "\n");
     }
 
     MgPlayer& seat = _currentPlayer();
     unsigned touched = 0;
-    for (int card : _currentTakes) {
+    for (int card : _takes) {
         seat.Hand().AddToGet(card);
         if (isBonus(card)) ++_currentNumTakePees;
         if (card < MgCardAttribs::NumDeckCards && _cardPile[card] >= 0) {

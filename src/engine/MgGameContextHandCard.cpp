@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "core/MgRandom.h"
-#include "core/MgUtils.h"
 #include "engine/MgCardAttribs.h"
 #include "engine/MgGameContext.h"
 #include "events/MgGameEvent.h"
@@ -71,7 +70,7 @@ void MgGameContext::PickCard(int index) {
                 _intoBadak(card, -1);
                 if (card != index) _played.push_back(card);
             }
-            MgUtils::MergeList(_currentTakes, _badaks[monthPile]);
+            _mergeIntoTakes(_badaks[monthPile]);
             seat.Bomb();
             _currentNumTakePees = 1;
             display = D::Bomb;
@@ -80,13 +79,13 @@ void MgGameContext::PickCard(int index) {
             const auto& cards = _badaks[pile];
             const int j = _monthCardsIn(cards, month);
             if (j == 2) {
-                MgUtils::MergeList(_currentTakes, cards);
+                _mergeIntoTakes(cards);
             } else if (j == 3) {
                 if (attribs.SameAttrib(cards[0], cards[1])) {
                     // Two floor cards of one kind: which one is taken makes no difference.
                     _addPileToTakes(pile, 1);
                 } else {
-                    MgUtils::MergeList(_currentTakes, cards);
+                    _mergeIntoTakes(cards);
                     for (int card : cards)
                         if (card != index && MgCardAttribs::Same(card, index))
                             _currentSelects.push_back(card);
@@ -100,7 +99,7 @@ void MgGameContext::PickCard(int index) {
                     _currentNumTakePees += 1;
                     display = D::GetBbuck;
                 }
-                MgUtils::MergeList(_currentTakes, cards);
+                _mergeIntoTakes(cards);
             }
         }
     }
@@ -256,6 +255,18 @@ void MgGameContext::_addPileToTakes(int pile, int from) {
     const auto& cards = _badaks[pile];
     for (std::size_t i = static_cast<std::size_t>(from); i < cards.size(); ++i)
         if (!contains(_currentTakes, cards[i])) _currentTakes.push_back(cards[i]);
+}
+
+void MgGameContext::_mergeIntoTakes(const std::vector<int>& pile) {
+    // Every card index is below 64, so one word holds the set.
+    std::uint64_t held = 0;
+    for (int card : _currentTakes)
+        held |= 1ull << card;
+    for (int card : pile) {
+        if (((held >> card) & 1) != 0) continue;
+        held |= 1ull << card;
+        _currentTakes.push_back(card);
+    }
 }
 
 void MgGameContext::_startTurn() {

@@ -4,6 +4,29 @@
 
 #include "engine/MgCardAttribs.h"
 
+std::array<MgHand::Pile, 64> MgHand::_makeCapturedPiles() {
+    using T = MgCardAttribs::Types;
+    const auto& kinds = MgCardAttribs::Table();
+    auto has = [&](int card, T type) {
+        return (kinds[card] & static_cast<int>(type)) == static_cast<int>(type);
+    };
+    std::array<MgHand::Pile, 64> piles{};
+    for (int card = 0; card < MgCardAttribs::NumCards; ++card) {
+        if (has(card, T::Gwang))
+            piles[card] = Pile::Gwang;
+        else if (has(card, T::Mung))
+            piles[card] = Pile::Mung;
+        else if (has(card, T::Tee))
+            piles[card] = Pile::Tee;
+        else if (has(card, T::Pee))
+            piles[card] = Pile::Pee;
+    }
+    return piles;
+}
+
+// The card table is a constant, so it is complete before this is built.
+const std::array<MgHand::Pile, 64> MgHand::_capturedPile = _makeCapturedPiles();
+
 MgHand::MgHand(int index) : _index(index) {
     // Room for a whole game, so that dealing and capturing never allocate after the first deal.
     Gwangs.reserve(8);
@@ -29,19 +52,6 @@ void MgHand::Add(int v) {
 void MgHand::Add(const std::vector<int>& v) {
     Hands.insert(Hands.end(), v.begin(), v.end());
     sortIfUser();
-}
-
-void MgHand::AddToGet(int index) {
-    using T = MgCardAttribs::Types;
-    const auto& attribs = *MgCardAttribs::Instance;
-    if (attribs.HasAttrib(index, T::Gwang))
-        Gwangs.push_back(index);
-    else if (attribs.HasAttrib(index, T::Mung))
-        Mungs.push_back(index);
-    else if (attribs.HasAttrib(index, T::Tee))
-        Tees.push_back(index);
-    else if (attribs.HasAttrib(index, T::Pee))
-        Pees.push_back(index);
 }
 
 void MgHand::RemoveFromHand(int index) {
