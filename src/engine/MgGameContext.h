@@ -176,9 +176,10 @@ private:
     void _sortBadak();
     bool _popCards(int n, std::vector<int>& out);
     int _popCard();
-    int _currentPlayerIndex() const { return (_first + _turn) % 2; }
+    // _first and _turn are never negative, so the low bit is the remainder.
+    int _currentPlayerIndex() const { return (_first + _turn) & 1; }
     MgPlayer& _currentPlayer() { return _players[_currentPlayerIndex()]; }
-    MgPlayer& _nextPlayer() { return _players[(_first + _turn + 1) % 2]; }
+    MgPlayer& _nextPlayer() { return _players[(_first + _turn + 1) & 1]; }
     void _ignored() { ++_numIgnoredCalls; }
     void _saveMeter();
 

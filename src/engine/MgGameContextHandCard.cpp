@@ -46,8 +46,10 @@ void MgGameContext::PickCard(int index) {
     } else if (!skip) {
         const int month = MgCardAttribs::Race(index);
         _handMonth.clear();
+        // Hand cards are never negative and the played card is a month card, so the month is
+        // the card index over four, and the cards past the months fall past month 11.
         for (int card : hand)
-            if (MgCardAttribs::Same(card, index)) _handMonth.push_back(card);
+            if ((card >> 2) == month) _handMonth.push_back(card);
         const int m = static_cast<int>(_handMonth.size());
         const int monthPile = _pileOfMonth(month);
         const int f = monthPile < 0 ? 0 : _monthCardsIn(_badaks[monthPile], month);
@@ -242,8 +244,10 @@ void MgGameContext::_indexFloor() {
 
 int MgGameContext::_monthCardsIn(const std::vector<int>& cards, int month) const {
     int n = 0;
+    // Card indexes are never negative: one unsigned comparison bounds them.
     for (int card : cards)
-        if (card < MgCardAttribs::NumMonthCards && MgCardAttribs::Race(card) == month) ++n;
+        n += static_cast<int>(static_cast<unsigned>(card) < MgCardAttribs::NumMonthCards &&
+                              (card >> 2) == month);
     return n;
 }
 
