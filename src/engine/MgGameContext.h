@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/MgCardAttribs.h"
 #include "engine/MgConst.h"
 #include "engine/MgGameContextTypes.h"
 #include "engine/MgPaytableSet.h"
@@ -110,7 +111,11 @@ public:
     void Wave(int index, bool result);
     bool CheckSelect();
     void SelectCard(int index);
-    bool PairInBadaks(int cardIndex) const;
+    // Asked for every hand card in every turn, so it reads the floor's month index in place.
+    bool PairInBadaks(int cardIndex) const {
+        if (cardIndex < 0 || cardIndex >= MgCardAttribs::NumMonthCards) return false;
+        return _monthPile[static_cast<std::size_t>(cardIndex) / 4] >= 0;
+    }
     int PickInfo(int index) const;
 
     // --- Deck flip and capture ---------------------------------------------------------------

@@ -181,28 +181,25 @@ const std::vector<int>& MgGameContext::TakeCards() {
     // The capture becomes the returned list; the turn's list is emptied below anyway.
     _takes.swap(_currentTakes);
 
+    MgPlayer& seat = _currentPlayer();
     std::uint64_t taken = 0;
     bool twice = false;
+    unsigned touched = 0;
     for (int card : _takes) {
         twice = twice || ((taken >> card) & 1) != 0;
         taken |= 1ull << card;
-    }
-    if (twice) {
-        std::fprintf(stderr, "Check _currentTakes");
-        for (int card : _takes)
-            std::fprintf(stderr, " %d", card);
-        std::fprintf(stderr, "\n");
-    }
-
-    MgPlayer& seat = _currentPlayer();
-    unsigned touched = 0;
-    for (int card : _takes) {
         seat.Hand().AddToGet(card);
         if (isBonus(card)) ++_currentNumTakePees;
         if (card < MgCardAttribs::NumDeckCards && _cardPile[card] >= 0) {
             touched |= 1u << _cardPile[card];
             _cardPile[card] = -1;
         }
+    }
+    if (twice) {
+        std::fprintf(stderr, "Check _currentTakes");
+        for (int card : _takes)
+            std::fprintf(stderr, " %d", card);
+        std::fprintf(stderr, "\n");
     }
     // Only the piles the capture came from change; an emptied pile keeps its place.
     for (; touched != 0; touched &= touched - 1) {

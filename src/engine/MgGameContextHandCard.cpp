@@ -155,11 +155,6 @@ void MgGameContext::SelectCard(int index) {
     _currentSelects.erase(_currentSelects.begin(), _currentSelects.begin() + 2);
 }
 
-bool MgGameContext::PairInBadaks(int cardIndex) const {
-    if (cardIndex < 0 || cardIndex >= MgCardAttribs::NumMonthCards) return false;
-    return _pileOfMonth(MgCardAttribs::Race(cardIndex)) >= 0;
-}
-
 int MgGameContext::PickInfo(int index) const {
     const auto& hand = _players[0].Hand().Hands;
     if (index < 0 || index >= static_cast<int>(hand.size())) return -1;

@@ -101,11 +101,6 @@ void MgPlayer::Mung2Pee(bool b) {
     _hand.Pees.push_back(32);
 }
 
-void MgPlayer::ClearDisplays() {
-    _displayed.AddAll(_displays);
-    _displays.Clear();
-}
-
 void MgPlayer::_addToDisplay(MgConst::PaytableTypes type) {
     if (!_displayed.Contains(type)) _displays.Add(type);
 }

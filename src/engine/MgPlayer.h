@@ -46,7 +46,10 @@ public:
     // Combinations newly reached and not yet announced; the set is live.
     MgPaytableSet& Displays() { return _displays; }
     const MgPaytableSet& Displayed() const { return _displayed; }
-    void ClearDisplays();
+    void ClearDisplays() {
+        _displayed.AddAll(_displays);
+        _displays.Clear();
+    }
 
     void CalculateScore();
     // Calls go: the next decision needs a higher basic score than this one. Returns the count.
