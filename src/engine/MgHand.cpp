@@ -55,8 +55,15 @@ void MgHand::Add(const std::vector<int>& v) {
 }
 
 void MgHand::RemoveFromHand(int index) {
-    auto it = std::find(Hands.begin(), Hands.end(), index);
-    if (it != Hands.end()) Hands.erase(it);
+    // A hand is a dozen cards at most: closing the gap by hand is cheaper than a memmove call.
+    const std::size_t size = Hands.size();
+    std::size_t i = 0;
+    while (i < size && Hands[i] != index)
+        ++i;
+    if (i == size) return;
+    for (; i + 1 < size; ++i)
+        Hands[i] = Hands[i + 1];
+    Hands.pop_back();
 }
 
 void MgHand::RemoveFromHand(const std::vector<int>& cards) {
