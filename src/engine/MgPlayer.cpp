@@ -159,14 +159,17 @@ void MgPlayer::CalculateScore() {
     _numPees = lane(pees, 0);
     const int p = _numPees > 9 ? _numPees - 9 : 0;
 
+    // A set scores with all three of its cards, so piles shorter than that need no look.
     std::uint64_t ribbons = 0;
-    for (int card : _hand.Tees)
-        ribbons += lanes[card];
+    if (_numTees >= 3)
+        for (int card : _hand.Tees)
+            ribbons += lanes[card];
     const int blue = lane(ribbons, kBlueLane), red = lane(ribbons, kRedLane),
               grass = lane(ribbons, kGrassLane);
     int birds = 0;
-    for (int card : _hand.Mungs)
-        birds += kScoreTables.bird[card];
+    if (_numMungs >= 3)
+        for (int card : _hand.Mungs)
+            birds += kScoreTables.bird[card];
 
     const bool godori = birds == 3, chungdan = blue == 3, hongdan = red == 3, chodan = grass == 3;
     _basicScore = a + g + t + p + (godori ? 5 : 0) + (chungdan ? 3 : 0) + (hongdan ? 3 : 0) +
