@@ -52,7 +52,7 @@ public:
     bool IsAncestorOf(const MgNode& node) const;
 
     // Sibling order: 0 draws first. Setting clamps to the valid range, so a large index (the
-    // spec's 100) makes the node the last child.
+    // views use 100) makes the node the last child.
     int SiblingIndex() const;
     void SetSiblingIndex(int index);
 
