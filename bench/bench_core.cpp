@@ -41,7 +41,8 @@ void BM_CalculateScore(benchmark::State& state) {
 }
 BENCHMARK(BM_CalculateScore);
 
-// Every call changes the pee points, so the score lines are written anew each time.
+// Every call changes the pee points and reads the score lines as the score board does, so the
+// lines are written anew each time.
 void BM_CalculateScoreChangingLines(benchmark::State& state) {
     MgCardAttribs attribs;
     MgPlayer seat(0);
@@ -56,7 +57,8 @@ void BM_CalculateScoreChangingLines(benchmark::State& state) {
         else
             seat.Hand().Pees.pop_back();
         seat.CalculateScore();
-        benchmark::DoNotOptimize(seat.FinalScore());
+        benchmark::DoNotOptimize(seat.ScoreDetails().data());
+        benchmark::DoNotOptimize(seat.ScoreXDetails().data());
     }
     reportAllocations(state, before);
 }
