@@ -303,7 +303,8 @@ bool MgGameContext::_checkChongtong() {
         return true;
     }
     for (const auto& pile : _badaks) {
-        if (pile.empty() || pile.front() >= MgCardAttribs::NumMonthCards) continue;
+        // Four cards of a month need a pile of four at least.
+        if (pile.size() < 4 || pile.front() >= MgCardAttribs::NumMonthCards) continue;
         if (_monthCardsIn(pile, MgCardAttribs::Race(pile.front())) < 4) continue;
         // The whole month lies on the floor: the deal is void.
         _gameStarted = false;

@@ -72,5 +72,16 @@ void MgHand::RemoveFromHand(const std::vector<int>& cards) {
 }
 
 void MgHand::sortIfUser() {
-    if (_index == 0) std::sort(Hands.begin(), Hands.end());
+    if (_index != 0) return;
+    // A hand of a dozen cards, nearly always sorted already: one insertion pass is cheaper than
+    // a general sort, and equal card numbers cannot be told apart, so the order is the same.
+    int* cards = Hands.data();
+    const std::size_t size = Hands.size();
+    for (std::size_t i = 1; i < size; ++i) {
+        const int card = cards[i];
+        std::size_t j = i;
+        for (; j > 0 && cards[j - 1] > card; --j)
+            cards[j] = cards[j - 1];
+        cards[j] = card;
+    }
 }

@@ -88,10 +88,6 @@ bool MgPlayer::IsWaveConfirmed(int cardIndex) const {
     return contains(_wavesConfirmed, cardIndex / 4);
 }
 
-bool MgPlayer::HaveToSelectMung2Pee() const {
-    return !_mung2PeeConfirmed && contains(_hand.Mungs, 32);
-}
-
 void MgPlayer::Mung2Pee(bool b) {
     _mung2PeeConfirmed = true;
     if (!b) return;

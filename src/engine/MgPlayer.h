@@ -36,7 +36,13 @@ public:
     int NumWaves() const { return static_cast<int>(_waves.size()) + _numBombs; }
 
     // The month-9 animal may count as a double pee; the seat decides once per game.
-    bool HaveToSelectMung2Pee() const;
+    // Asked after every take, so kept where the caller can inline it.
+    bool HaveToSelectMung2Pee() const {
+        if (_mung2PeeConfirmed) return false;
+        for (int card : _hand.Mungs)
+            if (card == 32) return true;
+        return false;
+    }
     void Mung2Pee(bool b);
     bool Mung2PeeConfirmed() const { return _mung2PeeConfirmed; }
 
