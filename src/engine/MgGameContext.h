@@ -194,7 +194,18 @@ private:
     int _intoBadak(int index, int targetCardIndex);
     void _putOnPile(int pile, int card);
     void _indexFloor();
-    int _monthCardsIn(const std::vector<int>& cards, int month) const;
+    // Asked several times a turn, so kept where the callers can inline it.
+    static int _monthCardsIn(const std::vector<int>& cards, int month) {
+        // A bonus card's race is past the last month and counts nothing. Below it, a shift
+        // alone tells the month: negative numbers stay negative, the cards past the months
+        // fall past month 11.
+        if (static_cast<unsigned>(month) >= static_cast<unsigned>(MgCardAttribs::NumMonthCards / 4))
+            return 0;
+        int n = 0;
+        for (int card : cards)
+            n += static_cast<int>((card >> 2) == month);
+        return n;
+    }
     int _pileOfMonth(int month) const;
     void _addPileToTakes(int pile, int from);
     // MgUtils::MergeList into the turn's takes, with a bit set of the cards already there.

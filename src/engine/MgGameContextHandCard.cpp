@@ -237,15 +237,6 @@ void MgGameContext::_indexFloor() {
     }
 }
 
-int MgGameContext::_monthCardsIn(const std::vector<int>& cards, int month) const {
-    int n = 0;
-    // Card indexes are never negative: one unsigned comparison bounds them.
-    for (int card : cards)
-        n += static_cast<int>(static_cast<unsigned>(card) < MgCardAttribs::NumMonthCards &&
-                              (card >> 2) == month);
-    return n;
-}
-
 int MgGameContext::_pileOfMonth(int month) const {
     return month < 12 ? _monthPile[month] : -1;
 }
