@@ -61,11 +61,7 @@ std::vector<int> MgGameContext::TopCards(int n) const {
 
 void MgGameContext::TopCards(int n, std::vector<int>& out) const {
     const int count = std::clamp(n, 0, NumDeckCards());
-    // Three cards at most in play: a plain copy costs less than a memcpy call.
-    out.resize(static_cast<std::size_t>(count));
-    const int* top = _cards.data() + _deckTop;
-    for (int i = 0; i < count; ++i)
-        out[static_cast<std::size_t>(i)] = top[i];
+    out.assign(_cards.begin() + _deckTop, _cards.begin() + _deckTop + count);
 }
 
 std::optional<std::vector<int>> MgGameContext::PopCards(int n) {
