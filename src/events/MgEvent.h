@@ -19,8 +19,12 @@ public:
     // Frees every retired list. Must not be called from inside an emission; when it is, it
     // leaves the lists for a later call.
     static void Reclaim();
-    // Depth of emissions running on this thread.
-    static int& EmissionDepth();
+    // Depth of emissions running on this thread (constant-initialised, so reading it is one
+    // thread-local access, not a call).
+    static int& EmissionDepth() { return _emissionDepth; }
+
+private:
+    static inline thread_local int _emissionDepth = 0;
 };
 
 inline void MgEventReclaim() {

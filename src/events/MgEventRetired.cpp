@@ -21,8 +21,3 @@ void MgEventRetired::Reclaim() {
         list = next;
     }
 }
-
-int& MgEventRetired::EmissionDepth() {
-    thread_local int depth = 0;
-    return depth;
-}
