@@ -1,0 +1,117 @@
+#pragma once
+
+#include <string_view>
+
+// Every Korean text the table scene shows, in one place. Texts with "{0}" are format strings
+// that a view fills later (usually with an amount in Korean number words). Texts the game's
+// code builds itself (score details, hand names, toasts) stay with that code.
+namespace MgSceneTexts {
+
+// The title screen.
+inline constexpr std::string_view TitleName = "맞고";
+inline constexpr std::string_view TitleTapToStart = "화면을 누르면 시작합니다";
+
+// Buttons shared by the dialogs.
+inline constexpr std::string_view ButtonOk = "확인";
+inline constexpr std::string_view ButtonYes = "예";
+inline constexpr std::string_view ButtonNo = "아니요";
+
+// Go or stop.
+inline constexpr std::string_view GoStopTitle = "고? 스톱?";
+inline constexpr std::string_view GoStopDesc = "지금 스톱하면 {0}냥";
+inline constexpr std::string_view GoStopGo = "{0}고";
+inline constexpr std::string_view GoStopStop = "스톱";
+inline constexpr std::string_view GoStopBankruptcy = "스톱하면 상대 파산!";
+
+// Shaking three cards of a month.
+inline constexpr std::string_view ChooseWaveTitle = "흔들기";
+inline constexpr std::string_view ChooseWaveDesc = "같은 달 세 장을 흔들면 점수가 두 배";
+inline constexpr std::string_view ChooseWaveYes = "흔들기";
+inline constexpr std::string_view ChooseWaveNo = "그냥 내기";
+inline constexpr std::string_view WaveTitle = "흔들었습니다!";
+
+// Four cards of a month in hand.
+inline constexpr std::string_view ChongtongTitle = "총통";
+inline constexpr std::string_view ChongtongDesc = "같은 달 네 장이 손에 있습니다";
+inline constexpr std::string_view ChongtongGoOn = "계속하기";
+inline constexpr std::string_view ChongtongFinish = "총통 (7점)";
+
+// The month-9 animal as a double pee.
+inline constexpr std::string_view Choose2peeTitle = "국진";
+inline constexpr std::string_view Choose2peeDesc = "국진을 쌍피로 쓰시겠습니까?";
+inline constexpr std::string_view Choose2peeYes = "쌍피로";
+inline constexpr std::string_view Choose2peeNo = "열끗으로";
+
+// Which of two floor cards to take.
+inline constexpr std::string_view SelectTitle = "가져올 패를 고르세요";
+
+// The big game.
+inline constexpr std::string_view JackpotTitle = "큰 판";
+inline constexpr std::string_view JackpotDesc = "광고를 보면 이번 판은 20배!";
+inline constexpr std::string_view JackpotYes = "광고 보기";
+inline constexpr std::string_view JackpotNo = "5배로 하기";
+
+// Out of credits.
+inline constexpr std::string_view BankruptcyTitle = "파산";
+inline constexpr std::string_view BankruptcyDesc = "광고를 보면 {0}냥을 채워 드립니다";
+inline constexpr std::string_view BankruptcyBasic = "{0}냥 받기";
+inline constexpr std::string_view BankruptcyRecover = "광고 보고 {0}냥";
+
+// The payment window of a first-turn bbuck, jjock or ddadak, and of a second bbuck.
+inline constexpr std::string_view Info1Bbuck = "첫뻑";
+inline constexpr std::string_view Info2Bbuck = "연뻑";
+inline constexpr std::string_view Info1Jjock = "첫쪽";
+inline constexpr std::string_view Info1Ddadak = "첫따닥";
+inline constexpr std::string_view InfoDesc = "{0}냥";
+
+// Banners of special plays.
+inline constexpr std::string_view BannerDdadak = "따닥";
+inline constexpr std::string_view BannerBbuck = "뻑";
+inline constexpr std::string_view BannerJjock = "쪽";
+inline constexpr std::string_view BannerGetMyBbuck = "자뻑";
+inline constexpr std::string_view BannerSseul = "싹쓸이";
+inline constexpr std::string_view BannerBomb = "폭탄";
+
+// Banners of combinations.
+inline constexpr std::string_view PaytableChungdan = "청단";
+inline constexpr std::string_view PaytableHongdan = "홍단";
+inline constexpr std::string_view PaytableChodan = "초단";
+inline constexpr std::string_view PaytableGodori = "고도리";
+inline constexpr std::string_view Paytable3Gwang = "삼광";
+inline constexpr std::string_view Paytable4Gwang = "사광";
+inline constexpr std::string_view Paytable5Gwang = "오광";
+inline constexpr std::string_view PaytableBi3Gwang = "비삼광";
+
+// The go and stop announcements: "{0}고" filled with the go count, and the stop.
+inline constexpr std::string_view AnnounceGo = "{0}고";
+inline constexpr std::string_view AnnounceStop = "스톱";
+
+// The result of a game.
+inline constexpr std::string_view ResultWin = "승리";
+inline constexpr std::string_view ResultLose = "패배";
+inline constexpr std::string_view Result3Bbuck = "삼뻑";
+inline constexpr std::string_view ResultChongtong = "총통";
+inline constexpr std::string_view ResultNagari = "나가리";
+inline constexpr std::string_view ResultNagariDesc = "다음 판은 {0}배";
+inline constexpr std::string_view ResultHoldForDetails = "누르고 있으면 자세히";
+inline constexpr std::string_view ResultConfirm = "다음 판";
+inline constexpr std::string_view ResultDoubleUp = "더블업";
+
+// The level-up overlay.
+inline constexpr std::string_view LevelUpTitle = "레벨 업!";
+inline constexpr std::string_view LevelUpLevel = "레벨";
+
+// The review request.
+inline constexpr std::string_view Review0Title = "맞고, 재미있으세요?";
+inline constexpr std::string_view Review0Yes = "재미있어요";
+inline constexpr std::string_view Review0No = "별로예요";
+inline constexpr std::string_view Review1Title = "고맙습니다!";
+inline constexpr std::string_view Review1Desc = "스토어에 별점을 남겨 주시겠어요?";
+inline constexpr std::string_view Review1Yes = "별점 주기";
+inline constexpr std::string_view Review1No = "다음에";
+inline constexpr std::string_view Review2Title = "아쉽네요";
+inline constexpr std::string_view Review2Desc = "스토어에 의견을 남겨 주시면 고치겠습니다";
+inline constexpr std::string_view Review2Yes = "의견 남기기";
+inline constexpr std::string_view Review2No = "괜찮아요";
+
+}  // namespace MgSceneTexts
