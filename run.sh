@@ -1,18 +1,43 @@
 #!/usr/bin/env bash
 # Builds the release build and starts the game. Arguments go to the game (see ./run.sh --help).
-# Without a display (no DISPLAY or WAYLAND_DISPLAY) it says so and plays the same scene headless
-# for five seconds of game time, then prints where it wrote the picture of the last frame.
+# Where no window can be shown (no DISPLAY or WAYLAND_DISPLAY, or an X display that does not
+# answer) it says so and plays the same scene headless for five seconds of game time, then
+# prints where it wrote the picture of the last frame.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/install-deps.sh
 cmake --preset release >/dev/null
 cmake --build --preset release -j"$(nproc)" --target matgo
+game=build/release/src/matgo
+
+# Options that open no window (or choose headless themselves) go straight to the game.
+for arg in "$@"; do
+  case "$arg" in
+    --help | -h | --version | --headless | --help=* | --version=* | --headless=*)
+      exec "$game" "$@" ;;
+  esac
+done
+
+why=""
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
-  shot="$PWD/build/release/matgo-headless.png"
-  echo "run.sh: no display here (neither DISPLAY nor WAYLAND_DISPLAY is set);"
-  echo "run.sh: playing the scene headless for 5 seconds of game time instead."
-  build/release/src/matgo --headless --frames 300 --screenshot "$shot" "$@"
-  echo "run.sh: the last frame is in $shot"
+  why="no display here (neither DISPLAY nor WAYLAND_DISPLAY is set)"
+elif [ -z "${WAYLAND_DISPLAY:-}" ] && command -v xdpyinfo >/dev/null 2>&1 &&
+  ! xdpyinfo >/dev/null 2>&1; then
+  why="the display \"$DISPLAY\" cannot be reached (no X server answers there)"
+fi
+if [ -n "$why" ]; then
+  # The player's own --frames or --screenshot stand; the defaults fill in the others.
+  extra=(--headless)
+  shot=""
+  case " $* " in *" --frames"*) ;; *) extra+=(--frames 300) ;; esac
+  case " $* " in
+    *" --screenshot"*) ;;
+    *) shot="$PWD/build/release/matgo-headless.png" && extra+=(--screenshot "$shot") ;;
+  esac
+  echo "run.sh: $why;"
+  echo "run.sh: playing the scene headless instead."
+  "$game" "${extra[@]}" "$@"
+  [ -z "$shot" ] || echo "run.sh: the last frame is in $shot"
   exit 0
 fi
-exec build/release/src/matgo "$@"
+exec "$game" "$@"

@@ -1,7 +1,10 @@
 #include "app/MgCommandLine.h"
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <limits>
+#include <set>
 
 namespace {
 
@@ -23,6 +26,37 @@ bool parseWindow(const std::string& text, int& w, int& h) {
            parseNumber(text.substr(x + 1), h, 120, 16384);
 }
 
+// A separate argument that starts like an option is the next option, not this one's value: the
+// value was forgotten ("--data-dir --headless" must not create a directory named "--headless").
+// A negative number is left to the option to refuse with its own reason.
+bool looksLikeOption(const std::string& text) {
+    return text.size() > 1 && text[0] == '-' &&
+           std::isdigit(static_cast<unsigned char>(text[1])) == 0;
+}
+
+bool endsWithPng(const std::string& name) {
+    if (name.size() < 4) return false;
+    std::string suffix = name.substr(name.size() - 4);
+    std::transform(suffix.begin(), suffix.end(), suffix.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return suffix == ".png";
+}
+
+// The options that take a value, and what the value is, for the message when it is missing.
+const char* valueNeeded(const std::string& option) {
+    if (option == "--frames") return "a number of frames";
+    if (option == "--screenshot") return "a file name";
+    if (option == "--seed") return "a number";
+    if (option == "--data-dir") return "a directory";
+    if (option == "--window") return "a size, WIDTHxHEIGHT";
+    return nullptr;
+}
+
+bool isFlag(const std::string& option) {
+    return option == "--help" || option == "--version" || option == "--headless" ||
+           option == "--gallery" || option == "--log-clicks";
+}
+
 }  // namespace
 
 std::optional<MgCommandLine> MgCommandLine::Parse(const std::vector<std::string>& args,
@@ -32,6 +66,7 @@ std::optional<MgCommandLine> MgCommandLine::Parse(const std::vector<std::string>
         if (error != nullptr) *error = std::move(message);
         return std::nullopt;
     };
+    std::set<std::string> seen;
     for (std::size_t i = 0; i < args.size(); ++i) {
         std::string arg = args[i];
         std::optional<std::string> inlineValue;
@@ -40,20 +75,23 @@ std::optional<MgCommandLine> MgCommandLine::Parse(const std::vector<std::string>
                 inlineValue = arg.substr(eq + 1);
                 arg = arg.substr(0, eq);
             }
-        const bool takesValue = arg == "--frames" || arg == "--screenshot" || arg == "--seed" ||
-                                arg == "--data-dir" || arg == "--window";
-        if (!takesValue && inlineValue) return fail(arg + " takes no value");
+        if (arg == "-h") arg = "--help";
+        const char* needed = valueNeeded(arg);
+        if (!needed && !isFlag(arg)) return fail("unknown argument \"" + args[i] + "\"");
+        if (!needed && inlineValue) return fail(arg + " takes no value");
         std::string value;
-        if (takesValue) {
+        if (needed) {
             if (inlineValue) {
                 value = *inlineValue;
-            } else if (i + 1 < args.size()) {
+            } else if (i + 1 < args.size() && !looksLikeOption(args[i + 1])) {
                 value = args[++i];
             } else {
-                return fail(arg + " needs a value");
+                return fail(arg + " needs " + needed);
             }
         }
-        if (arg == "--help" || arg == "-h") {
+        // Which of two values was meant cannot be told, so neither is taken.
+        if (!seen.insert(arg).second) return fail(arg + " is given twice");
+        if (arg == "--help") {
             options.help = true;
         } else if (arg == "--version") {
             options.version = true;
@@ -70,6 +108,10 @@ std::optional<MgCommandLine> MgCommandLine::Parse(const std::vector<std::string>
                             "\"");
         } else if (arg == "--screenshot") {
             if (value.empty()) return fail("--screenshot needs a file name");
+            if (!endsWithPng(value))
+                return fail(
+                    "--screenshot writes a PNG picture: give a name ending in .png, not \"" +
+                    value + "\"");
             options.screenshot = value;
         } else if (arg == "--seed") {
             std::uint64_t seed = 0;
@@ -85,8 +127,6 @@ std::optional<MgCommandLine> MgCommandLine::Parse(const std::vector<std::string>
             if (!parseWindow(value, options.windowWidth, options.windowHeight))
                 return fail("--window needs WIDTHxHEIGHT in points, each 120 to 16384, not \"" +
                             value + "\"");
-        } else {
-            return fail("unknown argument \"" + arg + "\"");
         }
     }
     return options;
@@ -101,13 +141,16 @@ std::string MgCommandLine::Usage() {
            "  --headless          run without a window on a virtual clock (1/60 s a frame);\n"
            "                      stops after 300 frames unless --frames says otherwise\n"
            "  --frames N          stop after N frames\n"
-           "  --screenshot FILE   write the last frame to FILE as a PNG picture\n"
+           "  --screenshot FILE   write the last frame to FILE, a PNG picture (FILE ends in .png)\n"
            "  --seed S            seed the shuffles and the computer's choices (0 and up)\n"
            "  --data-dir DIR      keep the saved progress in DIR\n"
            "  --window WxH        window size in points (default 540x960)\n"
            "  --gallery           show every card face and play every sound on a click;\n"
            "                      with --headless --screenshot FILE, write the deck to FILE\n"
            "  --log-clicks        print the name of every node clicked on\n"
+           "\n"
+           "A value may follow its option as the next argument or after '=' (--seed=7); a value\n"
+           "that starts with '-' must be given after '='. Each option may be given once.\n"
            "\n"
            "Exit status: 0 when all went well, 1 when the window or the screenshot failed,\n"
            "2 for a bad argument.\n";

@@ -1,6 +1,8 @@
 #include "sim/MgSimOptions.h"
 
+#include <cctype>
 #include <charconv>
+#include <set>
 #include <string_view>
 
 namespace {
@@ -12,6 +14,13 @@ bool parseNumber(std::string_view text, T& value) {
     return error == std::errc() && end == text.data() + text.size();
 }
 
+// A separate argument that starts like an option is the next option, not this one's value: the
+// value was forgotten ("--data-dir --json" must not create a directory named "--json").
+bool looksLikeOption(std::string_view text) {
+    return text.size() > 1 && text[0] == '-' &&
+           std::isdigit(static_cast<unsigned char>(text[1])) == 0;
+}
+
 }  // namespace
 
 const char* MgSimOptions::Usage() {
@@ -20,13 +29,15 @@ const char* MgSimOptions::Usage() {
            "  --seed S        seed of the random source (0 to 2^64-1); a fresh one by default\n"
            "  --check         verify the table's invariants after every engine call\n"
            "  --json          end with one line of JSON holding the figures\n"
-           "  --data-dir DIR  keep the records in DIR's store as the game does, not in memory\n";
+           "  --data-dir DIR  keep the records in DIR's store as the game does, not in memory\n"
+           "Each option may be given once; a value that starts with '-' goes after '='\n"
+           "(--data-dir=-x).\n";
 }
 
 std::string MgSimOptions::Parse(const std::vector<std::string>& args, MgSimOptions& options) {
     options = MgSimOptions{};
     bool haveGames = false;
-    bool haveDataDir = false;
+    std::set<std::string, std::less<>> seen;
     for (std::size_t i = 0; i < args.size(); ++i) {
         std::string_view arg = args[i];
         std::string_view value;
@@ -38,12 +49,17 @@ std::string MgSimOptions::Parse(const std::vector<std::string>& args, MgSimOptio
         }
         const auto takeValue = [&]() -> bool {
             if (inlineValue) return true;
-            if (i + 1 >= args.size()) return false;
+            if (i + 1 >= args.size() || looksLikeOption(args[i + 1])) return false;
             value = args[++i];
             return true;
         };
+        // Which of two values was meant cannot be told, so neither is taken.
+        if (arg == "-h") arg = "--help";
+        if (arg.starts_with("--") && !seen.emplace(arg).second)
+            return std::string(arg) + " is given twice";
 
-        if (arg == "--help" || arg == "-h") {
+        if (arg == "--help") {
+            if (inlineValue) return "--help takes no value";
             options.help = true;
         } else if (arg == "--check" || arg == "--json") {
             if (inlineValue) return std::string(arg) + " takes no value";
@@ -63,11 +79,9 @@ std::string MgSimOptions::Parse(const std::vector<std::string>& args, MgSimOptio
             options.seed = seed;
         } else if (arg == "--data-dir") {
             if (!takeValue() || value.empty()) return "--data-dir needs a directory";
-            if (haveDataDir) return "--data-dir given twice";
             options.dataDir = std::string(value);
-            haveDataDir = true;
         } else {
-            return "unknown argument \"" + std::string(args[i]) + "\"";
+            return "unknown argument \"" + args[i] + "\"";
         }
     }
     if (!options.help && !haveGames) return "--games N is required";

@@ -25,6 +25,14 @@ TEST(CommandLine, ValuesAreReadAsSeparateOrJoinedArguments) {
     EXPECT_EQ(o->windowHeight, 1280);
 }
 
+TEST(CommandLine, AValueStartingWithADashIsTakenOnlyAfterAnEqualsSign) {
+    std::string error;
+    const auto o = MgCommandLine::Parse({"--data-dir=-odd", "--screenshot=-Shot.PNG"}, &error);
+    ASSERT_TRUE(o) << error;
+    EXPECT_EQ(o->dataDir, "-odd");
+    EXPECT_EQ(o->screenshot, "-Shot.PNG");
+}
+
 TEST(CommandLine, DefaultsAreAWindowOfPortraitPointsRunningUntilClosed) {
     const auto o = MgCommandLine::Parse({}, nullptr);
     ASSERT_TRUE(o);
@@ -40,12 +48,26 @@ TEST(CommandLine, BadArgumentsAreRefusedWithTheirReason) {
         Args args;
         const char* mentions;
     } cases[] = {
-        {{"--frames"}, "needs a value"},
+        {{"--frames"}, "--frames needs a number of frames"},
+        {{"--frames", "--headless"}, "--frames needs a number of frames"},
+        {{"--data-dir", "--headless"}, "--data-dir needs a directory"},
+        {{"--screenshot", "--headless"}, "--screenshot needs a file name"},
+        {{"--screenshot", "-h"}, "--screenshot needs a file name"},
+        {{"--seed", "--frames", "3"}, "--seed needs a number"},
+        {{"--window"}, "--window needs a size"},
+        {{"--screenshot", "shot.jpg"}, "ending in .png, not \"shot.jpg\""},
+        {{"--screenshot=png"}, "ending in .png"},
+        {{"--screenshot", "shot.png.txt"}, "ending in .png"},
+        {{"--seed", "1", "--seed", "2"}, "--seed is given twice"},
+        {{"--data-dir=/a", "--data-dir", "/b"}, "--data-dir is given twice"},
+        {{"--headless", "--headless"}, "--headless is given twice"},
+        {{"-h", "--help"}, "--help is given twice"},
+        {{"--bogus=3"}, "unknown argument \"--bogus=3\""},
         {{"--frames", "0"}, "--frames"},
         {{"--frames", "-1"}, "--frames"},
         {{"--frames", "3.5"}, "--frames"},
         {{"--frames", "99999999999999999999"}, "--frames"},
-        {{"--seed", "-1"}, "--seed"},
+        {{"--seed", "-1"}, "not \"-1\""},
         {{"--seed", ""}, "--seed"},
         {{"--window", "540"}, "--window"},
         {{"--window", "100x960"}, "--window"},

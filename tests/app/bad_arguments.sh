@@ -32,12 +32,23 @@ refuse '--window' --window 540
 refuse '--window' --window 0x960
 refuse '--window' --window 540x960x2
 refuse '--screenshot' --screenshot
+refuse '--screenshot needs a file name' --headless --screenshot --frames 1
+refuse 'ending in .png' --headless --screenshot shot.jpg
+refuse '--seed is given twice' --headless --seed 1 --seed 2
 refuse '--headless' --headless=yes
 refuse 'stray' --headless stray
 file=$(mktemp)
 refuse '--data-dir' --headless --frames 1 --data-dir "$file"
 refuse '--data-dir' --headless --frames 1 --data-dir "$file/below"
 rm -f "$file"
+# A forgotten value never turns the next option into a directory or a file.
+scratch=$(mktemp -d)
+matgo=$(realpath "$matgo")
+cd "$scratch"
+refuse '--data-dir needs a directory' --data-dir --headless --frames 1
+cd - >/dev/null
+[ -z "$(ls -A "$scratch")" ] || { echo "FAILED: a forgotten value left $(ls -A "$scratch")"; failed=1; }
+rm -rf "$scratch"
 
 "$matgo" --help | grep -q -- '--screenshot' || { echo "FAILED: --help lists no options"; failed=1; }
 "$matgo" --version | grep -q '^matgo v' || { echo "FAILED: --version prints no version"; failed=1; }

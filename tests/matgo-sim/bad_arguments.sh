@@ -26,4 +26,13 @@ check --games 10 --bogus
 check --games 10 --data-dir
 check --games 10 --data-dir "$file"
 check --games 10 --data-dir "$file/below"
+check --games 10 --seed 1 --seed 2
+# A forgotten value never turns the next option into a directory.
+scratch="$(mktemp -d)"
+(cd "$scratch" && "$sim" --games 1 --data-dir --json >/dev/null 2>&1)
+if [ -n "$(ls -A "$scratch")" ]; then
+    echo "FAIL: matgo-sim --data-dir --json made $(ls -A "$scratch")"
+    status=1
+fi
+rm -rf "$scratch"
 exit $status

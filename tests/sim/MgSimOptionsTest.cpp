@@ -32,6 +32,29 @@ TEST(MgSimOptionsTest, ReadsEveryOptionInEitherSpelling) {
 }
 
 TEST(MgSimOptionsTest, BadLinesAreRefusedWithAReason) {
+    const struct {
+        Args args;
+        const char* mentions;
+    } cases[] = {
+        {{"--games", "10", "--data-dir", "--json"}, "--data-dir needs a directory"},
+        {{"--games", "--json"}, "--games needs a number of games"},
+        {{"--games", "10", "--seed", "--check"}, "--seed needs a number"},
+        {{"--games", "10", "--seed", "-1"}, "not \"-1\""},
+        {{"--games", "10", "--data-dir", "a", "--data-dir=b"}, "--data-dir is given twice"},
+        {{"--games", "10", "--games", "10"}, "--games is given twice"},
+        {{"--games", "10", "--seed=1", "--seed", "1"}, "--seed is given twice"},
+        {{"--games", "10", "--check", "--check"}, "--check is given twice"},
+        {{"--games", "10", "--json", "--json"}, "--json is given twice"},
+        {{"-h", "--help"}, "--help is given twice"},
+    };
+    for (const auto& c : cases) {
+        MgSimOptions options;
+        const std::string error = MgSimOptions::Parse(c.args, options);
+        EXPECT_NE(error.find(c.mentions), std::string::npos) << error;
+    }
+}
+
+TEST(MgSimOptionsTest, BadLinesAreRefused) {
     const Args bad[] = {
         {},
         {"--games"},
@@ -48,6 +71,7 @@ TEST(MgSimOptionsTest, BadLinesAreRefusedWithAReason) {
         {"--games", "10", "--data-dir="},
         {"--games", "10", "--data-dir", "a", "--data-dir", "b"},
         {"--games", "10", "--check=yes"},
+        {"--help=1"},
         {"--games", "10", "--fast"},
         {"10"},
     };

@@ -18,17 +18,36 @@ bool MgSdlWindow::Open(const std::string& title, int width, int height, std::str
     // The platform back button arrives as SDL_SCANCODE_AC_BACK; keep it from quitting the app.
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
 
+    // The display to use is the one the environment names; SDL's own search would try the
+    // others too, printing their libraries' complaints, and end on drivers that draw nowhere.
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    const char* x11 = SDL_getenv("DISPLAY");
+    const char* wayland = SDL_getenv("WAYLAND_DISPLAY");
+    const bool hasX11 = x11 && *x11;
+    const bool hasWayland = wayland && *wayland;
+    const bool askedByName = asked && *asked;
+    if (!askedByName) {
+        if (!hasX11 && !hasWayland) {
+            error = "no display to open a window on (neither DISPLAY nor WAYLAND_DISPLAY is set)";
+            return false;
+        }
+        if (!hasWayland) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+    }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        error = SDL_GetError();
+        if (!askedByName && !hasWayland)
+            error = std::string("the display \"") + x11 +
+                    "\" cannot be reached (no X server answers there, or it does not let this "
+                    "user in)";
+        else
+            error = SDL_GetError();
         return false;
     }
     _videoStarted = true;
     // Without a display SDL falls back to drivers that draw nowhere; a player would get a game
     // that runs without showing itself. They serve only when asked for by name (the tests do).
     const char* driver = SDL_GetCurrentVideoDriver();
-    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
     const std::string current = driver ? driver : "";
-    if ((current == "offscreen" || current == "dummy") && (!asked || current != asked)) {
+    if ((current == "offscreen" || current == "dummy") && (!askedByName || current != asked)) {
         error = "no display to open a window on (neither DISPLAY nor WAYLAND_DISPLAY is set)";
         Close();
         return false;
