@@ -51,6 +51,7 @@ public:
 
     // Combinations newly reached and not yet announced; the set is live.
     MgPaytableSet& Displays() { return _displays; }
+    const MgPaytableSet& Displays() const { return _displays; }
     const MgPaytableSet& Displayed() const { return _displayed; }
     void ClearDisplays() {
         _displayed.AddAll(_displays);

@@ -30,6 +30,14 @@ void bind(Event& event, MgHeadlessTable* table, bool on) {
 // a few steps, plus the gate's detours and the duels.
 constexpr int kMaxStepsPerGame = 4000;
 
+// A flip's answer in one word: the card, its labels and the count of cards to take.
+std::int64_t packFlip(const MgGameContext::OpenTopCardInfo& info) {
+    return static_cast<std::int64_t>(info.CardIndex & 0xff) |
+           static_cast<std::int64_t>(info.DisplayInfo) << 8 |
+           static_cast<std::int64_t>(info.WindowInfo) << 16 |
+           static_cast<std::int64_t>(info.NumTakes) << 24;
+}
+
 }  // namespace
 
 MgHeadlessTable::MgHeadlessTable() : MgHeadlessTable(Options{}) {}
@@ -43,6 +51,7 @@ MgHeadlessTable::MgHeadlessTable(Options options, MgTablePolicy* policy) {
             _ownStore = std::make_unique<MgMemoryKeyValueStore>();
             store = _ownStore.get();
         }
+        _store = store;
         _recovery = std::make_unique<MgRecovery>(&_context, *store);
         _recovery->LoadAll();
     }
@@ -122,16 +131,16 @@ void MgHeadlessTable::_run(const Action& action) {
             // plays it at once.
             const bool yes = _policy->Shake(_context, action.a);
             _context.Wave(action.a, yes);
-            _called("Wave");
+            _called("Wave", action.a, yes);
             if (!yes) {
                 _context.PickCard(action.a);
-                _called("PickCard");
+                _called("PickCard", action.a);
             }
             return;
         }
         case Step::WavePlay:
             _context.PickCard(action.a);
-            return _called("PickCard");
+            return _called("PickCard", action.a);
         case Step::ChongtongAnswer:
             if (!_policy->FinishChongtong(_context, action.a)) return;
             ++_counters.chongtongFinishes;
@@ -141,7 +150,7 @@ void MgHeadlessTable::_run(const Action& action) {
             const bool yes = _policy->Mung2Pee(_context);
             if (yes) ++_counters.mung2Pees;
             _context.Mung2Pee(yes);
-            return _called("Mung2Pee");
+            return _called("Mung2Pee", yes);
         }
         case Step::GoStopAnswer:
             if (_policy->Go(_context, action.a, 0, action.b != 0)) {
@@ -156,12 +165,16 @@ void MgHeadlessTable::_run(const Action& action) {
         case Step::NewGame:
             _context.NewGame();
             return _called("NewGame");
-        case Step::JackpotAnswer:
-            _context.ClickJackpot(_policy->AcceptJackpot(_context));
-            return _called("ClickJackpot");
-        case Step::BankruptcyAnswer:
-            _context.ClickBankruptcy(_policy->WatchBankruptcyAd(_context));
-            return _called("ClickBankruptcy");
+        case Step::JackpotAnswer: {
+            const bool accept = _policy->AcceptJackpot(_context);
+            _context.ClickJackpot(accept);
+            return _called("ClickJackpot", accept);
+        }
+        case Step::BankruptcyAnswer: {
+            const bool watch = _policy->WatchBankruptcyAd(_context);
+            _context.ClickBankruptcy(watch);
+            return _called("ClickBankruptcy", watch);
+        }
         case Step::ShowAd: {
             // The advertisement is either shown to its reward and closed, or not loaded yet;
             // either way the next game is asked for.
@@ -193,33 +206,33 @@ void MgHeadlessTable::_run(const Action& action) {
 }
 
 void MgHeadlessTable::_deal() {
-    _context.JackpotStage();
-    _called("JackpotStage");
+    const bool bigGame = _context.JackpotStage();
+    _called("JackpotStage", 0, 0, bigGame);
     const int taken = _context.TakeBadakBonusPee();
-    _called("TakeBadakBonusPee");
+    _called("TakeBadakBonusPee", 0, 0, taken);
     if (taken > 0) {
         // One flip per bonus card taken, and one more for every bonus card a flip meets.
         _context.TopCards(taken + 3, _lookAhead);
-        _called("TopCards");
+        _called("TopCards", taken + 3, 0, static_cast<std::int64_t>(_lookAhead.size()));
         int flips = taken;
         for (int a = 0; a < flips && a < static_cast<int>(_lookAhead.size()); ++a)
             if (isBonus(_lookAhead[a])) ++flips;
         for (int i = 0; i < flips; ++i) {
-            _context.OpenTopCard(false);
-            _called("OpenTopCard");
+            const MgGameContext::OpenTopCardInfo info = _context.OpenTopCard(false);
+            _called("OpenTopCard", false, 0, packFlip(info), info.WValue);
         }
     }
-    _context.CheckChongtong();
-    _called("CheckChongtong");
+    const bool chongtong = _context.CheckChongtong();
+    _called("CheckChongtong", 0, 0, chongtong);
     _context.StateFinished(MgGameContext::StateTypes::NewGame);
-    _called("StateFinished");
+    _called("StateFinished", static_cast<int>(MgGameContext::StateTypes::NewGame));
 }
 
 void MgHeadlessTable::_turn(bool bonus) {
     int bonusOnTop = 0;
     if (!bonus) {
         _context.TopCards(3, _lookAhead);
-        _called("TopCards");
+        _called("TopCards", 3, 0, static_cast<std::int64_t>(_lookAhead.size()));
         for (int card : _lookAhead) {
             if (!isBonus(card)) break;
             ++bonusOnTop;
@@ -228,7 +241,7 @@ void MgHeadlessTable::_turn(bool bonus) {
     MgGameContext::OpenTopCardInfo info;
     for (int i = 0; i <= bonusOnTop; ++i) {
         info = _context.OpenTopCard(bonus);
-        _called("OpenTopCard");
+        _called("OpenTopCard", bonus, 0, packFlip(info), info.WValue);
     }
     switch (info.DisplayInfo) {
         case D::Bbuck:
@@ -256,7 +269,7 @@ void MgHeadlessTable::_turn(bool bonus) {
     // The choices between two floor cards, one dialog after the other.
     for (;;) {
         const bool asked = _context.CheckSelect();
-        _called("CheckSelect");
+        _called("CheckSelect", 0, 0, asked);
         if (!asked) break;
         ++_counters.choices;
         int choice = _policy->ChooseFloorCard(_context, _selectL, _selectR);
@@ -266,10 +279,10 @@ void MgHeadlessTable::_turn(bool bonus) {
             choice = _defaultPolicy.ChooseFloorCard(_context, _selectL, _selectR);
         }
         _context.SelectCard(choice);
-        _called("SelectCard");
+        _called("SelectCard", choice);
     }
-    _context.TakeCards();
-    _called("TakeCards");
+    const auto& taken = _context.TakeCards();
+    _called("TakeCards", 0, 0, static_cast<std::int64_t>(taken.size()));
 
     if (bonus) {
         _context.TurnReturned();
@@ -277,10 +290,13 @@ void MgHeadlessTable::_turn(bool bonus) {
     }
     _context.CheckBisang();
     _called("CheckBisang");
-    if (_context.CheckSseul()) ++_counters.sweeps;
-    _called("CheckSseul");
-    _context.CurrentPaytable();
-    _called("CurrentPaytable");
+    const bool sweep = _context.CheckSseul();
+    if (sweep) ++_counters.sweeps;
+    _called("CheckSseul", 0, 0, sweep);
+    std::int64_t announced = 0;
+    for (MgConst::PaytableTypes type : _context.CurrentPaytable())
+        announced |= std::int64_t{1} << static_cast<int>(type);
+    _called("CurrentPaytable", 0, 0, announced);
     _context.TurnFinished();
     _called("TurnFinished");
 }
@@ -295,17 +311,17 @@ void MgHeadlessTable::_userPick() {
         card = _defaultPolicy.ChooseHandCard(_context);
     }
     _context.PickCard(card);
-    _called("PickCard");
+    _called("PickCard", card);
 }
 
 void MgHeadlessTable::_result() {
     // The deck's next card is shown face up; then the result dialog is answered.
     _context.TopCards(1, _lookAhead);
-    _called("TopCards");
+    _called("TopCards", 1, 0, static_cast<std::int64_t>(_lookAhead.size()));
     const std::int64_t stake = _context.DoubleUpStake();
     if (stake > 0 && _policy->DoubleUp(_context, stake)) {
         const bool started = _context.DoubleUp();
-        _called("DoubleUp");
+        _called("DoubleUp", 0, 0, started);
         if (started) {
             ++_counters.doubleUps;
             return;
@@ -324,7 +340,7 @@ void MgHeadlessTable::_duelPick() {
         card = _defaultPolicy.ChooseDuelCard(floor);
     }
     _subGame.PickCard(card);
-    _called("SubGame.PickCard");
+    _called("SubGame.PickCard", card);
 }
 
 void MgHeadlessTable::_duelOpen() {

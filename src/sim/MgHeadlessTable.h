@@ -90,6 +90,15 @@ public:
     // "SubGame.ShowResult", ...).
     using CallHook = std::function<void(const char* call)>;
 
+    // The engine call just made, with its arguments and what it answered (a card, a flag, a
+    // count; a flip's answer is its card, labels and taken count packed in the first word and
+    // its payment in the second). Unused words are 0.
+    struct Call {
+        const char* name = "";
+        std::array<std::int64_t, 2> args{};
+        std::array<std::int64_t, 2> results{};
+    };
+
     // With no policy, seat 0 plays by the computer's rules.
     MgHeadlessTable();
     explicit MgHeadlessTable(Options options, MgTablePolicy* policy = nullptr);
@@ -114,6 +123,9 @@ public:
     MgMeter& Meter() { return _meter; }
     const MgMeter& Meter() const { return _meter; }
     MgRecovery* Recovery() { return _recovery.get(); }
+    // Where the records are kept; none when the table keeps no records.
+    MgKeyValueStore* Store() const { return _store; }
+    const Call& LastCall() const { return _lastCall; }
     const MgTableCounters& Counters() const { return _counters; }
     void ResetCounters() { _counters = {}; }
 
@@ -147,8 +159,10 @@ private:
     void _bindAll(bool on);
     void _push(Step step, int a = 0, int b = 0);
     void _run(const Action& action);
-    void _called(const char* name) {
+    void _called(const char* name, std::int64_t arg0 = 0, std::int64_t arg1 = 0,
+                 std::int64_t result0 = 0, std::int64_t result1 = 0) {
         ++_counters.engineCalls;
+        _lastCall = Call{name, {arg0, arg1}, {result0, result1}};
         if (_hook) _hook(name);
     }
 
@@ -197,11 +211,13 @@ private:
     MgOption _option;
     std::unique_ptr<MgMemoryKeyValueStore> _ownStore;
     std::unique_ptr<MgRecovery> _recovery;
+    MgKeyValueStore* _store = nullptr;
     MgAutoPlayer _computer{1, &_context};
 
     MgComputerRulesPolicy _defaultPolicy;
     MgTablePolicy* _policy = &_defaultPolicy;
     CallHook _hook;
+    Call _lastCall;
     MgTableCounters _counters;
 
     // Steps waiting to run, first in first out; a small ring, since a report never leaves more
