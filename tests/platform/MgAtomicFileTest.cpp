@@ -1,0 +1,92 @@
+#include "platform/MgAtomicFile.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::vector<std::uint8_t> bytesOf(const std::string& text) {
+    return std::vector<std::uint8_t>(text.begin(), text.end());
+}
+
+class MgAtomicFileTest : public ::testing::Test {
+protected:
+    MgAtomicFileTest() {
+        _folder = fs::temp_directory_path() /
+                  ("matgo-atomic-" + std::to_string(::getpid()) + "-" +
+                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(_folder);
+        fs::create_directories(_folder);
+    }
+    ~MgAtomicFileTest() override { fs::remove_all(_folder); }
+
+    // Every name in the folder, the hidden ones included.
+    std::vector<std::string> names() const {
+        std::vector<std::string> out;
+        for (const auto& entry : fs::directory_iterator(_folder))
+            out.push_back(entry.path().filename().string());
+        return out;
+    }
+
+    fs::path _folder;
+};
+
+TEST_F(MgAtomicFileTest, AWriteReplacesTheFileWholeAndLeavesNothingBeside) {
+    const fs::path file = _folder / "record";
+    ASSERT_TRUE(MgAtomicFile::Write(file, bytesOf("first version, the longer one")));
+    ASSERT_TRUE(MgAtomicFile::Write(file, bytesOf("second")));
+    EXPECT_EQ(MgAtomicFile::Read(file, 100), bytesOf("second"));
+    EXPECT_EQ(names(), std::vector<std::string>{"record"});
+}
+
+TEST_F(MgAtomicFileTest, AFailedWriteLeavesTheTargetAsItWas) {
+    std::string error;
+    EXPECT_FALSE(MgAtomicFile::Write(_folder / "missing" / "record", bytesOf("x"), &error));
+    EXPECT_NE(error.find("missing"), std::string::npos) << error;
+    // A folder in the target's place cannot be replaced; the temporary file goes again.
+    fs::create_directory(_folder / "taken");
+    error.clear();
+    EXPECT_FALSE(MgAtomicFile::Write(_folder / "taken", bytesOf("x"), &error));
+    EXPECT_FALSE(error.empty());
+    EXPECT_TRUE(fs::is_directory(_folder / "taken"));
+    EXPECT_EQ(names(), std::vector<std::string>{"taken"});
+}
+
+TEST_F(MgAtomicFileTest, ReadingRefusesWhatIsNoSmallRegularFile) {
+    EXPECT_EQ(MgAtomicFile::Read(_folder / "absent", 10), std::vector<std::uint8_t>{});
+    std::ofstream(_folder / "big") << std::string(11, 'x');
+    std::ofstream(_folder / "fits") << std::string(10, 'x');
+    ASSERT_EQ(::mkfifo((_folder / "pipe").c_str(), 0600), 0);
+    fs::create_directory(_folder / "folder");
+    EXPECT_EQ(MgAtomicFile::Read(_folder / "fits", 10), bytesOf(std::string(10, 'x')));
+    for (const char* name : {"big", "pipe", "folder"}) {
+        std::string error;
+        EXPECT_FALSE(MgAtomicFile::Read(_folder / name, 10, &error)) << name;
+        EXPECT_NE(error.find(name), std::string::npos) << error;
+    }
+}
+
+TEST_F(MgAtomicFileTest, AFolderIsMadePrivateAndProvedWritable) {
+    const fs::path nested = _folder / "a" / "b";
+    ASSERT_TRUE(MgAtomicFile::EnsureWritableFolder(nested));
+    struct stat info {};
+    ASSERT_EQ(::stat(nested.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0700u);
+    EXPECT_TRUE(fs::is_empty(nested));  // the proof is gone again
+
+    std::ofstream(_folder / "file") << "x";
+    std::string error;
+    EXPECT_FALSE(MgAtomicFile::EnsureWritableFolder(_folder / "file" / "cloud", &error));
+    EXPECT_NE(error.find("file"), std::string::npos) << error;
+}
+
+}  // namespace
