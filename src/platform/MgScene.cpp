@@ -31,6 +31,7 @@ void MgScene::Refresh(MgView& view) {
         view._created = true;
         _views.push_back(&view);
         view.OnCreate();
+        if (view._created) view._openSpan(MgSubscription::Span::Exists);
     }
     // A callback may have changed things; judge again.
     const bool active = node.InScene() && node.ActiveInHierarchy() && view.Enabled() &&
@@ -42,8 +43,10 @@ void MgScene::Refresh(MgView& view) {
             _startQueue.push_back(&view);
         }
         view.OnEnable();
+        if (view._inActiveSpan) view._openSpan(MgSubscription::Span::Active);
     } else if (!active && view._inActiveSpan) {
         view._inActiveSpan = false;
+        view._closeSpan(MgSubscription::Span::Active);
         view.OnDisable();
     }
 }
@@ -52,11 +55,13 @@ void MgScene::TearDown(MgView& view) {
     view._destroyed = true;
     if (view._inActiveSpan) {
         view._inActiveSpan = false;
+        view._closeSpan(MgSubscription::Span::Active);
         view.OnDisable();
     }
     if (auto* sequencer = MgSequencer::Instance()) sequencer->StopAll(&view);
     if (view._created) {
         view._created = false;
+        view._closeSpan(MgSubscription::Span::Exists);
         view.OnDestroy();
         // OnDestroy may not start anything that outlives the view.
         if (auto* sequencer = MgSequencer::Instance()) sequencer->StopAll(&view);

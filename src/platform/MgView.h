@@ -2,6 +2,9 @@
 
 #include "platform/MgPart.h"
 #include "platform/MgSequence.h"
+#include "platform/MgSubscription.h"
+
+#include <type_traits>
 
 // Base of every view: a part of a node with the lifecycle a game engine gives its scripts.
 //
@@ -18,6 +21,9 @@
 //
 // Callbacks come in creation order within a phase. Spans always close: a created view always
 // gets OnDestroy, an enabled one OnDisable first.
+//
+// Event handlers are bound to a span with WhileExists / WhileActive (see MgSubscription), which
+// subscribe and unsubscribe them as the spans open and close.
 //
 // Timed sequences belong to their view: StartSequence refuses (returns an empty handle) while the
 // view is not active; the view's sequences stop when its node is deactivated or it goes, but not
@@ -51,9 +57,46 @@ protected:
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
+    // A member handler bound to an event for the exists span or the active span:
+    //   MgSubscription _turn = WhileActive<&MgUiCard::_onTurnStarted>(MgGameEvent::TurnStarted);
+    template <auto Method, typename... Args>
+    MgSubscription WhileExists(MgEvent<Args...>& event) {
+        return _bind<Method>(MgSubscription::Span::Exists, event);
+    }
+    template <auto Method, typename... Args>
+    MgSubscription WhileActive(MgEvent<Args...>& event) {
+        return _bind<Method>(MgSubscription::Span::Active, event);
+    }
+
 private:
     friend class MgScene;
     friend class MgNode;
+    friend class MgSubscription;
+
+    template <typename M>
+    struct MemberOf;
+    template <typename C, typename... A>
+    struct MemberOf<void (C::*)(A...)> {
+        using Type = C;
+    };
+    template <typename C, typename... A>
+    struct MemberOf<void (C::*)(A...) noexcept> {
+        using Type = C;
+    };
+
+    template <auto Method, typename... Args>
+    MgSubscription _bind(MgSubscription::Span span, MgEvent<Args...>& event) {
+        using Receiver = typename MemberOf<decltype(Method)>::Type;
+        static_assert(std::is_base_of_v<MgView, Receiver>, "the handler must be a view's member");
+        return MgSubscription(*this, span, &event,
+                              &MgSubscription::_toggle<Method, Receiver, Args...>);
+    }
+    // Called by the scene right after a span's opening callback and right before its closing one.
+    void _openSpan(MgSubscription::Span span);
+    void _closeSpan(MgSubscription::Span span);
+
+    MgSubscription* _firstSubscription = nullptr;
+    MgSubscription* _lastSubscription = nullptr;
     bool _created = false;
     bool _inActiveSpan = false;
     bool _started = false;

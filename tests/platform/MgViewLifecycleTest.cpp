@@ -166,29 +166,28 @@ class Listener : public MgView {
 public:
     int scores = 0;
     int games = 0;
+    std::vector<std::string>* order = nullptr;
     void _onScoreChanged(const void*, int) { ++scores; }
-    void _onNewGame(const void*) { ++games; }
+    void _onNewGame(const void*) {
+        ++games;
+        if (order) order->push_back("first");
+    }
+    void _onNewGameAgain(const void*) {
+        if (order) order->push_back("second");
+    }
 
-protected:
-    void OnCreate() override {
-        scoreChanged +=
-            MgEvent<const void*, int>::Delegator::Bind<&Listener::_onScoreChanged>(this);
-    }
-    void OnDestroy() override {
-        scoreChanged -=
-            MgEvent<const void*, int>::Delegator::Bind<&Listener::_onScoreChanged>(this);
-    }
-    void OnEnable() override {
-        newGame += MgEvent<const void*>::Delegator::Bind<&Listener::_onNewGame>(this);
-    }
-    void OnDisable() override {
-        newGame -= MgEvent<const void*>::Delegator::Bind<&Listener::_onNewGame>(this);
-    }
+private:
+    MgSubscription _scoreChanged = WhileExists<&Listener::_onScoreChanged>(scoreChanged);
+    MgSubscription _newGame = WhileActive<&Listener::_onNewGame>(newGame);
+    MgSubscription _newGameAgain = WhileActive<&Listener::_onNewGameAgain>(newGame);
 };
 
 TEST_F(ViewLifecycle, SubscriptionsFollowTheExistsAndActiveSpans) {
-    MgNode& node = runtime.Root().CreateChild("hud");
-    auto& listener = node.AddPart<Listener>();
+    auto detached = std::make_unique<MgNode>("hud");
+    auto& listener = detached->AddPart<Listener>();
+    scoreChanged.Emit(nullptr, 1);  // not yet in the scene: heard by nobody
+    EXPECT_EQ(scoreChanged.Count(), 0u);
+    MgNode& node = runtime.Root().AddChild(std::move(detached));
     scoreChanged.Emit(nullptr, 1);
     newGame.Emit(nullptr);
     node.SetActive(false);
@@ -197,12 +196,39 @@ TEST_F(ViewLifecycle, SubscriptionsFollowTheExistsAndActiveSpans) {
     EXPECT_EQ(listener.scores, 2);
     EXPECT_EQ(listener.games, 1);
     node.SetActive(true);
+    listener.SetEnabled(false);
+    listener.SetEnabled(true);
+    newGame.Emit(nullptr);  // once, however often the span reopened
+    EXPECT_EQ(listener.games, 2);
+    EXPECT_EQ(newGame.Count(), 2u);
     node.Destroy();
     runtime.Frame();
     EXPECT_EQ(scoreChanged.Count(), 0u);
     EXPECT_EQ(newGame.Count(), 0u);
     scoreChanged.Emit(nullptr, 3);  // would be a use after free if still subscribed
     newGame.Emit(nullptr);
+}
+
+TEST_F(ViewLifecycle, AViewsHandlersOnOneEventRunInDeclarationOrder) {
+    std::vector<std::string> order;
+    auto& listener = runtime.Root().CreateChild("hud").AddPart<Listener>();
+    listener.order = &order;
+    newGame.Emit(nullptr);
+    EXPECT_EQ(order, (std::vector<std::string>{"first", "second"}));
+}
+
+TEST_F(ViewLifecycle, AViewDroppedWithoutItsSpansClosingLeavesNoHandlerBehind) {
+    {
+        Listener orphan;  // never attached: nothing was subscribed, nothing to undo
+    }
+    {
+        MgHeadlessBackend b;
+        MgRuntime r(b);
+        r.Root().CreateChild("x").AddPart<Listener>();
+        EXPECT_EQ(newGame.Count(), 2u);
+    }
+    EXPECT_EQ(scoreChanged.Count(), 0u);
+    EXPECT_EQ(newGame.Count(), 0u);
 }
 
 }  // namespace
