@@ -61,4 +61,43 @@ TEST(MgUtilsTest, NumberToHangulOfANegativeAmountIsEmpty) {
     EXPECT_EQ(MgUtils::NumberToHangul(std::numeric_limits<std::int64_t>::min()), "");
 }
 
+TEST(MgUtilsTest, FormatFillsNumberedPlaceholders) {
+    const std::int64_t amount = 123456789;
+    EXPECT_EQ(MgUtils::Format("v{0}.{1}.{2}", 1, 0, 25), "v1.0.25");
+    EXPECT_EQ(MgUtils::Format("{0}냥", MgUtils::NumberToHangul(amount)), "1억2345만6789냥");
+    EXPECT_EQ(MgUtils::Format("{1} {0} {1}", "a", amount), "123456789 a 123456789");
+    EXPECT_EQ(MgUtils::Format("{0}", 1.5f), "1.5");
+    EXPECT_EQ(MgUtils::Format("{0}", std::int64_t{-9223372036854775807LL} - 1),
+              "-9223372036854775808");
+}
+
+TEST(MgUtilsTest, FormatLeavesWhatIsNotAPlaceholderAsItStands) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"{{0}} {0}", "{0} x"},  // doubled braces are single braces
+        {"{1}", "{1}"},          // no such argument
+        {"{", "{"},
+        {"{0", "{0"},
+        {"{}", "{}"},
+        {"{-1}", "{-1}"},
+        {"{99999999999999999999}", "{99999999999999999999}"},  // too long to be an index
+        {"}{0}{", "}x{"},
+        {"점수 {0}", "점수 x"},
+    };
+    for (const auto& [format, text] : cases)
+        EXPECT_EQ(MgUtils::Format(format, "x"), text) << format;
+}
+
+TEST(MgUtilsTest, FormatToReusesTheTextsStorage) {
+    std::string text;
+    MgUtils::FormatTo(text, "{0}", "a fairly long text that does not fit inline");
+    const char* storage = text.data();
+    MgUtils::FormatTo(text, "{0}점", 7);
+    EXPECT_EQ(text, "7점");
+    EXPECT_EQ(text.data(), storage);
+
+    std::string own = "{0}만 냥";  // a text that holds its own format
+    MgUtils::FormatTo(own, own, 3);
+    EXPECT_EQ(own, "3만 냥");
+}
+
 }  // namespace
