@@ -2,9 +2,11 @@
 
 #include <random>
 
-void MgRandom::Seed(std::uint64_t seed) {
+#include "core/MgViewRandom.h"
+
+void MgRandomStream::Seed(std::uint64_t seed) {
     // splitmix64 spreads one word of seed over the whole state; it never yields four zeros.
-    for (auto& word : _stream.s) {
+    for (auto& word : s) {
         seed += 0x9e3779b97f4a7c15ULL;
         std::uint64_t z = seed;
         z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
@@ -13,8 +15,14 @@ void MgRandom::Seed(std::uint64_t seed) {
     }
 }
 
-void MgRandom::seedFromEntropy() {
-    Seed(EntropySeed());
+void MgRandomStream::seedFromEntropy() {
+    Seed(MgRandom::EntropySeed());
+}
+
+void MgRandom::Seed(std::uint64_t seed) {
+    _stream.Seed(seed);
+    // Another start for the same seed, far from the rules' one in splitmix's sequence.
+    MgViewRandom::_stream.Seed(seed ^ 0xd1b54a32d192ed03ULL);
 }
 
 std::uint64_t MgRandom::EntropySeed() {

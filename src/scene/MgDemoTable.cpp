@@ -1,6 +1,6 @@
 #include "scene/MgDemoTable.h"
 
-#include "core/MgRandom.h"
+#include "core/MgViewRandom.h"
 #include "platform/MgAnimation.h"
 #include "platform/MgNode.h"
 #include "platform/MgParticleEmitter.h"
@@ -27,7 +27,7 @@ float pileX(int pile) {
 constexpr float kPileY = 930.0f;
 
 float tilt() {
-    return static_cast<float>(MgRandom::Range(-40, 41)) / 10.0f;
+    return static_cast<float>(MgViewRandom::Range(-40, 41)) / 10.0f;
 }
 
 }  // namespace
@@ -128,11 +128,11 @@ MgSequence MgDemoTable::_swirl() {
     }
     for (;;) {
         for (int i = 0; i < NumCards; ++i) {
-            const int slot = MgRandom::Range(0, NumCards);
+            const int slot = MgViewRandom::Range(0, NumCards);
             MgNode& card = *cards[i];
             MgTween::Move(card, {gridX(slot), gridY(slot), 0}, 0.5f).SetEase(MgEase::OutCubic);
             MgTween::Rotate(card, tilt() * 10.0f, 0.5f).SetEase(MgEase::InOutSine);
-            const float s = 0.8f + static_cast<float>(MgRandom::Range(0, 5)) * 0.1f;
+            const float s = 0.8f + static_cast<float>(MgViewRandom::Range(0, 5)) * 0.1f;
             MgTween::Scale(card, {s, s, 1}, 0.5f).SetEase(MgEase::OutBack);
         }
         co_await MgUtils::WaitForSeconds(0.5f);

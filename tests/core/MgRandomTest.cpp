@@ -1,5 +1,7 @@
 #include "core/MgRandom.h"
 
+#include "core/MgViewRandom.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -47,6 +49,31 @@ TEST(MgRandom, ValueStaysInTheClosedUnitRange) {
     }
     EXPECT_LT(low, 0.01f);
     EXPECT_GT(high, 0.99f);
+}
+
+TEST(MgRandom, TheViewsDrawFromAStreamOfTheirOwnSeededFromTheSameSeed) {
+    auto rules = [](std::uint64_t seed, int viewDraws) {
+        MgRandom::Seed(seed);
+        std::vector<int> values;
+        for (int i = 0; i < 16; ++i) {
+            for (int k = 0; k < viewDraws; ++k)
+                MgViewRandom::Value();
+            values.push_back(MgRandom::Range(0, 1000));
+        }
+        return values;
+    };
+    EXPECT_EQ(rules(7, 0), rules(7, 3));  // the views never move the rules' stream
+
+    auto views = [](std::uint64_t seed) {
+        MgRandom::Seed(seed);
+        std::vector<int> values;
+        for (int i = 0; i < 16; ++i)
+            values.push_back(MgViewRandom::Range(0, 1000));
+        return values;
+    };
+    EXPECT_EQ(views(7), views(7));
+    EXPECT_NE(views(7), views(8));
+    EXPECT_NE(views(7), rules(7, 0));
 }
 
 }  // namespace
