@@ -12,6 +12,7 @@
 #include "engine/MgGameContextTypes.h"
 #include "engine/MgPaytableSet.h"
 #include "engine/MgPlayer.h"
+#include "events/MgEngineCalls.h"
 
 // The rules engine of the main game. It owns the deck, both seats, the floor, the turn and the
 // stakes, and it is the only object that changes them. It keeps no clock: the table calls its
@@ -151,9 +152,15 @@ public:
     int NumPlays() const { return _numPlays; }
     int NumJackpotRemains() const { return JackpotStages - _numPlays; }
     void ClickJackpot(bool b);
-    void JackpotRewarded() { _jackpotRewarded = true; }
+    void JackpotRewarded() {
+        const MgEngineCalls::Call call(this, "JackpotRewarded");
+        _jackpotRewarded = true;
+    }
     void ClickBankruptcy(bool b);
-    void BankruptcyRewarded() { _bankruptcyRewarded = true; }
+    void BankruptcyRewarded() {
+        const MgEngineCalls::Call call(this, "BankruptcyRewarded");
+        _bankruptcyRewarded = true;
+    }
     // Starts the double-up duel for what the last won game paid; false (and nothing happens)
     // when there is nothing to stake or a game is running.
     bool DoubleUp();

@@ -5,6 +5,7 @@
 #include "core/MgRandom.h"
 #include "engine/MgCardAttribs.h"
 #include "engine/MgGameContext.h"
+#include "events/MgEngineCalls.h"
 #include "events/MgGameEvent.h"
 #include "progress/MgLevelData.h"
 #include "progress/MgMeter.h"
@@ -50,6 +51,7 @@ MgGameContext::~MgGameContext() {
 }
 
 void MgGameContext::NewGame() {
+    const MgEngineCalls::Call call(this, "NewGame");
     _newGame();
 }
 
@@ -65,6 +67,7 @@ void MgGameContext::TopCards(int n, std::vector<int>& out) const {
 }
 
 std::optional<std::vector<int>> MgGameContext::PopCards(int n) {
+    const MgEngineCalls::Call call(this, "PopCards", n);
     std::vector<int> cards;
     if (!_popCards(n, cards)) return std::nullopt;
     return cards;

@@ -4,6 +4,7 @@
 
 #include "engine/MgCardAttribs.h"
 #include "engine/MgGameContext.h"
+#include "events/MgEngineCalls.h"
 #include "events/MgGameEvent.h"
 #include "progress/MgMeter.h"
 
@@ -29,6 +30,7 @@ const std::vector<int> kNoCards;
 }  // namespace
 
 MgGameContext::OpenTopCardInfo MgGameContext::OpenTopCard(bool bonus) {
+    const MgEngineCalls::Call call(this, "OpenTopCard", bonus);
     OpenTopCardInfo info;
     const bool bonusPlay = _currentPick >= 0 && isBonus(_currentPick);
 
@@ -172,6 +174,7 @@ std::int64_t MgGameContext::_pay(int times) {
 }
 
 const std::vector<int>& MgGameContext::TakeCards() {
+    const MgEngineCalls::Call call(this, "TakeCards");
     // A choice still open would take both floor cards.
     if (_phase != Phase::InPlay || _taken || !_flipDone || !_currentSelects.empty()) {
         _ignored();
@@ -298,6 +301,7 @@ void MgGameContext::_takePeeIndexes(const std::vector<int>& pees, int num,
 }
 
 int MgGameContext::TakeBadakBonusPee() {
+    const MgEngineCalls::Call call(this, "TakeBadakBonusPee");
     if (_phase != Phase::Deal || _bonusTaken) {
         _ignored();
         return 0;

@@ -5,6 +5,7 @@
 #include "core/MgRandom.h"
 #include "engine/MgCardAttribs.h"
 #include "engine/MgGameContext.h"
+#include "events/MgEngineCalls.h"
 #include "events/MgGameEvent.h"
 
 namespace {
@@ -24,6 +25,7 @@ void eraseFirst(std::vector<int>& list, int value) {
 }  // namespace
 
 void MgGameContext::PickCard(int index) {
+    const MgEngineCalls::Call call(this, "PickCard", index);
     if (_phase != Phase::AwaitPick) return _ignored();
     MgPlayer& seat = _currentPlayer();
     auto& hand = seat.Hand().Hands;
@@ -120,6 +122,7 @@ void MgGameContext::PickCard(int index) {
 }
 
 void MgGameContext::Wave(int index, bool result) {
+    const MgEngineCalls::Call call(this, "Wave", index, result);
     if (_phase != Phase::AwaitPick || _waveQuestion < 0 ||
         !MgCardAttribs::Same(index, _waveQuestion) || _currentPlayer().IsWaveConfirmed(index))
         return _ignored();
@@ -141,12 +144,14 @@ void MgGameContext::_wave(int index, bool result) {
 }
 
 bool MgGameContext::CheckSelect() {
+    const MgEngineCalls::Call call(this, "CheckSelect");
     if (_currentSelects.size() < 2) return false;
     MgGameEvent::SelectCard.Emit(this, _currentSelects[0], _currentSelects[1]);
     return true;
 }
 
 void MgGameContext::SelectCard(int index) {
+    const MgEngineCalls::Call call(this, "SelectCard", index);
     if (_phase != Phase::InPlay || _currentSelects.size() < 2 ||
         (index != _currentSelects[0] && index != _currentSelects[1]))
         return _ignored();

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "engine/MgGameContext.h"
+#include "events/MgEngineCalls.h"
 #include "events/MgGameEvent.h"
 #include "progress/MgMeter.h"
 #include "subgame/MgSubGameContext.h"
@@ -117,6 +118,7 @@ void MgGameContext::_settle() {
 }
 
 void MgGameContext::ClickJackpot(bool b) {
+    const MgEngineCalls::Call call(this, "ClickJackpot", b);
     // Only the offer of a due big game is answered.
     if (_gameStarted || _numPlays != JackpotStages || _jackpotRewardReady) return _ignored();
     _adId = b ? 1 : 10;
@@ -124,6 +126,7 @@ void MgGameContext::ClickJackpot(bool b) {
 }
 
 void MgGameContext::ClickBankruptcy(bool b) {
+    const MgEngineCalls::Call call(this, "ClickBankruptcy", b);
     // The refill is for a broke user between games; a repeated answer must not refill again.
     auto& meter = *MgMeter::Instance;
     if (_gameStarted || meter.Credits() > 0) return _ignored();
@@ -135,6 +138,7 @@ void MgGameContext::ClickBankruptcy(bool b) {
 }
 
 bool MgGameContext::DoubleUp() {
+    const MgEngineCalls::Call call(this, "DoubleUp");
     auto* duel = MgSubGameContext::Instance;
     if (_gameStarted || _doubleUpStake <= 0 || duel == nullptr) {
         _ignored();

@@ -5,6 +5,7 @@
 #include "core/MgRandom.h"
 #include "engine/MgCardAttribs.h"
 #include "engine/MgGameContext.h"
+#include "events/MgEngineCalls.h"
 #include "events/MgGameEvent.h"
 #include "progress/MgMeter.h"
 
@@ -28,6 +29,7 @@ int held(std::uint64_t cards, const std::array<int, 3>& set) {
 }  // namespace
 
 void MgGameContext::StateFinished(StateTypes current) {
+    const MgEngineCalls::Call call(this, "StateFinished", current);
     if (current == StateTypes::NewGame) {
         if (_phase != Phase::Deal) {
             // After a void deal or a chongtong finish during the deal the game is already
@@ -47,6 +49,7 @@ void MgGameContext::StateFinished(StateTypes current) {
 }
 
 void MgGameContext::TurnReturned() {
+    const MgEngineCalls::Call call(this, "TurnReturned");
     const bool bonusPlay =
         _currentPick >= 0 && MgCardAttribs::Instance->HasAttrib(_currentPick, T::Bonus);
     if (_phase != Phase::InPlay || !bonusPlay || !_taken) return _ignored();
@@ -60,10 +63,12 @@ void MgGameContext::TurnReturned() {
 }
 
 void MgGameContext::CheckBisang() {
+    const MgEngineCalls::Call call(this, "CheckBisang");
     _checkBisang();
 }
 
 bool MgGameContext::CheckSseul() {
+    const MgEngineCalls::Call call(this, "CheckSseul");
     if (_phase != Phase::InPlay || !_taken || _sseulChecked) {
         _ignored();
         return false;
@@ -73,10 +78,12 @@ bool MgGameContext::CheckSseul() {
 }
 
 const MgPaytableSet& MgGameContext::CurrentPaytable() {
+    const MgEngineCalls::Call call(this, "CurrentPaytable");
     return _currentPlayer().Displays();
 }
 
 void MgGameContext::TurnFinished() {
+    const MgEngineCalls::Call call(this, "TurnFinished");
     const bool bonusPlay =
         _currentPick >= 0 && MgCardAttribs::Instance->HasAttrib(_currentPick, T::Bonus);
     if (_phase != Phase::InPlay || !_taken || bonusPlay) return _ignored();
@@ -85,6 +92,7 @@ void MgGameContext::TurnFinished() {
 }
 
 void MgGameContext::Mung2Pee(bool b) {
+    const MgEngineCalls::Call call(this, "Mung2Pee", b);
     if (_phase != Phase::Closing || !_awaitMung2Pee) return _ignored();
     _awaitMung2Pee = false;
     _players[0].Mung2Pee(b);
@@ -93,18 +101,21 @@ void MgGameContext::Mung2Pee(bool b) {
 }
 
 void MgGameContext::Go() {
+    const MgEngineCalls::Call call(this, "Go");
     if (_phase != Phase::Closing || !_awaitGoStop) return _ignored();
     _awaitGoStop = false;
     _go();
 }
 
 void MgGameContext::Stop() {
+    const MgEngineCalls::Call call(this, "Stop");
     if (_phase != Phase::Closing || !_awaitGoStop) return _ignored();
     _awaitGoStop = false;
     _stop();
 }
 
 void MgGameContext::GoOrStopFinished() {
+    const MgEngineCalls::Call call(this, "GoOrStopFinished");
     if (_phase != Phase::Closing || !_awaitGoStopFinished) return _ignored();
     _awaitGoStopFinished = false;
     _refreshScores();
@@ -113,6 +124,7 @@ void MgGameContext::GoOrStopFinished() {
 }
 
 bool MgGameContext::CheckChongtong() {
+    const MgEngineCalls::Call call(this, "CheckChongtong");
     if (_phase != Phase::Deal || _chongtongChecked) {
         _ignored();
         return false;
@@ -122,6 +134,7 @@ bool MgGameContext::CheckChongtong() {
 }
 
 void MgGameContext::ChongtongFinish() {
+    const MgEngineCalls::Call call(this, "ChongtongFinish");
     if (!_gameStarted || _fullMonthInMyHand() < 0) return _ignored();
     // The dialog may be answered while the computer's first turn is being shown; the game then
     // ends when that turn is over, so that no turn is cut in half.

@@ -6,6 +6,7 @@
 
 #include "core/MgRandom.h"
 #include "engine/MgGameContext.h"
+#include "events/MgEngineCalls.h"
 #include "events/MgGameEvent.h"
 #include "progress/MgMeter.h"
 #include "progress/MgRecovery.h"
@@ -54,6 +55,7 @@ MgSubGameContext::~MgSubGameContext() {
 }
 
 void MgSubGameContext::NewGame(std::int64_t bets) {
+    const MgEngineCalls::Call call(this, "SubGame.NewGame", bets);
     _newGame(bets);
 }
 
@@ -90,6 +92,7 @@ void MgSubGameContext::_deal() {
 }
 
 void MgSubGameContext::DrawFinished() {
+    const MgEngineCalls::Call call(this, "SubGame.DrawFinished");
     if (_state != StateTypes::Init) return;
     _state = StateTypes::MyTurn;
     MgGameEvent::SubGameTurnStarted.Emit(this);
@@ -99,6 +102,7 @@ void MgSubGameContext::DrawFinished() {
 }
 
 void MgSubGameContext::PickCard(int index) {
+    const MgEngineCalls::Call call(this, "SubGame.PickCard", index);
     if (_state != StateTypes::MyTurn) return;
     const auto it = std::find(_badaks.begin(), _badaks.end(), index);
     if (it == _badaks.end()) return;
@@ -112,6 +116,7 @@ void MgSubGameContext::PickCard(int index) {
 }
 
 void MgSubGameContext::PickCardOpenFinished() {
+    const MgEngineCalls::Call call(this, "SubGame.PickCardOpenFinished");
     if (_state != StateTypes::Result || _myHands.size() < 2) return;
     MgGameEvent::SubGamePickCardOpenFinished.Emit(this, _myHands.back());
     _paytableText(_myHands, _paytableBuffer);
@@ -120,6 +125,7 @@ void MgSubGameContext::PickCardOpenFinished() {
 }
 
 void MgSubGameContext::ShowResult() {
+    const MgEngineCalls::Call call(this, "SubGame.ShowResult");
     if (_state != StateTypes::Result || _resultShown) return;
     _resultShown = true;
     const std::int64_t value = _payout(_result, _bets);
@@ -133,6 +139,7 @@ void MgSubGameContext::ShowResult() {
 }
 
 void MgSubGameContext::ClickResultOk() {
+    const MgEngineCalls::Call call(this, "SubGame.ClickResultOk");
     if (_state != StateTypes::Result || !_resultShown || _closed) return;
     switch (_result) {
         case ResultTypes::Draw:
