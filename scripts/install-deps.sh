@@ -12,7 +12,7 @@ packages=(
   libsqlite3-dev libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libfontconfig-dev
   libcairo2-dev libespeak-ng-dev espeak-ng-data fonts-nanum fonts-noto-cjk
   # tests and benchmarks
-  libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool imagemagick x11-utils
+  libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool imagemagick x11-utils sqlite3
 )
 
 missing=()

@@ -1,3 +1,5 @@
+#include <signal.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -12,7 +14,9 @@
 #include "platform/MgNode.h"
 #include "platform/MgPointerRouter.h"
 #include "platform/MgRuntime.h"
+#include "platform/MgSqliteKeyValueStore.h"
 #include "platform/headless/MgHeadlessBackend.h"
+#include "progress/MgRecovery.h"
 #include "scene/MgDemoScene.h"
 #include "scene/MgGallery.h"
 #include "scene/MgGallerySheet.h"
@@ -35,6 +39,14 @@ std::unique_ptr<MgBackend> makeBackend(const MgCommandLine& options) {
     std::fputs("matgo: this build has no window backend\n", stderr);
     return nullptr;
 #endif
+}
+
+// Every save that was not kept is said at once; the game plays on from memory and the next save
+// point tries again.
+void sayFailedSave(const void*, MgRecovery::Types type, const std::string& reason) {
+    std::fprintf(stderr,
+                 "matgo: the %s could not be saved (%s); playing on, the next save tries again\n",
+                 type == MgRecovery::Types::Meter ? "progress" : "options", reason.c_str());
 }
 
 }  // namespace
@@ -79,6 +91,20 @@ int main(int argc, char** argv) {
         return 0;
     }
 
+    // The records are opened before anything is shown and kept for the whole run: the store
+    // holds the data directory's lock, so a second copy stops here, as does a matgo.db that is
+    // a symbolic link.
+    std::unique_ptr<MgSqliteKeyValueStore> store;
+    if (!options->gallery) {
+        ::signal(SIGXFSZ, SIG_IGN);  // a file-size limit fails a save; it must not end the game
+        store = MgSqliteKeyValueStore::OpenDefault();
+        if (!store->Refusal().empty()) {
+            std::fprintf(stderr, "matgo: %s\n", store->Refusal().c_str());
+            return 2;
+        }
+        MgRecovery::SaveFailed += sayFailedSave;
+    }
+
     if (options->logClicks)
         MgPointerRouter::SetClickObserver([](const MgNode& node) {
             std::printf("matgo: click %s\n", node.Name().c_str());
@@ -110,5 +136,6 @@ int main(int argc, char** argv) {
                 status = 1;
         }
     }
+    if (store) MgRecovery::SaveFailed -= sayFailedSave;
     return status;
 }

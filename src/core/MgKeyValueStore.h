@@ -13,4 +13,6 @@ public:
     virtual std::string GetString(std::string_view key) = 0;
     // Each write is whole or not at all; false when it could not be kept.
     virtual bool SetString(std::string_view key, std::string_view value) = 0;
+    // Why the last write was not kept, in one line for the user; empty after a kept one.
+    virtual std::string WriteError() const { return {}; }
 };

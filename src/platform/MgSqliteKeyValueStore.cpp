@@ -1,8 +1,12 @@
 #include "platform/MgSqliteKeyValueStore.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include <cctype>
+#include <cerrno>
 #include <chrono>
 #include <ctime>
 #include <iostream>
@@ -37,6 +41,13 @@ int bindText(sqlite3_stmt* statement, int index, std::string_view text) {
                              static_cast<int>(text.size()), SQLITE_STATIC);
 }
 
+// SQLite's messages (an integrity report above all) may hold line breaks; a warning is one line.
+std::string oneLine(std::string text) {
+    for (char& c : text)
+        if (c == '\n' || c == '\r' || c == '\t') c = ' ';
+    return text;
+}
+
 std::filesystem::path withSuffix(const std::filesystem::path& file, const std::string& suffix) {
     return std::filesystem::path(file.string() + suffix);
 }
@@ -49,15 +60,37 @@ MgSqliteKeyValueStore::MgSqliteKeyValueStore(std::filesystem::path file) : _file
         if (_open(":memory:", reason) != OpenTypes::Ok) _close();
         return;
     }
-    OpenTypes opened = _open(_file.string(), reason);
+    // Taken before the file is touched at all, so that a second copy never sets aside or
+    // rewrites what the first one is writing.
+    const LockTypes lock = _lock();
+    if (lock == LockTypes::TakenByAnother) {
+        _refusal = "another copy of matgo or matgo-sim is using the saved data in " +
+                   _file.parent_path().string() +
+                   "; quit it first, or give this one a data directory of its own";
+        return;
+    }
+    // Checked here for the message; the open itself refuses a link too, whatever happens between.
+    std::error_code linkCheck;
+    OpenTypes opened = lock == LockTypes::Refused || std::filesystem::is_symlink(_file, linkCheck)
+                           ? OpenTypes::Refused
+                           : _open(_file.string(), reason);
+    if (opened == OpenTypes::Refused) {
+        _close();
+        _refusal = "the saved data " + _file.string() +
+                   (lock == LockTypes::Refused ? ".lock" : "") +
+                   " is a symbolic link, which the game does not follow; put the file itself "
+                   "there, or point MATGO_DATA_DIR at the directory it is in";
+        return;
+    }
     const bool unusable = opened == OpenTypes::Unusable;
     if (unusable) {
         _close();
         std::string moveReason;
         if (_setAsideFile(moveReason)) {
-            std::cerr << "matgo: warning: the saved data in " << _file << " could not be read ("
-                      << reason << "); it was kept as " << _setAside
-                      << " and the progress starts afresh\n";
+            std::cerr << oneLine("matgo: warning: the saved data in " + _file.string() +
+                                 " could not be read (" + reason + "); it was kept as " +
+                                 _setAside.string() + " and the progress starts afresh")
+                      << "\n";
             opened = _open(_file.string(), reason);
         } else {
             reason += "; it could not be moved aside: " + moveReason;
@@ -68,13 +101,18 @@ MgSqliteKeyValueStore::MgSqliteKeyValueStore(std::filesystem::path file) : _file
         // A write-protected file still gives its records; it only cannot keep new ones.
         _persistent = sqlite3_db_readonly(_db, "main") == 0;
         if (!_persistent)
-            std::cerr << "matgo: warning: the saved data in " << _file
-                      << " is read-only; progress made in this run will not be kept\n";
+            std::cerr << oneLine("matgo: warning: the saved data in " + _file.string() +
+                                 " is read-only; progress made in this run will not be kept")
+                      << "\n";
         return;
     }
     _close();
-    std::cerr << "matgo: warning: the saved data in " << _file << " cannot be used (" << reason
-              << "); progress made in this run will not be kept\n";
+    reason = oneLine(reason);
+    std::cerr << oneLine("matgo: warning: the saved data in " + _file.string() +
+                         " cannot be used (" + reason +
+                         "); progress made in this run will not be kept")
+              << "\n";
+    _notKept = "the saved data in " + _file.string() + " cannot be used (" + reason + ")";
     std::string ignored;
     if (_open(":memory:", ignored) != OpenTypes::Ok) {
         _close();
@@ -83,6 +121,22 @@ MgSqliteKeyValueStore::MgSqliteKeyValueStore(std::filesystem::path file) : _file
     // A file we may read but not open for writing (a write-protected directory, another program
     // holding it) still lends this run its records, as a copy.
     if (!unusable) _copyRecordsFrom(_file);
+}
+
+MgSqliteKeyValueStore::LockTypes MgSqliteKeyValueStore::_lock() {
+    const std::string name = _file.string() + ".lock";
+    _lockFd = ::open(name.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (_lockFd < 0) return errno == ELOOP ? LockTypes::Refused : LockTypes::NotPossible;
+    if (::flock(_lockFd, LOCK_EX | LOCK_NB) == 0) return LockTypes::Held;
+    const bool taken = errno == EWOULDBLOCK;
+    ::close(_lockFd);
+    _lockFd = -1;
+    return taken ? LockTypes::TakenByAnother : LockTypes::NotPossible;
+}
+
+void MgSqliteKeyValueStore::SetBusyTimeout(int milliseconds) {
+    _busyTimeoutMs = milliseconds;
+    if (_db != nullptr) sqlite3_busy_timeout(_db, _busyTimeoutMs);
 }
 
 void MgSqliteKeyValueStore::_copyRecordsFrom(const std::filesystem::path& file) {
@@ -113,6 +167,8 @@ void MgSqliteKeyValueStore::_copyRecordsFrom(const std::filesystem::path& file) 
 
 MgSqliteKeyValueStore::~MgSqliteKeyValueStore() {
     _close();
+    // Closing the descriptor lets the lock go; the file stays for the next run to lock.
+    if (_lockFd >= 0) ::close(_lockFd);
 }
 
 std::unique_ptr<MgSqliteKeyValueStore> MgSqliteKeyValueStore::OpenDefault() {
@@ -128,18 +184,21 @@ std::unique_ptr<MgSqliteKeyValueStore> MgSqliteKeyValueStore::OpenDefault() {
 
 MgSqliteKeyValueStore::OpenTypes MgSqliteKeyValueStore::_open(const std::string& name,
                                                               std::string& reason) {
-    // URIs only for the in-memory store, which attaches a file by one; a path is a path.
-    const int uri = name == ":memory:" ? SQLITE_OPEN_URI : 0;
-    int code = sqlite3_open_v2(name.c_str(), &_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | uri,
+    // URIs only for the in-memory store, which attaches a file by one; a path is a path, and
+    // never a symbolic link.
+    const int how = name == ":memory:" ? SQLITE_OPEN_URI : SQLITE_OPEN_NOFOLLOW;
+    int code = sqlite3_open_v2(name.c_str(), &_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | how,
                                nullptr);
     auto failed = [&](int failure) {
-        reason = _db != nullptr ? sqlite3_errmsg(_db) : sqlite3_errstr(failure);
+        reason = oneLine(_db != nullptr ? sqlite3_errmsg(_db) : sqlite3_errstr(failure));
+        if (_db != nullptr && sqlite3_extended_errcode(_db) == SQLITE_CANTOPEN_SYMLINK)
+            return OpenTypes::Refused;
         return isUnusable(failure) ? OpenTypes::Unusable : OpenTypes::Unavailable;
     };
     if (code != SQLITE_OK) return failed(code);
     sqlite3_extended_result_codes(_db, 1);
-    // Another copy of the game may hold the file for a moment.
-    sqlite3_busy_timeout(_db, 2000);
+    // Another program may hold the file for a moment; longer than that, the write has failed.
+    sqlite3_busy_timeout(_db, _busyTimeoutMs);
 
     std::string verdict;
     code = sqlite3_exec(
@@ -153,7 +212,7 @@ MgSqliteKeyValueStore::OpenTypes MgSqliteKeyValueStore::_open(const std::string&
         &verdict, nullptr);
     if (code != SQLITE_OK) return failed(code);
     if (verdict != "ok") {
-        reason = "integrity check: " + verdict.substr(0, 200);
+        reason = oneLine("integrity check: " + verdict.substr(0, 200));
         return OpenTypes::Unusable;
     }
 
@@ -230,10 +289,18 @@ std::string MgSqliteKeyValueStore::GetString(std::string_view key) {
 }
 
 bool MgSqliteKeyValueStore::SetString(std::string_view key, std::string_view value) {
-    if (_set == nullptr) return false;
+    if (_set == nullptr) {
+        _writeError = _refusal.empty() ? "the saved data is not open" : _refusal;
+        return false;
+    }
     const bool done = bindText(_set, 1, key) == SQLITE_OK &&
                       bindText(_set, 2, value) == SQLITE_OK && sqlite3_step(_set) == SQLITE_DONE;
+    // Taken before the reset, which may replace the message.
+    if (!done) _writeError = oneLine(sqlite3_errmsg(_db));
     sqlite3_reset(_set);
     sqlite3_clear_bindings(_set);
-    return done;
+    if (!done) return false;
+    // Kept for this run, but not where the next run looks.
+    _writeError = _notKept;
+    return _notKept.empty();
 }

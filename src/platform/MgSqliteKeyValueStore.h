@@ -17,7 +17,16 @@ struct sqlite3_stmt;
 // be opened at all (no permission, another program holds it) it is left alone: the store then
 // lives in memory for this run, starting from a copy of the file's records when they can be
 // read; IsPersistent() is false and a warning says so. A write-protected file that SQLite can
-// open is read but not written (IsPersistent() false, SetString fails, a warning).
+// open is read but not written (IsPersistent() false, a warning). Either way every write that
+// does not reach the file returns false with the reason in WriteError(), so that the game can
+// say so at each save; a write the file refuses (full disk, locked, a refusing table) the same.
+// A file that is a symbolic link is refused outright (Refusal()): opening it would put the
+// journal beside whatever it points to. One running program owns the file: the store holds an
+// advisory lock (flock) on "<file>.lock" for its whole life, and a second store on the same file,
+// in this process or another, is refused while the first lives, so that two copies of the game
+// never overwrite each other's progress. A refused store holds nothing and keeps nothing; the
+// caller says why and stops. Where no lock file can be made (a write-protected directory)
+// nothing could be written either, and the store opens as it would without one.
 class MgSqliteKeyValueStore : public MgKeyValueStore {
 public:
     explicit MgSqliteKeyValueStore(std::filesystem::path file);
@@ -28,17 +37,28 @@ public:
     // The store of the game: matgo.db in the data directory (MgDataDirectory).
     static std::unique_ptr<MgSqliteKeyValueStore> OpenDefault();
 
+    // How long a write waits for another program holding the file before it counts as failed.
+    static constexpr int BusyTimeoutMs = 2000;
+
     std::string GetString(std::string_view key) override;
     bool SetString(std::string_view key, std::string_view value) override;
+    std::string WriteError() const override { return _writeError; }
 
     bool IsPersistent() const { return _persistent; }
+    // Why the file must not be used at all (a symbolic link, another copy holding it), in one
+    // line; empty when it may.
+    const std::string& Refusal() const { return _refusal; }
+    // For tests, which need not wait the whole timeout.
+    void SetBusyTimeout(int milliseconds);
     const std::filesystem::path& File() const { return _file; }
     // Where an unreadable file was put; empty when none was.
     const std::filesystem::path& SetAside() const { return _setAside; }
 
 private:
-    enum class OpenTypes { Ok, Unusable, Unavailable };
+    enum class OpenTypes { Ok, Unusable, Unavailable, Refused };
+    enum class LockTypes { Held, TakenByAnother, Refused, NotPossible };
 
+    LockTypes _lock();
     OpenTypes _open(const std::string& name, std::string& reason);
     void _close();
     bool _setAsideFile(std::string& reason);
@@ -46,6 +66,13 @@ private:
 
     std::filesystem::path _file;
     std::filesystem::path _setAside;
+    std::string _refusal;
+    std::string _writeError;
+    // Why writes are kept for this run only, when the file could not be used and the records
+    // live in memory; they are then reported as not kept.
+    std::string _notKept;
+    int _busyTimeoutMs = BusyTimeoutMs;
+    int _lockFd = -1;
     bool _persistent = false;
     sqlite3* _db = nullptr;
     sqlite3_stmt* _get = nullptr;

@@ -7,6 +7,7 @@
 
 #include "progress/MgJsonObject.h"
 #include "progress/MgJsonUtil.h"
+#include "progress/MgLevelData.h"
 
 namespace {
 
@@ -56,7 +57,24 @@ bool isUsable(const MgJsonObject& json) {
                               : MgJsonUtil::TryLong(json, m.key).has_value();
         if (!fits) return false;
     }
-    return MgJsonUtil::GetInteger(json, "level", 1) >= 1;
+    // Only values the game itself can reach: anything else would stall the level-ups or
+    // overflow the sums the game and its checks make.
+    const auto get = [&](const char* key, std::int64_t d) {
+        return MgJsonUtil::GetLong(json, key, d);
+    };
+    const std::int64_t level = get("level", 1);
+    if (level < 1 || level > MgLevelData::MaxLevel) return false;
+    const std::int64_t credits = get("credits", 1000);
+    const std::int64_t comCredits = get("comCredits", 1000);
+    std::int64_t total = 0;
+    if (credits < 0 || comCredits < 0 || __builtin_add_overflow(credits, comCredits, &total))
+        return false;
+    for (const char* counter : {"biggestCredits", "gamesPlayed", "gamesWon", "gamesLost", "coinIn",
+                                "coinOut", "biggestWins", "streak", "longestStreak"})
+        if (get(counter, 0) < 0) return false;
+    const std::int64_t rated = get("rateFinished", 0);
+    const std::int64_t signedIn = get("signedIn", 0);
+    return (rated == 0 || rated == 1) && signedIn >= -1 && signedIn <= 1;
 }
 
 }  // namespace
@@ -89,7 +107,7 @@ void MgMeter::SetDefault() {
 }
 
 void MgMeter::AddLevel() {
-    increment(_level);
+    if (_level < MgLevelData::MaxLevel) ++_level;
 }
 
 void MgMeter::WinCredits(std::int64_t v) {

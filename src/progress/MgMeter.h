@@ -35,6 +35,7 @@ public:
     void SetDefault();
     void SetCredits(std::int64_t v) { _credits = v; }
     void SetComCredits(std::int64_t v) { _comCredits = v; }
+    // Stops at the tables' last level, whose opponent is then refilled at that level.
     void AddLevel();
     // Moves credits between the user (v > 0: the user gains) and the opponent; each side pays at
     // most what it holds, so the two stocks stay zero-sum.
@@ -49,8 +50,11 @@ public:
     // The compact JSON text of the record.
     std::string Save() const;
     // Takes every field from the record, with the default for each missing member. A record
-    // whose members are not integers of their field's width, or whose level is below 1, is not
-    // ours to half-trust: the meter takes its defaults and Load returns false.
+    // the game cannot have written is not ours to half-trust: the meter takes its defaults and
+    // Load returns false. That is a member that is no integer of its field's width, a level
+    // outside 1..MgLevelData::MaxLevel, credits of either side below zero or together beyond
+    // 64 bits, a counter or a record amount below zero (every field but lastWins, which is
+    // signed), rateFinished other than 0 or 1, signedIn other than -1, 0 or 1.
     bool Load(const MgJsonObject& json);
 
 private:

@@ -48,7 +48,13 @@ bool MgRecovery::Save(Types type) {
         text = MgOption::Instance->Save();
     if (name == nullptr || !text) return false;
     const auto encrypted = MgCrypto::Encrypt(*text, _k);
-    return encrypted && _store.SetString(name, *encrypted);
+    _lastSaveFailed = !encrypted || !_store.SetString(name, *encrypted);
+    if (!_lastSaveFailed) return true;
+    ++_numFailedSaves;
+    _lastSaveError = encrypted ? _store.WriteError() : "the record could not be encrypted";
+    if (_lastSaveError.empty()) _lastSaveError = "the store did not keep it";
+    SaveFailed.Emit(this, type, _lastSaveError);
+    return false;
 }
 
 bool MgRecovery::Load(Types type) {

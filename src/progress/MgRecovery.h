@@ -5,12 +5,16 @@
 #include <string>
 #include <vector>
 
+#include "events/MgEvent.h"
+
 class MgGameContext;
 class MgKeyValueStore;
 
 // Keeps the meter and the options between runs: each record as the Base64 text of its encrypted
 // JSON in the key-value store, under the name of its type. Reading never fails visibly: a record
-// that cannot be read leaves its owner at the defaults.
+// that cannot be read leaves its owner at the defaults. A save the store does not keep is
+// reported (Save's result, SaveFailed, the counters); the record stays in memory and the next
+// save point writes it whole again.
 class MgRecovery {
 public:
     enum class Types { Meter = 0, Option = 1 };
@@ -20,6 +24,10 @@ public:
 
     static inline MgRecovery* Instance = nullptr;
 
+    // Emitted at every save the store did not keep, with the record's type and the store's
+    // reason in one line, so that the game can say so at once.
+    static inline MgEvent<const void*, Types, const std::string&> SaveFailed;
+
     MgRecovery(MgGameContext* context, MgKeyValueStore& store);
     ~MgRecovery();
     MgRecovery(const MgRecovery&) = delete;
@@ -28,6 +36,11 @@ public:
     // Writes the record of MgMeter::Instance or MgOption::Instance; false when nothing was kept
     // (no such record, an unknown type, or the store refused the write).
     bool Save(Types type);
+    // Saves not kept since this keeper was made, and whether the latest save was one of them.
+    std::int64_t NumFailedSaves() const { return _numFailedSaves; }
+    bool LastSaveFailed() const { return _lastSaveFailed; }
+    // The store's reason for the latest save not kept; empty when none failed.
+    const std::string& LastSaveError() const { return _lastSaveError; }
     // True when the stored record was read; otherwise its owner is at the defaults. A stored
     // text that could not be read is first copied under "<name>.unreadable", so that the next
     // save does not destroy the only copy of it.
@@ -49,4 +62,7 @@ private:
     MgGameContext* _context;
     MgKeyValueStore& _store;
     std::string _k;
+    std::int64_t _numFailedSaves = 0;
+    bool _lastSaveFailed = false;
+    std::string _lastSaveError;
 };

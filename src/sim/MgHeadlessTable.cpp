@@ -89,6 +89,13 @@ void MgHeadlessTable::_bindAll(bool on) {
 }
 
 bool MgHeadlessTable::PlayGame() {
+    const std::int64_t failedSaves = _recovery ? _recovery->NumFailedSaves() : 0;
+    const bool ended = _playGame();
+    if (_recovery && _recovery->NumFailedSaves() != failedSaves) ++_counters.unsavedGames;
+    return ended;
+}
+
+bool MgHeadlessTable::_playGame() {
     _gameAnswered = false;
     if (_count == 0) _push(Step::NewGame);
     for (int steps = 0; !_gameAnswered; ++steps) {

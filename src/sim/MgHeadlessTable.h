@@ -71,6 +71,8 @@ struct MgTableCounters {
     // Times the table found nothing left to do before a game had ended: a rule that did not
     // answer a report it should have answered.
     std::int64_t stalls = 0;
+    // Games during which a save of the records was not kept by the store.
+    std::int64_t unsavedGames = 0;
 };
 
 // The game without a screen: the engine, the duel, the meter and the computer opponent, driven
@@ -156,6 +158,7 @@ private:
         int b = 0;
     };
 
+    bool _playGame();
     void _bindAll(bool on);
     void _push(Step step, int a = 0, int b = 0);
     void _run(const Action& action);

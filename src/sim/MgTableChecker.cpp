@@ -110,6 +110,7 @@ void MgTableChecker::_report(const char* call, std::string what) {
     Violation v;
     v.seed = _seed;
     v.game = _games > 0 ? _games - 1 : 0;
+    v.gamesAsked = _gamesAsked >= 0 ? _gamesAsked : v.game + 1;
     v.turn = _context.Turn();
     v.call = call;
     v.what = std::move(what);
@@ -287,5 +288,6 @@ void MgTableChecker::_checkGame(const char* call) {
 }
 
 void MgTableChecker::Finish() {
-    if (_gameRunning) _report("Finish", "the last game never reached Result");
+    const bool asked = _gamesAsked < 0 || _games <= _gamesAsked;
+    if (_gameRunning && asked) _report("Finish", "the last game never reached Result");
 }

@@ -20,7 +20,10 @@ class MgTableChecker {
 public:
     struct Violation {
         std::uint64_t seed = 0;
-        std::int64_t game = 0;  // counted from 0 in the run
+        std::int64_t game = 0;  // counted from 0 in the run, by the games dealt
+        // The games the run had asked for when it was found: a run of that many games with the
+        // same seed meets it again. A game's deal may come with the answer to the result before.
+        std::int64_t gamesAsked = 0;
         int turn = 0;
         std::string call;
         std::string what;
@@ -35,9 +38,13 @@ public:
 
     // The seed that reproduces the run, printed with each violation.
     void SetSeed(std::uint64_t seed) { _seed = seed; }
+    // How many games the driver has asked the table for, the one being played included. Once
+    // told, the checker judges only those: the answer to a result may deal the next game at
+    // once, and a run that stops there has not left that game unfinished.
+    void SetGamesAsked(std::int64_t games) { _gamesAsked = games; }
     // Checks the state the engine is left in by the call just made. The name is only reported.
     void AfterCall(const char* call);
-    // The run is over: a game still running never reached its Result.
+    // The run is over: a game asked for and still running never reached its Result.
     void Finish();
 
     std::int64_t NumViolations() const { return _numViolations; }
@@ -78,6 +85,7 @@ private:
     bool _everDealt = false;
     bool _gameRunning = false;
     std::int64_t _games = 0;
+    std::int64_t _gamesAsked = -1;  // not told: every game dealt is judged
     std::int64_t _numChecks = 0;
     int _ignoredCalls = 0;
     std::int64_t _credits = 0;

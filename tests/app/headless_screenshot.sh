@@ -17,7 +17,7 @@ read -r w h colours < <(identify -format '%w %h %k\n' "$tmp/shot.png")
 [ "${colours:-0}" -gt 64 ] || { echo "FAILED: only ${colours:-0} colours: blank?"; exit 1; }
 
 # An unwritable screenshot path is a failure, said so, not a crash.
-"$matgo" --headless --frames 2 --screenshot /nonexistent-dir/shot.png >"$tmp/out" 2>&1
+"$matgo" --headless --frames 2 --data-dir "$tmp/data" --screenshot /nonexistent-dir/shot.png >"$tmp/out" 2>&1
 status=$?
 [ "$status" -eq 1 ] || { echo "FAILED: an unwritable screenshot gave status $status"; exit 1; }
 echo "screenshot ${w}x${h} with $colours colours"

@@ -1,11 +1,15 @@
 #include "platform/MgSqliteKeyValueStore.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sqlite3.h>
 #include <stdlib.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -144,6 +148,13 @@ TEST_F(MgSqliteKeyValueStoreTest, AnUnreadableFileIsKeptAsideAndTheRecordsStartA
                  bytes[i] = static_cast<char>(0xa5);
              writeFile(f, bytes);
          }},
+        // The integrity report of this one spans two lines; the warning stays one.
+        {"a freelist that does not add up",
+         [](const fs::path& f) {
+             std::string bytes = readFile(f);
+             bytes[39] = 3;
+             writeFile(f, bytes);
+         }},
         {"another table named kv",
          [](const fs::path& f) {
              fs::remove(f);
@@ -200,7 +211,9 @@ TEST_F(MgSqliteKeyValueStoreTest, AFileThatCannotBeOpenedIsLeftAloneAndTheRunGoe
     EXPECT_FALSE(store.IsPersistent());
     EXPECT_TRUE(fs::is_directory(_file));
     EXPECT_TRUE(asideFiles(_dir).empty());
-    EXPECT_TRUE(store.SetString("Meter", "kept for this run"));
+    // Kept for this run, but every save says that it did not reach the file.
+    EXPECT_FALSE(store.SetString("Meter", "kept for this run"));
+    EXPECT_NE(store.WriteError().find(_file.string()), std::string::npos) << store.WriteError();
     EXPECT_EQ(store.GetString("Meter"), "kept for this run");
 }
 
@@ -222,7 +235,8 @@ TEST_F(MgSqliteKeyValueStoreTest, AWriteProtectedPlaceIsReadButNotWritten) {
         EXPECT_EQ(std::count(warning.begin(), warning.end(), '\n'), 1) << warning;
         EXPECT_FALSE(store.IsPersistent());
         EXPECT_EQ(store.GetString("Meter"), "kept");
-        store.SetString("Meter", "this run only");
+        EXPECT_FALSE(store.SetString("Meter", "this run only"));
+        EXPECT_FALSE(store.WriteError().empty());
     }
     fs::permissions(_dir, fs::perms::owner_all);
     fs::permissions(_file, fs::perms::owner_read | fs::perms::owner_write);
@@ -246,6 +260,139 @@ TEST_F(MgSqliteKeyValueStoreTest, OpenDefaultUsesTheDataDirectory) {
         ::setenv("MATGO_DATA_DIR", saved.c_str(), 1);
     else
         ::unsetenv("MATGO_DATA_DIR");
+}
+
+TEST_F(MgSqliteKeyValueStoreTest, AWriteWhileAnotherProgramHoldsTheFileWaitsABoundedTimeThenFails) {
+    MgSqliteKeyValueStore store(_file);
+    ASSERT_TRUE(store.SetString("Meter", "before"));
+    store.SetBusyTimeout(50);
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(_file.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    EXPECT_FALSE(store.SetString("Meter", "while held"));
+    EXPECT_NE(store.WriteError().find("locked"), std::string::npos) << store.WriteError();
+    sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    // The next save point tries again and keeps it.
+    EXPECT_TRUE(store.SetString("Meter", "after"));
+    EXPECT_EQ(store.WriteError(), "");
+    EXPECT_EQ(query(_file, "SELECT value FROM kv WHERE key = 'Meter'"), "after");
+}
+
+TEST_F(MgSqliteKeyValueStoreTest, ATableThatRefusesWritesFailsEachWrite) {
+    { MgSqliteKeyValueStore store(_file); }
+    query(_file,
+          "CREATE TRIGGER refuseInsert BEFORE INSERT ON kv BEGIN SELECT RAISE(ABORT, 'no room "
+          "for records'); END; CREATE TRIGGER refuseUpdate BEFORE UPDATE ON kv BEGIN SELECT "
+          "RAISE(ABORT, 'no room for records'); END;");
+    MgSqliteKeyValueStore store(_file);
+    ASSERT_TRUE(store.IsPersistent());
+    EXPECT_FALSE(store.SetString("Meter", "x"));
+    EXPECT_NE(store.WriteError().find("no room for records"), std::string::npos)
+        << store.WriteError();
+    EXPECT_EQ(store.GetString("Meter"), "");
+}
+
+// A file system with no room left, as a file-size limit makes it. In a child process, so that
+// the limit touches nothing else.
+TEST_F(MgSqliteKeyValueStoreTest, AFullFileSystemFailsTheWriteAndKeepsWhatWasWritten) {
+    const auto fill = [this] {
+        MgSqliteKeyValueStore store(_file);
+        if (!store.SetString("Meter", "kept")) std::exit(3);
+        ::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{64 * 1024, RLIM_INFINITY};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        int written = 0;
+        while (written < 200 &&
+               store.SetString("key" + std::to_string(written), std::string(4000, 'x')))
+            ++written;
+        if (written == 200) std::exit(4);
+        std::fprintf(stderr, "failed after %d: %s\n", written, store.WriteError().c_str());
+        if (store.WriteError().empty() || store.GetString("Meter") != "kept") std::exit(5);
+        std::exit(0);
+    };
+    EXPECT_EXIT(fill(), testing::ExitedWithCode(0), "failed after [0-9]+: .+");
+    MgSqliteKeyValueStore store(_file);
+    EXPECT_EQ(store.GetString("Meter"), "kept");
+    EXPECT_TRUE(store.SetString("Meter", "room again"));
+}
+
+// A shared-memory file left behind read-only by another user: the file itself is writable, but
+// SQLite cannot write through it. Run as an ordinary user, since root may write anything.
+TEST_F(MgSqliteKeyValueStoreTest, AStaleReadOnlySharedMemoryFileFailsTheWriteWithItsReason) {
+    constexpr uid_t nobody = 65534;
+    const bool root = ::geteuid() == 0;
+    if (root) {
+        fs::permissions(_dir, fs::perms::all);
+    }
+    const auto run = [&] {
+        if (root && (::setgid(nobody) != 0 || ::setuid(nobody) != 0)) std::exit(2);
+        {
+            MgSqliteKeyValueStore store(_file);
+            if (!store.SetString("Meter", "kept")) std::exit(3);
+        }
+        writeFile(fs::path(_file.string() + "-shm"), std::string(32768, '\0'));
+        fs::permissions(fs::path(_file.string() + "-shm"),
+                        fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+        MgSqliteKeyValueStore store(_file);
+        const bool kept = store.SetString("Meter", "not kept");
+        std::fprintf(stderr, "write %s: %s\n", kept ? "kept" : "failed",
+                     store.WriteError().c_str());
+        std::exit(kept || store.WriteError().empty() ? 1 : 0);
+    };
+    EXPECT_EXIT(run(), testing::ExitedWithCode(0), "write failed: .+");
+}
+
+TEST_F(MgSqliteKeyValueStoreTest, OneStoreAtATimeOwnsTheFile) {
+    auto first = std::make_unique<MgSqliteKeyValueStore>(_file);
+    ASSERT_TRUE(first->SetString("Meter", "first"));
+    {
+        MgSqliteKeyValueStore second(_file);
+        EXPECT_NE(second.Refusal().find("another copy"), std::string::npos) << second.Refusal();
+        EXPECT_NE(second.Refusal().find(_dir.string()), std::string::npos) << second.Refusal();
+        EXPECT_FALSE(second.SetString("Meter", "second"));
+        EXPECT_EQ(second.GetString("Meter"), "");
+    }
+    EXPECT_TRUE(first->SetString("Meter", "still first"));
+    first.reset();
+    MgSqliteKeyValueStore next(_file);
+    EXPECT_EQ(next.Refusal(), "");
+    EXPECT_EQ(next.GetString("Meter"), "still first");
+}
+
+TEST_F(MgSqliteKeyValueStoreTest, ASymbolicLinkIsRefusedAndNothingIsCreatedWhereItPoints) {
+    const fs::path elsewhere = _dir / "elsewhere";
+    fs::create_directory(elsewhere);
+    {
+        MgSqliteKeyValueStore target(elsewhere / "target.db");
+        ASSERT_TRUE(target.SetString("Meter", "theirs"));
+    }
+    const std::string before = readFile(elsewhere / "target.db");
+    const auto names = [&elsewhere] {
+        std::vector<std::string> found;
+        for (const auto& entry : fs::directory_iterator(elsewhere))
+            found.push_back(entry.path().filename().string());
+        std::sort(found.begin(), found.end());
+        return found;
+    };
+    const std::vector<std::string> there = names();
+    for (const fs::path& to : {elsewhere / "target.db", elsewhere / "missing.db"}) {
+        SCOPED_TRACE(to.string());
+        fs::remove(_file);
+        fs::create_symlink(to, _file);
+        testing::internal::CaptureStderr();
+        MgSqliteKeyValueStore store(_file);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "");  // the caller says it
+        EXPECT_NE(store.Refusal().find("symbolic link"), std::string::npos) << store.Refusal();
+        EXPECT_EQ(store.Refusal().find('\n'), std::string::npos);
+        EXPECT_FALSE(store.IsPersistent());
+        EXPECT_EQ(store.GetString("Meter"), "");
+        EXPECT_FALSE(store.SetString("Meter", "ours"));
+        EXPECT_EQ(store.WriteError(), store.Refusal());
+    }
+    EXPECT_EQ(names(), there);
+    EXPECT_TRUE(readFile(elsewhere / "target.db") == before);
+    EXPECT_TRUE(fs::is_symlink(_file));
 }
 
 }  // namespace

@@ -90,14 +90,15 @@ TEST(MgMeter, ExtremeAmountsNeitherWrapNorOverflow) {
     meter.WinCredits(min);
     EXPECT_EQ(meter.Credits(), 0);
     EXPECT_EQ(meter.ComCredits(), 2000);
-    ASSERT_TRUE(loadText(meter,
-                         R"({"credits":9223372036854775000,"comCredits":9223372036854775000,)"
-                         R"("coinOut":9223372036854775807,"level":2147483647})"));
+    ASSERT_TRUE(loadText(meter, R"({"credits":9223372036854775000,"comCredits":807,)"
+                                R"("coinOut":9223372036854775807,"level":9999})"));
     meter.WinCredits(max);
     EXPECT_EQ(meter.Credits(), max);
+    EXPECT_EQ(meter.ComCredits(), 0);
     EXPECT_EQ(meter.CoinOut(), max);
+    // The tables end at 9999: a level beyond would stake nothing and level up for ever.
     meter.AddLevel();
-    EXPECT_EQ(meter.Level(), std::numeric_limits<int>::max());
+    EXPECT_EQ(meter.Level(), 9999);
 }
 
 TEST(MgMeter, StreaksCountRunsOfWins) {
@@ -166,6 +167,16 @@ TEST(MgMeter, LoadTakesDefaultsForMissingMembersAndIgnoresUnknownOnes) {
     EXPECT_EQ(meter.ComCredits(), 1000);
 }
 
+TEST(MgMeter, TheEdgesOfWhatTheGameCanReachStillLoad) {
+    MgMeter meter;
+    ASSERT_TRUE(loadText(meter, R"({"level":9999,"credits":0,"comCredits":0,"signedIn":-1,)"
+                                R"("rateFinished":1,"lastWins":-9223372036854775808})"));
+    EXPECT_EQ(meter.Level(), 9999);
+    EXPECT_EQ(meter.LastWins(), std::numeric_limits<std::int64_t>::min());
+    ASSERT_TRUE(loadText(meter, R"({"credits":9223372036854775000,"comCredits":807})"));
+    EXPECT_EQ(meter.Credits() + meter.ComCredits(), std::numeric_limits<std::int64_t>::max());
+}
+
 TEST(MgMeter, ARecordWithMembersItCannotUseGivesTheDefaults) {
     const char* records[] = {
         R"({"credits":"5000"})",
@@ -178,6 +189,25 @@ TEST(MgMeter, ARecordWithMembersItCannotUseGivesTheDefaults) {
         R"({"coinIn":null})",
         R"({"streak":[1]})",
         R"({"level":5,"credits":{"v":1}})",
+        // Values the game cannot reach: past the tables' last level, below zero, a sum of the
+        // two credit stocks beyond 64 bits, flags out of their range.
+        R"({"level":10000})",
+        R"({"level":2147483647})",
+        R"({"credits":-1})",
+        R"({"comCredits":-9223372036854775808})",
+        R"({"credits":9223372036854775000,"comCredits":9223372036854775000})",
+        R"({"biggestCredits":-1})",
+        R"({"gamesPlayed":-1})",
+        R"({"gamesWon":-2147483648})",
+        R"({"gamesLost":-1})",
+        R"({"coinIn":-5})",
+        R"({"coinOut":-5})",
+        R"({"biggestWins":-1})",
+        R"({"streak":-1})",
+        R"({"longestStreak":-1})",
+        R"({"rateFinished":2})",
+        R"({"signedIn":2})",
+        R"({"signedIn":-2})",
     };
     for (const char* record : records) {
         MgMeter meter;

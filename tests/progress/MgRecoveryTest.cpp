@@ -24,11 +24,19 @@ std::string encrypt(std::string_view text) {
     return *MgCrypto::Encrypt(text, MgRecordKey::Key);
 }
 
-// A store whose disk is full.
-class RefusingStore : public MgKeyValueStore {
+// A store whose disk is full until it is given room again.
+class RefusingStore : public MgMemoryKeyValueStore {
 public:
-    std::string GetString(std::string_view) override { return {}; }
-    bool SetString(std::string_view, std::string_view) override { return false; }
+    bool SetString(std::string_view key, std::string_view value) override {
+        return !full && MgMemoryKeyValueStore::SetString(key, value);
+    }
+    std::string WriteError() const override { return full ? "database or disk is full" : ""; }
+    bool full = true;
+};
+
+struct FailedSave {
+    MgRecovery::Types type;
+    std::string reason;
 };
 
 class MgRecoveryTest : public ::testing::Test {
@@ -97,10 +105,50 @@ TEST_F(MgRecoveryTest, AnUnknownTypeOrAMissingRecordWritesNothing) {
     EXPECT_EQ(_store.Size(), 0u);
 }
 
-TEST_F(MgRecoveryTest, AStoreThatRefusesTheWriteIsReported) {
-    RefusingStore full;
-    MgRecovery recovery(nullptr, full);
+TEST_F(MgRecoveryTest, ASaveTheStoreRefusesIsReportedEachTimeAndTheNextSaveTriesAgain) {
+    RefusingStore store;
+    MgRecovery recovery(nullptr, store);
+    std::vector<FailedSave> heard;
+    auto listener = [&heard](const void*, MgRecovery::Types type, const std::string& reason) {
+        heard.push_back({type, reason});
+    };
+    using Event = decltype(MgRecovery::SaveFailed);
+    MgRecovery::SaveFailed += Event::Delegator::Callable(&listener);
+
+    playSomeGames();
     EXPECT_FALSE(recovery.Save(MgRecovery::Types::Meter));
+    EXPECT_FALSE(recovery.Save(MgRecovery::Types::Option));
+    EXPECT_TRUE(recovery.LastSaveFailed());
+    EXPECT_EQ(recovery.NumFailedSaves(), 2);
+    EXPECT_EQ(recovery.LastSaveError(), "database or disk is full");
+    ASSERT_EQ(heard.size(), 2u);
+    EXPECT_EQ(heard[0].type, MgRecovery::Types::Meter);
+    EXPECT_EQ(heard[1].type, MgRecovery::Types::Option);
+    EXPECT_EQ(heard[0].reason, "database or disk is full");
+    // The meter played on in memory; once there is room, the next save keeps all of it.
+    EXPECT_EQ(_meter.Level(), 2);
+    store.full = false;
+    EXPECT_TRUE(recovery.Save(MgRecovery::Types::Meter));
+    EXPECT_FALSE(recovery.LastSaveFailed());
+    EXPECT_EQ(recovery.NumFailedSaves(), 2);
+    EXPECT_EQ(heard.size(), 2u);
+    EXPECT_EQ(store.GetString("Meter"), encrypt(_meter.Save()));
+    MgRecovery::SaveFailed -= Event::Delegator::Callable(&listener);
+}
+
+TEST_F(MgRecoveryTest, AMeterTheGameCannotHaveWrittenIsKeptAsideAndTheDefaultsTakeOver) {
+    // Past the tables' last level the stake is 0 and the level-ups would never end; negative
+    // credits would overflow the sums made of them.
+    for (const char* record :
+         {R"({"level":20000,"credits":5000})", R"({"level":3,"comCredits":-9223372036854775808})",
+          R"({"level":3,"gamesPlayed":-7})"}) {
+        SCOPED_TRACE(record);
+        _store.SetString("Meter", encrypt(record));
+        playSomeGames();
+        EXPECT_FALSE(_recovery.Load(MgRecovery::Types::Meter));
+        EXPECT_EQ(_meter.Save(), defaultMeter);
+        EXPECT_EQ(_store.GetString("Meter.unreadable"), encrypt(record));
+    }
 }
 
 TEST_F(MgRecoveryTest, AMeterAlteredAnywhereGivesDefaultsWhileTheOptionsStillLoad) {

@@ -8,6 +8,8 @@
 #include "core/MgMemoryKeyValueStore.h"
 #include "core/MgRandom.h"
 #include "engine/MgGameContextRig.h"
+#include "progress/MgCrypto.h"
+#include "progress/MgRecordKey.h"
 #include "progress/MgRecovery.h"
 
 namespace {
@@ -197,6 +199,43 @@ TEST(MgHeadlessTableTest, TheRecordsAreKeptInTheStoreAsTheGameKeepsThem) {
     MgHeadlessTable unrecorded({.keepRecords = false});
     EXPECT_EQ(unrecorded.Recovery(), nullptr);
     EXPECT_EQ(unrecorded.PlayGames(5), 5);
+}
+
+TEST(MgHeadlessTableTest, AtTheTablesLastLevelTheOpponentIsRefilledAtThatLevel) {
+    // A broke opponent at the last level: the next level would stake nothing and level up for
+    // ever, one save each.
+    MgRandom::Seed(4);
+    MgMemoryKeyValueStore store;
+    store.SetString("Meter", *MgCrypto::Encrypt(R"({"level":9999,"comCredits":0,"credits":5000})",
+                                                MgRecordKey::Key));
+    MgHeadlessTable table({.keepRecords = true, .store = &store});
+    ASSERT_EQ(table.Meter().Level(), 9999);
+    EXPECT_EQ(table.PlayGames(20), 20);
+    EXPECT_EQ(table.Counters().stalls, 0);
+    EXPECT_EQ(table.Meter().Level(), 9999);
+    EXPECT_GT(table.Meter().ComCredits(), 0);
+    EXPECT_LE(table.Counters().levelUps, 20);
+}
+
+TEST(MgHeadlessTableTest, GamesWhoseSaveWasNotKeptAreCounted) {
+    class FullStore : public MgMemoryKeyValueStore {
+    public:
+        bool SetString(std::string_view key, std::string_view value) override {
+            return room-- > 0 && MgMemoryKeyValueStore::SetString(key, value);
+        }
+        int room = 0;
+    };
+    MgRandom::Seed(4);
+    FullStore store;
+    MgHeadlessTable table({.keepRecords = true, .store = &store});
+    table.PlayGames(3);
+    EXPECT_EQ(table.Counters().unsavedGames, 3);
+    store.room = 1000;
+    table.PlayGames(3);
+    EXPECT_EQ(table.Counters().unsavedGames, 3);
+    // The record kept at last holds every game, the unsaved ones too.
+    MgHeadlessTable again({.keepRecords = true, .store = &store});
+    EXPECT_EQ(again.Meter().GamesPlayed(), 6);
 }
 
 }  // namespace

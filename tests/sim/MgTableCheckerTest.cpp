@@ -29,9 +29,13 @@ struct CheckedTable {
         });
     }
 
+    // As the simulator drives it: the checker is told how many games were asked for.
     void Play(int games) {
         try {
-            table.PlayGames(games);
+            for (int i = 0; i < games; ++i) {
+                checker.SetGamesAsked(i + 1);
+                table.PlayGame();
+            }
         } catch (const Stop&) {
         }
     }
@@ -100,6 +104,49 @@ TEST(MgTableCheckerTest, EachKindOfFaultIsCaughtAndNamed) {
         EXPECT_EQ(v.seed, 11u) << c.name;
         EXPECT_LE(t.checker.Violations().size(), MgTableChecker::NumKept);
     }
+}
+
+TEST(MgTableCheckerTest, AShortRunEndingWithTheNextGameDealtIsSound) {
+    // Before the sixth game the answer to a result deals the next game at once; the run ends
+    // there, and that game was never asked for.
+    for (int games = 1; games <= 6; ++games) {
+        CheckedTable t;
+        t.Play(games);
+        t.checker.Finish();
+        EXPECT_EQ(t.checker.NumViolations(), 0)
+            << games << " games: " << t.checker.Violations().front().what;
+    }
+}
+
+TEST(MgTableCheckerTest, AViolationNamesTheGamesThatReproduceIt) {
+    // A fault in a turn of a later game: as many games as that one find it again.
+    CheckedTable inTurn(
+        [](MgHeadlessTable& t) { t.Meter().SetComCredits(t.Meter().ComCredits() + 5); }, 50);
+    inTurn.Play(10);
+    ASSERT_GE(inTurn.checker.NumViolations(), 1);
+    const auto& v = inTurn.checker.Violations().front();
+    EXPECT_GT(v.game, 0);
+    EXPECT_EQ(v.gamesAsked, v.game + 1);
+
+    // A deal that comes with the answer to the first game's result belongs to the second game
+    // but is met by a run of one.
+    MgRandom::Seed(11);
+    MgHeadlessTable table;
+    MgTableChecker checker(table.Context(), table.Meter());
+    bool broken = false;
+    table.SetCallHook([&](const char* call) {
+        if (!broken && std::string(call) == "NewGame" && checker.NumGames() == 2) {
+            table.Meter().SetComCredits(table.Meter().ComCredits() + 5);
+            broken = true;
+        }
+        checker.AfterCall(call);
+    });
+    checker.SetGamesAsked(1);
+    table.PlayGame();
+    ASSERT_TRUE(broken);
+    ASSERT_EQ(checker.NumViolations(), 1);
+    EXPECT_EQ(checker.Violations().front().game, 1);
+    EXPECT_EQ(checker.Violations().front().gamesAsked, 1);
 }
 
 TEST(MgTableCheckerTest, AGameLeftRunningIsReportedAtTheEnd) {

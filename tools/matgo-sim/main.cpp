@@ -1,5 +1,7 @@
 // matgo-sim: plays complete games without a screen, the whole economy running, and prints what
 // happened. With --check it verifies the table's invariants after every engine call.
+#include <signal.h>
+
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -15,13 +17,14 @@
 #include "events/MgEvent.h"
 #include "platform/MgDataDirectory.h"
 #include "platform/MgSqliteKeyValueStore.h"
+#include "progress/MgRecovery.h"
 #include "sim/MgHeadlessTable.h"
 #include "sim/MgSimOptions.h"
 #include "sim/MgTableChecker.h"
 
 namespace {
 
-constexpr int ExitViolations = 1;
+constexpr int ExitViolations = 1;  // also: games whose record was not saved
 constexpr int ExitUsage = 2;
 
 using Line = std::pair<const char*, std::int64_t>;
@@ -82,9 +85,8 @@ std::vector<Line> specialPlays(const MgTableCounters& c) {
     };
 }
 
-void printSummary(const MgTableCounters& c, const MgMeter& meter, std::uint64_t seed,
-                  double seconds, std::int64_t violations, bool checked) {
-    std::printf("seed            %llu\n", static_cast<unsigned long long>(seed));
+void printSummary(const MgTableCounters& c, const MgMeter& meter, double seconds,
+                  std::int64_t violations, bool checked) {
     std::printf("games           %lld\n", static_cast<long long>(c.games));
     std::printf("seat 0          %lld won, %lld lost, %lld drawn (nagari), %lld void deals\n",
                 static_cast<long long>(c.wins), static_cast<long long>(c.losses),
@@ -116,7 +118,7 @@ void printJson(const MgTableCounters& c, const MgMeter& meter, std::uint64_t see
         "\"checked\":%s,\"seed\":%llu,\"wins\":%lld,\"losses\":%lld,\"draws\":%lld,"
         "\"voids\":%lld,\"points_won\":%lld,\"points_lost\":%lld,\"level\":%d,"
         "\"credits\":%lld,\"com_credits\":%lld,\"games_played\":%d,\"turns\":%lld,"
-        "\"stalls\":%lld",
+        "\"stalls\":%lld,\"unsaved_games\":%lld",
         static_cast<long long>(c.games), seconds,
         seconds > 0 ? static_cast<double>(c.games) / seconds : 0.0,
         static_cast<long long>(violations), checked ? "true" : "false",
@@ -125,7 +127,8 @@ void printJson(const MgTableCounters& c, const MgMeter& meter, std::uint64_t see
         static_cast<long long>(c.voids), static_cast<long long>(c.pointsWon),
         static_cast<long long>(c.pointsLost), meter.Level(),
         static_cast<long long>(meter.Credits()), static_cast<long long>(meter.ComCredits()),
-        meter.GamesPlayed(), static_cast<long long>(c.turns), static_cast<long long>(c.stalls));
+        meter.GamesPlayed(), static_cast<long long>(c.turns), static_cast<long long>(c.stalls),
+        static_cast<long long>(c.unsavedGames));
     for (const auto& [name, count] : specialPlays(c))
         std::printf(",\"%s\":%lld", name, static_cast<long long>(count));
     std::printf("}\n");
@@ -149,6 +152,10 @@ std::unique_ptr<MgSqliteKeyValueStore> openStore(const std::string& dir, std::st
         fs::permissions(path, fs::perms::owner_all, fs::perm_options::replace, ec);
     }
     auto store = std::make_unique<MgSqliteKeyValueStore>(path / MgDataDirectory::DatabaseFileName);
+    if (!store->Refusal().empty()) {
+        error = store->Refusal();
+        return nullptr;
+    }
     if (!store->IsPersistent()) {
         error = "cannot keep records in \"" + store->File().string() + "\"";
         return nullptr;
@@ -170,6 +177,8 @@ int main(int argc, char** argv) {
         return 0;
     }
 
+    // A full file system or a file-size limit fails the write; it must not end the run.
+    ::signal(SIGXFSZ, SIG_IGN);
     std::unique_ptr<MgSqliteKeyValueStore> store;
     if (!options.dataDir.empty()) {
         std::string error;
@@ -182,6 +191,9 @@ int main(int argc, char** argv) {
 
     const std::uint64_t seed = options.seed.value_or(MgRandom::EntropySeed());
     MgRandom::Seed(seed);
+    // First, and at once: a run cut short can still be replayed.
+    std::printf("seed            %llu\n", static_cast<unsigned long long>(seed));
+    std::fflush(stdout);
 
     MgHeadlessTable::Options tableOptions;
     tableOptions.store = store.get();
@@ -194,9 +206,21 @@ int main(int argc, char** argv) {
         table.SetCallHook([&checker](const char* call) { checker->AfterCall(call); });
     }
 
+    const MgRecovery* recovery = table.Recovery();
+    bool failing = false;
     const auto start = std::chrono::steady_clock::now();
     for (std::int64_t i = 0; i < options.games; ++i) {
+        if (checker) checker->SetGamesAsked(i + 1);
+        const std::int64_t failedSaves = recovery->NumFailedSaves();
         table.PlayGame();
+        // Said when saving starts to fail, not again for every game while it goes on failing.
+        if (store && recovery->NumFailedSaves() != failedSaves && !failing)
+            std::fprintf(stderr,
+                         "matgo-sim: game %lld: the record could not be saved in %s (%s); "
+                         "playing on from memory, each later save tries again\n",
+                         static_cast<long long>(i), store->File().c_str(),
+                         recovery->LastSaveError().c_str());
+        failing = recovery->LastSaveFailed();
         // Lists of handlers replaced during the game are freed between games, as the game
         // does once per frame.
         MgEventReclaim();
@@ -214,7 +238,7 @@ int main(int argc, char** argv) {
                          "violation: game %lld, turn %d, after %s: %s\n"
                          "  reproduce: matgo-sim --games %lld --seed %llu --check\n",
                          static_cast<long long>(v.game), v.turn, v.call.c_str(), v.what.c_str(),
-                         static_cast<long long>(v.game + 1),
+                         static_cast<long long>(v.gamesAsked),
                          static_cast<unsigned long long>(v.seed));
         if (checker->NumViolations() > static_cast<std::int64_t>(checker->Violations().size()))
             std::fprintf(
@@ -223,7 +247,12 @@ int main(int argc, char** argv) {
                                        static_cast<std::int64_t>(checker->Violations().size())));
     }
 
-    printSummary(counters, table.Meter(), seed, seconds, violations, options.check);
+    printSummary(counters, table.Meter(), seconds, violations, options.check);
     if (options.json) printJson(counters, table.Meter(), seed, seconds, violations, options.check);
-    return violations == 0 ? 0 : ExitViolations;
+    if (counters.unsavedGames > 0)
+        std::fprintf(
+            stderr, "matgo-sim: %lld of %lld games ended without their record saved in %s\n",
+            static_cast<long long>(counters.unsavedGames), static_cast<long long>(options.games),
+            store ? store->File().c_str() : "memory");
+    return violations == 0 && counters.unsavedGames == 0 ? 0 : ExitViolations;
 }
