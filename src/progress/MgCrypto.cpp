@@ -1,5 +1,7 @@
 #include "progress/MgCrypto.h"
 
+#include "progress/MgRecordCipher.h"
+
 #include <openssl/evp.h>
 
 #include <algorithm>
@@ -49,30 +51,25 @@ std::optional<std::string> runCipher(std::string_view input, std::string_view ke
     return output;
 }
 
-constexpr char alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+// The value of each Base64 character; -1 for every other byte.
+constexpr std::array<std::int8_t, 256> sextets = [] {
+    constexpr char alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    std::array<std::int8_t, 256> table{};
+    table.fill(-1);
+    for (int i = 0; i < 64; ++i)
+        table[static_cast<unsigned char>(alphabet[i])] = static_cast<std::int8_t>(i);
+    return table;
+}();
 
 int sextet(char c) {
-    if (c >= 'A' && c <= 'Z') return c - 'A';
-    if (c >= 'a' && c <= 'z') return c - 'a' + 26;
-    if (c >= '0' && c <= '9') return c - '0' + 52;
-    if (c == '+') return 62;
-    if (c == '/') return 63;
-    return -1;
+    return sextets[static_cast<unsigned char>(c)];
 }
 
 }  // namespace
 
 std::string MgCrypto::EncodeBase64(std::string_view bytes) {
     std::string text;
-    text.reserve((bytes.size() + 2) / 3 * 4);
-    for (std::size_t i = 0; i < bytes.size(); i += 3) {
-        const std::size_t n = std::min<std::size_t>(3, bytes.size() - i);
-        std::uint32_t group = 0;
-        for (std::size_t k = 0; k < 3; ++k)
-            group = (group << 8) | (k < n ? static_cast<unsigned char>(bytes[i + k]) : 0u);
-        for (std::size_t k = 0; k < 4; ++k)
-            text.push_back(k <= n ? alphabet[(group >> (18 - 6 * k)) & 63] : '=');
-    }
+    MgRecordCipher::EncodeBase64(bytes, text);
     return text;
 }
 
@@ -135,9 +132,9 @@ bool MgCrypto::IsUtf8(std::string_view bytes) {
 }
 
 std::optional<std::string> MgCrypto::Encrypt(std::string_view textToEncrypt, std::string_view key) {
-    const auto cipher = runCipher(textToEncrypt, key, /*encrypt=*/true);
-    if (!cipher) return std::nullopt;
-    return EncodeBase64(*cipher);
+    std::string text;
+    if (!MgRecordCipher(key).Encrypt(textToEncrypt, text)) return std::nullopt;
+    return text;
 }
 
 std::optional<std::string> MgCrypto::Decrypt(std::string_view textToDecrypt, std::string_view key) {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <limits>
-#include <nlohmann/json.hpp>
 
 #include "progress/MgJsonObject.h"
 #include "progress/MgJsonUtil.h"
@@ -144,23 +144,30 @@ void MgMeter::Lose() {
 }
 
 std::string MgMeter::Save() const {
-    nlohmann::ordered_json json;
-    json["level"] = _level;
-    json["comCredits"] = _comCredits;
-    json["credits"] = _credits;
-    json["biggestCredits"] = _biggestCredits;
-    json["gamesPlayed"] = _gamesPlayed;
-    json["gamesWon"] = _gamesWon;
-    json["gamesLost"] = _gamesLost;
-    json["coinIn"] = _coinIn;
-    json["coinOut"] = _coinOut;
-    json["biggestWins"] = _biggestWins;
-    json["streak"] = _streak;
-    json["longestStreak"] = _longestStreak;
-    json["rateFinished"] = _rateFinished;
-    json["lastWins"] = _lastWins;
-    json["signedIn"] = _signedIn;
-    return json.dump();
+    std::string text;
+    SaveTo(text);
+    return text;
+}
+
+void MgMeter::SaveTo(std::string& out) const {
+    // The members in the record's order, each a decimal integer, with no spaces.
+    const std::array<std::int64_t, members.size()> values = {
+        _level,    _comCredits,    _credits,      _biggestCredits, _gamesPlayed,
+        _gamesWon, _gamesLost,     _coinIn,       _coinOut,        _biggestWins,
+        _streak,   _longestStreak, _rateFinished, _lastWins,       _signedIn,
+    };
+    out.clear();
+    out += '{';
+    for (std::size_t i = 0; i < members.size(); ++i) {
+        if (i > 0) out += ',';
+        out += '"';
+        out += members[i].key;
+        out += "\":";
+        char digits[24];
+        const auto end = std::to_chars(digits, digits + sizeof digits, values[i]).ptr;
+        out.append(digits, end);
+    }
+    out += '}';
 }
 
 bool MgMeter::Load(const MgJsonObject& json) {

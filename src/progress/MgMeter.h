@@ -49,6 +49,9 @@ public:
 
     // The compact JSON text of the record.
     std::string Save() const;
+    // The same text into a buffer the caller keeps, so that saving after every game allocates
+    // nothing once the buffer has grown.
+    void SaveTo(std::string& out) const;
     // Takes every field from the record, with the default for each missing member. A record
     // the game cannot have written is not ours to half-trust: the meter takes its defaults and
     // Load returns false. That is a member that is no integer of its field's width, a level

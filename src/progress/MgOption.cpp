@@ -1,6 +1,6 @@
 #include "progress/MgOption.h"
 
-#include <nlohmann/json.hpp>
+#include <charconv>
 
 #include "progress/MgJsonObject.h"
 #include "progress/MgJsonUtil.h"
@@ -34,11 +34,22 @@ void MgOption::SetDefault() {
 }
 
 std::string MgOption::Save() const {
-    nlohmann::ordered_json json;
-    json["sfx"] = Sfx;
-    json["voice"] = Voice;
-    json["speed"] = Speed;
-    return json.dump();
+    std::string text;
+    SaveTo(text);
+    return text;
+}
+
+void MgOption::SaveTo(std::string& out) const {
+    out.clear();
+    out += "{\"sfx\":";
+    out += Sfx ? "true" : "false";
+    out += ",\"voice\":";
+    out += Voice ? "true" : "false";
+    out += ",\"speed\":";
+    char digits[12];
+    const auto end = std::to_chars(digits, digits + sizeof digits, Speed).ptr;
+    out.append(digits, end);
+    out += '}';
 }
 
 bool MgOption::Load(const MgJsonObject& json) {

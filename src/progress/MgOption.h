@@ -21,6 +21,8 @@ public:
     void SetDefault();
     // The compact JSON text of the record.
     std::string Save() const;
+    // The same text into a buffer the caller keeps.
+    void SaveTo(std::string& out) const;
     // A record with a member of the wrong type, or a speed the table has no row for, gives the
     // defaults and returns false; missing members take their defaults.
     bool Load(const MgJsonObject& json);

@@ -31,7 +31,7 @@ std::optional<MgJsonObject> readRecord(const std::string& stored, const std::str
 }  // namespace
 
 MgRecovery::MgRecovery(MgGameContext* context, MgKeyValueStore& store)
-    : _context(context), _store(store), _k(MgRecordKey::Key) {
+    : _context(context), _store(store), _k(MgRecordKey::Key), _cipher(_k) {
     Instance = this;
 }
 
@@ -41,14 +41,16 @@ MgRecovery::~MgRecovery() {
 
 bool MgRecovery::Save(Types type) {
     const char* name = storageKey(type);
-    std::optional<std::string> text;
+    if (name == nullptr) return false;
+    // The text and its cipher are written into buffers kept between saves.
     if (type == Types::Meter && MgMeter::Instance != nullptr)
-        text = MgMeter::Instance->Save();
+        MgMeter::Instance->SaveTo(_text);
     else if (type == Types::Option && MgOption::Instance != nullptr)
-        text = MgOption::Instance->Save();
-    if (name == nullptr || !text) return false;
-    const auto encrypted = MgCrypto::Encrypt(*text, _k);
-    _lastSaveFailed = !encrypted || !_store.SetString(name, *encrypted);
+        MgOption::Instance->SaveTo(_text);
+    else
+        return false;
+    const bool encrypted = _cipher.Encrypt(_text, _stored);
+    _lastSaveFailed = !encrypted || !_store.SetString(name, _stored);
     if (!_lastSaveFailed) return true;
     ++_numFailedSaves;
     _lastSaveError = encrypted ? _store.WriteError() : "the record could not be encrypted";

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "events/MgEvent.h"
+#include "progress/MgRecordCipher.h"
 
 class MgGameContext;
 class MgKeyValueStore;
@@ -65,4 +66,7 @@ private:
     std::int64_t _numFailedSaves = 0;
     bool _lastSaveFailed = false;
     std::string _lastSaveError;
+    MgRecordCipher _cipher;
+    std::string _text;
+    std::string _stored;
 };

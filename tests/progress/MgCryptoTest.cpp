@@ -1,5 +1,7 @@
 #include "progress/MgCrypto.h"
 
+#include "progress/MgRecordCipher.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -39,6 +41,19 @@ TEST(MgCrypto, DecryptReturnsWhatEncryptWasGiven) {
         EXPECT_EQ(MgCrypto::Decrypt(*cipher, "plumtavek"), text);
         EXPECT_NE(MgCrypto::Decrypt(*cipher, "plumtaveK"), text);
     }
+}
+
+TEST(MgCrypto, AKeptCipherWritesEveryRecordAsAFreshOneWould) {
+    // Each record starts its own chain: nothing of the last record carries into the next.
+    MgRecordCipher cipher("plumtavek");
+    std::string text;
+    const std::string records[] = {optionText, R"({"level":3,"credits":-5})", "", optionText,
+                                   std::string(100, 'z')};
+    for (const std::string& record : records) {
+        ASSERT_TRUE(cipher.Encrypt(record, text));
+        EXPECT_EQ(text, MgCrypto::Encrypt(record, "plumtavek"));
+    }
+    EXPECT_EQ(text.size() % 4, 0u);
 }
 
 TEST(MgCrypto, OnlyTheFirstSixteenKeyBytesCount) {
