@@ -20,7 +20,26 @@ build="${FUZZ_BUILD_DIR:-build/fuzz}"
 cmake -S fuzz -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$build" -j"$(nproc)" >/dev/null
 mkdir -p "$build/corpus"
-echo "fuzz: running the record fuzzer for ${seconds} s"
+log="$build/fuzz.log"
+echo "fuzz: running the record fuzzer for ${seconds} s (its whole output goes to $log)"
+before=$(find "$build/corpus" -type f | wc -l)
+status=0
 "$build/matgo_fuzz_record" -max_total_time="$seconds" -max_len=4096 -print_final_stats=1 \
-  -artifact_prefix="$build/" "$@" "$build/corpus" fuzz/seeds 2>&1 | tail -n 12
-exit "${PIPESTATUS[0]}"
+  -artifact_prefix="$build/" "$@" "$build/corpus" fuzz/seeds >"$log" 2>&1 || status=$?
+stat() { sed -n "s/^stat::$1: *//p" "$log" | tail -n 1; }
+runs=$(stat number_of_executed_units)
+rate=$(stat average_exec_per_sec)
+after=$(find "$build/corpus" -type f | wc -l)
+crash=$(sed -n 's/.*Test unit written to \(.*\)$/\1/p' "$log" | tail -n 1)
+speed=""
+[ "${rate:-0}" -gt 0 ] && speed=" ($rate a second)"
+echo "fuzz: ${runs:-0} runs$speed, $((after - before)) new inputs ($after in $build/corpus)"
+if [ -n "$crash" ] || [ "$status" -ne 0 ]; then
+  # The sanitizer's report, from its first line to its summary.
+  sed -n '/^==[0-9]*==\(ERROR\|WARNING\)\|runtime error\|deadly signal/,/^SUMMARY/p' "$log" |
+    head -n 60
+  echo "fuzz: 1 crash (exit status $status); its input is ${crash:-not saved}"
+  [ -z "$crash" ] || echo "fuzz: replay it with $build/matgo_fuzz_record $crash"
+  exit "$status"
+fi
+echo "fuzz: no crash"

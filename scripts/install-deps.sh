@@ -9,7 +9,8 @@ packages=(
   # core
   nlohmann-json3-dev libssl-dev openssl
   # platform
-  libsqlite3-dev libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libfontconfig-dev
+  libsqlite3-dev libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libfontconfig-dev libasound2-dev
+  libx11-dev
   libcairo2-dev libespeak-ng-dev espeak-ng-data fonts-nanum fonts-noto-cjk
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool imagemagick x11-utils sqlite3

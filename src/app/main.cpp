@@ -15,8 +15,10 @@
 #include "platform/MgPointerRouter.h"
 #include "platform/MgRuntime.h"
 #include "platform/MgSqliteKeyValueStore.h"
+#include "platform/MgTexture.h"
 #include "platform/headless/MgHeadlessBackend.h"
 #include "progress/MgRecovery.h"
+#include "scene/MgAppIcon.h"
 #include "scene/MgDemoScene.h"
 #include "scene/MgGallery.h"
 #include "scene/MgGallerySheet.h"
@@ -27,6 +29,9 @@
 
 namespace {
 
+// Large enough for a task switcher's view; smaller places scale it down.
+constexpr int WindowIconSize = 128;
+
 std::unique_ptr<MgBackend> makeBackend(const MgCommandLine& options) {
     if (options.headless)
         return std::make_unique<MgHeadlessBackend>(options.windowWidth, options.windowHeight);
@@ -34,6 +39,8 @@ std::unique_ptr<MgBackend> makeBackend(const MgCommandLine& options) {
     MgWindowOptions window;
     window.width = options.windowWidth;
     window.height = options.windowHeight;
+    MgPicture icon = MgAppIcon::Render(WindowIconSize);
+    window.icon = MgTexture::FromRgba(icon.width, icon.height, std::move(icon.rgba));
     return MgSdlBackend::Create(window);
 #else
     std::fputs("matgo: this build has no window backend\n", stderr);

@@ -37,6 +37,8 @@ struct MgWindowOptions {
     int width = 540;
     int height = 960;
     std::string title = "맞고";
+    // The window's icon (none: the desktop's default).
+    std::shared_ptr<const MgTexture> icon;
 };
 
 // What the main loop asks of a platform backend (SDL in platform/sdl/, headless in

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <alsa/asoundlib.h>
 
 #include <algorithm>
 #include <cmath>
@@ -11,6 +12,11 @@
 namespace {
 constexpr int kFrequency = 44100;
 constexpr int kChunkFrames = 1024;
+
+// The ALSA library prints a line of its own for every step of a device search that fails (eight
+// on a machine without a sound card) before SDL gives up on it; the game says once, in its own
+// words, that it plays silently.
+void quietAlsa(const char*, int, const char*, int, const char*, ...) {}
 }  // namespace
 
 MgSdlAudioDevice::Sound::~Sound() {
@@ -43,6 +49,8 @@ bool MgSdlAudioDevice::_tryOpen(int channels) {
 
 bool MgSdlAudioDevice::Open(int channels) {
     if (_open) return true;
+    // SDL loads the same libasound.so.2 when it tries ALSA, so the handler reaches its search.
+    snd_lib_error_set_handler(quietAlsa);
     if (_tryOpen(channels)) return true;
     const std::string problem = SDL_GetError();
     // No device (or no sound server): the dummy driver keeps every sound's timing.

@@ -15,6 +15,7 @@
 #include "platform/MgText.h"
 #include "platform/MgTexture.h"
 #include "platform/sdl/MgSdlScreenshot.h"
+#include "platform/sdl/MgSdlX11.h"
 
 namespace {
 
@@ -87,6 +88,7 @@ bool MgSdlBackend::open(const MgWindowOptions& options) {
         std::fprintf(stderr, "matgo: cannot open a window: %s\n", error.c_str());
         return false;
     }
+    if (options.icon) _window.SetIcon(*options.icon);
     _fonts = std::make_unique<MgSdlFontCache>();
     _texts = std::make_unique<MgSdlTextPictures>(_window.Renderer(), *_fonts);
     _audio.Open(static_cast<int>(_channels.size()));
@@ -163,6 +165,11 @@ MgScreenInfo MgSdlBackend::Screen() const {
 }
 
 void MgSdlBackend::PollInput(std::vector<MgInputEvent>& events) {
+    if (MgSdlX11::WindowGone() && !_quitForGoneWindow) {
+        // Another program took the window away: the game ends as if it had been closed.
+        _quitForGoneWindow = true;
+        events.push_back({MgInputEvent::Types::Quit});
+    }
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         if (event.type == SDL_RENDER_DEVICE_RESET) {

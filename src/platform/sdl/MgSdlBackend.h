@@ -72,6 +72,7 @@ private:
     int _frameWidth = 0;
     int _frameHeight = 0;
     bool _drawn = false;
+    bool _quitForGoneWindow = false;
     std::uint64_t _frameCount = 0;
 
     double _lastFrameTime = -1.0;

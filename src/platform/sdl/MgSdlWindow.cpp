@@ -2,6 +2,11 @@
 
 #include <SDL.h>
 
+#include <cstdint>
+
+#include "platform/MgTexture.h"
+#include "platform/sdl/MgSdlX11.h"
+
 MgSdlWindow::~MgSdlWindow() {
     Close();
 }
@@ -78,17 +83,33 @@ bool MgSdlWindow::Open(const std::string& title, int width, int height, std::str
     if (SDL_GetRendererInfo(_renderer, &info) == 0)
         _vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+    // After the renderer: an accelerated one may have made the window anew.
+    MgSdlX11::Adopt(_window, title);
     return true;
 }
 
 void MgSdlWindow::Close() {
     if (_renderer) SDL_DestroyRenderer(_renderer);
-    if (_window) SDL_DestroyWindow(_window);
+    if (_window) {
+        SDL_DestroyWindow(_window);
+        MgSdlX11::Release();
+    }
     _renderer = nullptr;
     _window = nullptr;
     if (_videoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     _videoStarted = false;
     _vsync = false;
+}
+
+void MgSdlWindow::SetIcon(const MgTexture& icon) {
+    if (!_window) return;
+    // SDL copies the pixels into the window's property; the surface only lends them.
+    auto* pixels = const_cast<std::uint8_t*>(icon.Pixels().data());
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+        pixels, icon.Width(), icon.Height(), 32, icon.Width() * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) return;
+    SDL_SetWindowIcon(_window, surface);
+    SDL_FreeSurface(surface);
 }
 
 void MgSdlWindow::Sizes(int& windowWidth, int& windowHeight, int& pixelWidth,

@@ -2,6 +2,7 @@
 
 #include <string>
 
+class MgTexture;
 struct SDL_Window;
 struct SDL_Renderer;
 
@@ -18,6 +19,8 @@ public:
     // False, with the reason in error, when no display or renderer is available.
     bool Open(const std::string& title, int width, int height, std::string& error);
     void Close();
+    // Shows the picture as the window's icon (task bar, window list, title bar).
+    void SetIcon(const MgTexture& icon);
 
     SDL_Window* Window() const { return _window; }
     SDL_Renderer* Renderer() const { return _renderer; }

@@ -1,0 +1,99 @@
+#!/usr/bin/env bash
+# The window as other programs see it: its title in every X property that holds one (the legacy
+# WM_NAME and WM_ICON_NAME too), its icon, no complaints of the sound library on a machine without
+# a sound card, and closing it from outside ends the game cleanly with status 0, both when asked
+# as a window manager asks (WM_DELETE_WINDOW) and when the window is destroyed under it.
+# Exits 77 (skipped) where this cannot run: no Xvfb, xdotool or xprop, or no X server starts.
+set -uo pipefail
+
+matgo=${1:?usage: window_title_close.sh PATH_TO_MATGO PATH_TO_CLOSE_WINDOW}
+close_window=${2:?usage: window_title_close.sh PATH_TO_MATGO PATH_TO_CLOSE_WINDOW}
+skip() { echo "SKIPPED: $*"; exit 77; }
+fail() {
+    echo "FAILED: $*"
+    [ -f "$tmp/out" ] && sed 's/^/  matgo: /' "$tmp/out"
+    exit 1
+}
+
+for tool in Xvfb xdotool xprop; do
+    command -v "$tool" >/dev/null 2>&1 || skip "$tool is not installed (scripts/install-deps.sh)"
+done
+
+tmp=$(mktemp -d)
+xvfb=
+game=
+cleanup() {
+    [ -n "$game" ] && kill -9 "$game" 2>/dev/null
+    if [ -n "$xvfb" ]; then
+        kill "$xvfb" 2>/dev/null
+        wait "$xvfb" 2>/dev/null
+    fi
+    rm -rf "$tmp"
+}
+trap cleanup EXIT
+
+exec 9>"$tmp/display"
+Xvfb -displayfd 9 -screen 0 1280x1024x24 -nolisten tcp >"$tmp/xvfb.log" 2>&1 &
+xvfb=$!
+exec 9>&-
+for _ in $(seq 100); do
+    [ -s "$tmp/display" ] && break
+    kill -0 "$xvfb" 2>/dev/null || break
+    sleep 0.1
+done
+[ -s "$tmp/display" ] || skip "no X server could be started: $(tail -n 3 "$tmp/xvfb.log")"
+export DISPLAY=":$(tr -d '[:space:]' <"$tmp/display")"
+unset WAYLAND_DISPLAY SDL_VIDEODRIVER
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+# The property values are read back as UTF-8 whatever the test's own locale.
+export LC_ALL=C.UTF-8
+
+# Starts the game and sets $window once its window is shown.
+start() {
+    "$matgo" --frames 36000 --data-dir "$tmp/data" --screenshot "$tmp/shot.png" >"$tmp/out" 2>&1 &
+    game=$!
+    window=
+    for _ in $(seq 150); do
+        window=$(xdotool search --onlyvisible --pid "$game" 2>/dev/null | head -n 1)
+        [ -n "$window" ] && break
+        kill -0 "$game" 2>/dev/null || fail "matgo ended before its window appeared"
+        sleep 0.2
+    done
+    [ -n "$window" ] || fail "no window appeared"
+    # The names and the icon are set once the renderer stands, the icon last.
+    for _ in $(seq 100); do
+        # (grep reads the whole answer: quitting early would break xprop's pipe)
+        [ "$(xprop -id "$window" _NET_WM_ICON | grep -c 'Icon (')" -gt 0 ] && return 0
+        sleep 0.1
+    done
+}
+
+# Waits for the game to end by itself; fails unless it ends with status 0.
+ends_cleanly() {
+    for _ in $(seq 150); do
+        kill -0 "$game" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill -0 "$game" 2>/dev/null && fail "matgo did not end when its window was $1"
+    wait "$game"
+    local status=$?
+    game=
+    [ "$status" -eq 0 ] || fail "matgo exited with status $status when its window was $1"
+    grep -q '^X Error' "$tmp/out" && fail "an X error was reported when the window was $1"
+    grep -q 'screenshot written' "$tmp/out" || fail "no last frame was written when the window was $1"
+}
+
+start
+for property in WM_NAME _NET_WM_NAME WM_ICON_NAME _NET_WM_ICON_NAME; do
+    value=$(xprop -id "$window" "$property")
+    grep -q '= "맞고"$' <<<"$value" || fail "the window's $property is not \"맞고\": $value"
+done
+[ "$(xprop -id "$window" _NET_WM_ICON | grep -c 'Icon (')" -gt 0 ] || fail "the window has no icon"
+grep -q '^ALSA lib' "$tmp/out" && fail "the sound library printed lines of its own"
+"$close_window" "$window" || fail "could not ask the window to close"
+ends_cleanly "asked to close"
+
+start
+xdotool windowclose "$window"
+ends_cleanly "destroyed by another program"
+echo "the title is right in every property; closed or destroyed, the game ends with status 0"
