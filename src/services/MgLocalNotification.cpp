@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/MgRandom.h"
+#include "core/MgViewRandom.h"
 #include "services/MgNotificationService.h"
 
 std::chrono::system_clock::time_point MgLocalNotification::LocalDaysLater(
@@ -32,10 +32,10 @@ void MgLocalNotification::OnStart() {
     std::vector<MgNotificationService::Notification> schedule;
     // 3.-4. A title, then a text, drawn for each reminder on its own.
     for (const int days : DaysAhead) {
-        const auto title =
-            Titles[static_cast<std::size_t>(MgRandom::Range(0, static_cast<int>(Titles.size())))];
+        const auto title = Titles[static_cast<std::size_t>(
+            MgViewRandom::Range(0, static_cast<int>(Titles.size())))];
         const auto text =
-            Texts[static_cast<std::size_t>(MgRandom::Range(0, static_cast<int>(Texts.size())))];
+            Texts[static_cast<std::size_t>(MgViewRandom::Range(0, static_cast<int>(Texts.size())))];
         schedule.push_back(
             {channel.id, std::string(title), std::string(text), LocalDaysLater(now, days)});
     }

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+
+// The keys the game answers besides the back key: the letters of the dialogs' answers (Y yes,
+// N no, G go, S stop, by the letter on the key), Enter, the arrows and the digits (by the key's
+// place, so that any keyboard layout has them).
+enum class MgKeyTypes {
+    Yes,
+    No,
+    Go,
+    Stop,
+    Enter,
+    Left,
+    Right,
+    Up,
+    Down,
+    Digit0,
+    Digit1,
+    Digit2,
+    Digit3,
+    Digit4,
+    Digit5,
+    Digit6,
+    Digit7,
+    Digit8,
+    Digit9,
+    Count,
+};
+
+// Which of those keys went down in this frame. The runtime sets it from the backend's input at
+// the start of each frame (a held key counts once); views read it in their update. Tests press
+// a key by injecting an MgInputEvent of type Key.
+class MgKeys {
+public:
+    static bool WentDown(MgKeyTypes key) { return _down[index(key)]; }
+    static bool AnyWentDown() {
+        for (const bool down : _down)
+            if (down) return true;
+        return false;
+    }
+
+    // Used by the runtime.
+    static void Clear() { _down.fill(false); }
+    static void Press(MgKeyTypes key) { _down[index(key)] = true; }
+
+private:
+    static constexpr std::size_t Count = static_cast<std::size_t>(MgKeyTypes::Count);
+    static std::size_t index(MgKeyTypes key) {
+        const auto i = static_cast<std::size_t>(key);
+        return i < Count ? i : 0;
+    }
+    static inline std::array<bool, Count> _down{};
+};
