@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/MgKeys.h"
+
 // What a backend reports from its input, in canvas units (y up). A backend maps window
 // coordinates to the canvas and drops pointer input that falls outside it, and reports a touch
 // once (not also as the mouse event the system synthesizes from it).
@@ -14,6 +16,8 @@ struct MgInputEvent {
         Back,
         // The window was closed.
         Quit,
+        // One of the answer keys went down (`key`).
+        Key,
     };
 
     Types type = Types::PointerMove;
@@ -22,4 +26,5 @@ struct MgInputEvent {
     bool touch = false;
     float x = 0.0f;
     float y = 0.0f;
+    MgKeyTypes key = MgKeyTypes::Enter;
 };

@@ -118,6 +118,7 @@ void MgPointerRouter::Dispatch(MgNode& root, const MgInputEvent& event) {
         }
         case T::Back:
         case T::Quit:
+        case T::Key:
             break;
     }
 }

@@ -6,12 +6,14 @@
 #include "platform/MgApplication.h"
 #include "platform/MgBackKey.h"
 #include "platform/MgBackend.h"
+#include "platform/MgKeys.h"
 #include "platform/MgScreen.h"
 #include "platform/MgTime.h"
 
 MgRuntime::MgRuntime(MgBackend& backend) : _backend(backend) {
     MgTime::Reset();
     MgBackKey::Set(false);
+    MgKeys::Clear();
     MgApplication::ClearQuit();
     MgBackend::SetCurrent(&backend);
     MgScreen::Set(backend.Screen());
@@ -76,10 +78,14 @@ void MgRuntime::handleInput() {
     _events.insert(_events.end(), _injected.begin(), _injected.end());
     _injected.clear();
     bool back = false;
+    MgKeys::Clear();
     for (const MgInputEvent& e : _events) {
         switch (e.type) {
             case MgInputEvent::Types::Back:
                 back = true;
+                break;
+            case MgInputEvent::Types::Key:
+                MgKeys::Press(e.key);
                 break;
             case MgInputEvent::Types::Quit:
                 MgApplication::Quit();

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/MgBackKey.h"
+#include "platform/MgKeys.h"
 #include "platform/MgNode.h"
 #include "platform/MgPointerHandler.h"
 #include "platform/MgRuntime.h"
@@ -108,12 +109,19 @@ TEST_F(Pointer, ANodeThatGoesWhilePressedIsForgotten) {
     EXPECT_EQ(events, (std::vector<std::string>{"ok enter", "ok down"}));
 }
 
-TEST_F(Pointer, BackKeyIsSeenForOneFrame) {
+TEST_F(Pointer, BackKeyAndAnswerKeysAreSeenForOneFrame) {
     runtime.Inject({T::Back});
+    MgInputEvent yes;
+    yes.type = T::Key;
+    yes.key = MgKeyTypes::Yes;
+    runtime.Inject(yes);
     runtime.Frame();
     EXPECT_TRUE(MgBackKey::WentDown());
+    EXPECT_TRUE(MgKeys::WentDown(MgKeyTypes::Yes));
+    EXPECT_FALSE(MgKeys::WentDown(MgKeyTypes::No));
     runtime.Frame();
     EXPECT_FALSE(MgBackKey::WentDown());
+    EXPECT_FALSE(MgKeys::AnyWentDown());
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <optional>
+
 namespace {
 using Types = MgInputEvent::Types;
 
@@ -14,6 +16,50 @@ MgInputEvent pointerEvent(Types type, int id, bool touch, MgSdlCanvasFit::Point 
     e.y = p.y;
     return e;
 }
+
+// The letters by what the key says on the user's layout; Enter, the arrows and the digits by
+// where the key sits.
+std::optional<MgKeyTypes> answerKey(const SDL_Keysym& key) {
+    switch (key.sym) {
+        case SDLK_y:
+            return MgKeyTypes::Yes;
+        case SDLK_n:
+            return MgKeyTypes::No;
+        case SDLK_g:
+            return MgKeyTypes::Go;
+        case SDLK_s:
+            return MgKeyTypes::Stop;
+        default:
+            break;
+    }
+    switch (key.scancode) {
+        case SDL_SCANCODE_RETURN:
+        case SDL_SCANCODE_RETURN2:
+        case SDL_SCANCODE_KP_ENTER:
+            return MgKeyTypes::Enter;
+        case SDL_SCANCODE_LEFT:
+            return MgKeyTypes::Left;
+        case SDL_SCANCODE_RIGHT:
+            return MgKeyTypes::Right;
+        case SDL_SCANCODE_UP:
+            return MgKeyTypes::Up;
+        case SDL_SCANCODE_DOWN:
+            return MgKeyTypes::Down;
+        case SDL_SCANCODE_0:
+        case SDL_SCANCODE_KP_0:
+            return MgKeyTypes::Digit0;
+        default:
+            break;
+    }
+    // SDL counts 1 to 9 in a row, on the main block and on the keypad alike.
+    if (key.scancode >= SDL_SCANCODE_1 && key.scancode <= SDL_SCANCODE_9)
+        return static_cast<MgKeyTypes>(static_cast<int>(MgKeyTypes::Digit1) +
+                                       (key.scancode - SDL_SCANCODE_1));
+    if (key.scancode >= SDL_SCANCODE_KP_1 && key.scancode <= SDL_SCANCODE_KP_9)
+        return static_cast<MgKeyTypes>(static_cast<int>(MgKeyTypes::Digit1) +
+                                       (key.scancode - SDL_SCANCODE_KP_1));
+    return std::nullopt;
+}
 }  // namespace
 
 void MgSdlInput::Translate(const SDL_Event& event, std::vector<MgInputEvent>& out) {
@@ -22,10 +68,17 @@ void MgSdlInput::Translate(const SDL_Event& event, std::vector<MgInputEvent>& ou
             out.push_back({Types::Quit});
             break;
         case SDL_KEYDOWN:
-            if (event.key.repeat == 0 && (event.key.keysym.scancode == SDL_SCANCODE_ESCAPE ||
-                                          event.key.keysym.scancode == SDL_SCANCODE_AC_BACK ||
-                                          event.key.keysym.sym == SDLK_AC_BACK))
+            if (event.key.repeat != 0) break;
+            if (event.key.keysym.scancode == SDL_SCANCODE_ESCAPE ||
+                event.key.keysym.scancode == SDL_SCANCODE_AC_BACK ||
+                event.key.keysym.sym == SDLK_AC_BACK) {
                 out.push_back({Types::Back});
+            } else if (const auto key = answerKey(event.key.keysym)) {
+                MgInputEvent e;
+                e.type = Types::Key;
+                e.key = *key;
+                out.push_back(e);
+            }
             break;
         case SDL_MOUSEMOTION:
             if (event.motion.which != SDL_TOUCH_MOUSEID)

@@ -46,10 +46,11 @@ protected:
         e.tfinger.y = y;
         return e;
     }
-    static SDL_Event Key(SDL_Scancode code, Uint8 repeat = 0) {
+    static SDL_Event Key(SDL_Scancode code, Uint8 repeat = 0, SDL_Keycode sym = 0) {
         SDL_Event e{};
         e.type = SDL_KEYDOWN;
         e.key.keysym.scancode = code;
+        e.key.keysym.sym = sym;
         e.key.repeat = repeat;
         return e;
     }
@@ -134,6 +135,35 @@ TEST_F(MgSdlInputTest, EscapeAndThePlatformBackButtonAreTheBackKey) {
     SDL_Event quit{};
     quit.type = SDL_QUIT;
     EXPECT_EQ(TypesOf(Send(quit)), std::vector<Types>{Types::Quit});
+}
+
+TEST_F(MgSdlInputTest, AnswerKeysGoByTheLetterOnTheKeyAndDigitsByTheirPlace) {
+    struct Case {
+        SDL_Scancode code;
+        SDL_Keycode sym;
+        MgKeyTypes key;
+    };
+    // On a German layout the key at Z's place says Y.
+    const Case cases[] = {
+        {SDL_SCANCODE_Z, SDLK_y, MgKeyTypes::Yes},
+        {SDL_SCANCODE_N, SDLK_n, MgKeyTypes::No},
+        {SDL_SCANCODE_G, SDLK_g, MgKeyTypes::Go},
+        {SDL_SCANCODE_S, SDLK_s, MgKeyTypes::Stop},
+        {SDL_SCANCODE_RETURN, 0, MgKeyTypes::Enter},
+        {SDL_SCANCODE_KP_ENTER, 0, MgKeyTypes::Enter},
+        {SDL_SCANCODE_LEFT, 0, MgKeyTypes::Left},
+        {SDL_SCANCODE_DOWN, 0, MgKeyTypes::Down},
+        {SDL_SCANCODE_1, SDLK_AMPERSAND, MgKeyTypes::Digit1},
+        {SDL_SCANCODE_0, 0, MgKeyTypes::Digit0},
+        {SDL_SCANCODE_KP_9, 0, MgKeyTypes::Digit9},
+    };
+    for (const Case& c : cases) {
+        const auto out = Send(Key(c.code, 0, c.sym));
+        ASSERT_EQ(TypesOf(out), std::vector<Types>{Types::Key}) << SDL_GetScancodeName(c.code);
+        EXPECT_EQ(out[0].key, c.key) << SDL_GetScancodeName(c.code);
+    }
+    EXPECT_TRUE(Send(Key(SDL_SCANCODE_RETURN, 1)).empty()) << "a held key is one press";
+    EXPECT_TRUE(Send(Key(SDL_SCANCODE_Y, 0, SDLK_z)).empty());
 }
 
 TEST_F(MgSdlInputTest, LeavingTheWindowEndsTheHover) {
