@@ -14,6 +14,8 @@ packages=(
   libcairo2-dev libespeak-ng-dev espeak-ng-data fonts-nanum fonts-noto-cjk
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool imagemagick x11-utils sqlite3
+  # packaging: the validators of the desktop entry and the AppStream metadata, the Debian tools
+  desktop-file-utils appstream dpkg-dev
 )
 
 missing=()
