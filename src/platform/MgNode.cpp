@@ -5,6 +5,7 @@
 #include "platform/MgCloneMap.h"
 #include "platform/MgPointerRouter.h"
 #include "platform/MgScene.h"
+#include "platform/MgScreen.h"
 #include "platform/MgTween.h"
 #include "platform/MgView.h"
 
@@ -24,7 +25,11 @@ MgNode& MgNode::AddChild(std::unique_ptr<MgNode> child) {
     added._parent = this;
     _children.push_back(std::move(child));
     if (added._scene != _scene) added.setScene(_scene);
-    if (_scene != nullptr) added.refreshViews();
+    if (_scene != nullptr) {
+        // Placed before its views are created, so that they see where they are.
+        added.ApplyLayout();
+        added.refreshViews();
+    }
     return added;
 }
 
@@ -235,6 +240,7 @@ std::unique_ptr<MgNode> MgNode::cloneInto(
     copy->_rotation = _rotation;
     copy->_opacity = _opacity;
     copy->_hitRect = _hitRect;
+    copy->_layout = _layout;
     copy->_hitEnabled = _hitEnabled;
     copy->_active = _active;
     map.AddNode(this, copy.get());
@@ -251,4 +257,42 @@ std::unique_ptr<MgNode> MgNode::cloneInto(
     for (const auto& c : _children)
         copy->AddChild(c->cloneInto(map, late));
     return copy;
+}
+
+void MgNode::SetLayout(const MgLayout& layout) {
+    _layout = layout;
+    if (_scene != nullptr) ApplyLayout();
+}
+
+MgRect MgNode::Rect() const {
+    if (_layout) {
+        const MgRect parent = _parent != nullptr ? _parent->Rect() : MgRect{};
+        const float w =
+            (_layout->anchorMax.x - _layout->anchorMin.x) * parent.width + _layout->size.x;
+        const float h =
+            (_layout->anchorMax.y - _layout->anchorMin.y) * parent.height + _layout->size.y;
+        return {-_layout->pivot.x * w, -_layout->pivot.y * h, w, h};
+    }
+    if (_parent == nullptr)
+        return _scene != nullptr && &_scene->Root() == this
+                   ? MgRect{0.0f, 0.0f, MgScreen::CanvasWidth, MgScreen::CanvasHeight()}
+                   : MgRect{};
+    const MgRect parent = _parent->Rect();
+    const float sx = _scale.x != 0.0f ? _scale.x : 1.0f;
+    const float sy = _scale.y != 0.0f ? _scale.y : 1.0f;
+    return {(parent.x - _position.x) / sx, (parent.y - _position.y) / sy, parent.width / sx,
+            parent.height / sy};
+}
+
+void MgNode::ApplyLayout() {
+    if (_layout) {
+        const MgRect parent = _parent != nullptr ? _parent->Rect() : MgRect{};
+        const MgLayout& l = *_layout;
+        const float fx = l.anchorMin.x + (l.anchorMax.x - l.anchorMin.x) * l.pivot.x;
+        const float fy = l.anchorMin.y + (l.anchorMax.y - l.anchorMin.y) * l.pivot.y;
+        _position.x = parent.x + parent.width * fx + l.offset.x;
+        _position.y = parent.y + parent.height * fy + l.offset.y;
+    }
+    for (auto& child : _children)
+        child->ApplyLayout();
 }

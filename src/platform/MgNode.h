@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/MgAffine.h"
+#include "platform/MgLayout.h"
 #include "platform/MgPart.h"
 #include "platform/MgRect.h"
 #include "platform/MgVec3.h"
@@ -71,6 +72,19 @@ public:
     void SetLocalRotation(float degrees) { _rotation = degrees; }
     float Opacity() const { return _opacity; }
     void SetOpacity(float opacity) { _opacity = opacity; }
+
+    // Layout (see MgLayout): a node with one is placed in its parent's rectangle at once when
+    // it is in the scene, and again whenever the canvas or the safe area changes.
+    const std::optional<MgLayout>& Layout() const { return _layout; }
+    void SetLayout(const MgLayout& layout);
+    void ClearLayout() { _layout.reset(); }
+    // The node's rectangle in its local units. With a layout: the laid-out rectangle around
+    // its pivot. The canvas (the scene's root): (0, 0) to its width and height. Any other node
+    // passes its parent's rectangle through, in its own units (its rotation aside); a detached
+    // root has an empty one.
+    MgRect Rect() const;
+    // Places the node (when it has a layout) and every node with a layout under it, now.
+    void ApplyLayout();
 
     MgAffine LocalTransform() const { return MgAffine::Local(_position, _rotation, _scale); }
     MgAffine WorldTransform() const;
@@ -141,6 +155,7 @@ private:
     float _rotation = 0.0f;
     float _opacity = 1.0f;
     std::optional<MgRect> _hitRect;
+    std::optional<MgLayout> _layout;
     bool _hitEnabled = true;
     bool _active = true;
     bool _tornDown = false;

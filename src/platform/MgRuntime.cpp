@@ -7,6 +7,7 @@
 #include "platform/MgBackKey.h"
 #include "platform/MgBackend.h"
 #include "platform/MgKeys.h"
+#include "platform/MgNode.h"
 #include "platform/MgScreen.h"
 #include "platform/MgTime.h"
 
@@ -41,6 +42,7 @@ void MgRuntime::Frame(std::optional<double> dt) {
     _firstFrame = false;
     MgTime::Advance(step);
     MgScreen::Set(_backend.Screen());
+    _layOutOnScreenChange();
     if (MgApplication::TargetFrameRate() != _targetFrameRate) {
         _targetFrameRate = MgApplication::TargetFrameRate();
         _backend.SetTargetFrameRate(_targetFrameRate);
@@ -102,4 +104,13 @@ void MgRuntime::RunFor(double seconds, double step) {
     const double end = MgTime::TimeExact() + seconds;
     while (MgTime::TimeExact() + 1e-9 < end)
         Frame(step);
+}
+
+void MgRuntime::_layOutOnScreenChange() {
+    const float canvasHeight = MgScreen::CanvasHeight();
+    const MgRect safeArea = MgScreen::SafeArea();
+    if (canvasHeight == _laidOutCanvasHeight && safeArea == _laidOutSafeArea) return;
+    _laidOutCanvasHeight = canvasHeight;
+    _laidOutSafeArea = safeArea;
+    _scene.Root().ApplyLayout();
 }

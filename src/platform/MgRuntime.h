@@ -7,6 +7,7 @@
 #include "platform/MgDrawList.h"
 #include "platform/MgInputEvent.h"
 #include "platform/MgPointerRouter.h"
+#include "platform/MgRect.h"
 #include "platform/MgScene.h"
 #include "platform/MgSequencer.h"
 #include "platform/MgTime.h"
@@ -17,8 +18,9 @@ class MgBackend;
 // The engine under the views: the scene, the sequencer, the tweens and the pointer routing, run
 // one frame at a time on a backend. Building one resets the game clock; it becomes the backend's
 // current one. Frame order:
-//   1. clock: the backend's step (or the one given), MgTime advances; the screen is read and a
-//      changed MgApplication::TargetFrameRate handed to the backend;
+//   1. clock: the backend's step (or the one given), MgTime advances; the screen is read (when
+//      the canvas or the safe area changed, every layout is applied again) and a changed
+//      MgApplication::TargetFrameRate handed to the backend;
 //   2. input: back key, pointer events to the nodes, quit;
 //   3. tweens, then the sequences that are due;
 //   4. every-frame views (OnStart of new ones, OnUpdate);
@@ -62,6 +64,7 @@ public:
 
 private:
     void handleInput();
+    void _layOutOnScreenChange();
 
     MgBackend& _backend;
     MgSequencer _sequencer;
@@ -75,4 +78,7 @@ private:
     bool _drawing = true;
     bool _firstFrame = true;
     int _targetFrameRate = 0;
+    // What the layouts were last applied for; never yet at first.
+    float _laidOutCanvasHeight = -1.0f;
+    MgRect _laidOutSafeArea{-1.0f, -1.0f, -1.0f, -1.0f};
 };
