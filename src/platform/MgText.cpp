@@ -1,16 +1,82 @@
-#include <atomic>
-
 #include "platform/MgText.h"
+
+#include <algorithm>
+#include <atomic>
 
 #include "platform/MgBackend.h"
 #include "platform/MgDrawList.h"
 
 namespace {
+
 std::uint64_t nextRevision() {
     // Atomic: card pictures are painted on a worker thread.
     static std::atomic<std::uint64_t> revision{0};
     return revision.fetch_add(1, std::memory_order_relaxed) + 1;
 }
+
+MgTextMetrics measure(std::string_view text, const MgFont& font, float size) {
+    MgBackend* backend = MgBackend::Current();
+    return backend != nullptr ? backend->MeasureText(text, font, size)
+                              : MgBackend::EstimateText(text, size);
+}
+
+float widestLine(std::string_view text, const MgFont& font, float size) {
+    float widest = 0.0f;
+    for (std::size_t start = 0; start <= text.size();) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string_view::npos) end = text.size();
+        widest = std::max(widest, measure(text.substr(start, end - start), font, size).width);
+        start = end + 1;
+    }
+    return widest;
+}
+
+// Length of the UTF-8 sequence that starts with this byte (1 for a stray continuation byte).
+std::size_t sequenceLength(unsigned char lead) {
+    return lead >= 0xf0 ? 4 : lead >= 0xe0 ? 3 : lead >= 0xc0 ? 2 : 1;
+}
+
+// Appends one paragraph (no "\n" in it) to `out`, broken into lines no wider than `width`.
+void wrapParagraph(std::string_view paragraph, const MgFont& font, float size, float width,
+                   std::string& out) {
+    std::string line;
+    auto fits = [&](std::string_view candidate) {
+        return measure(candidate, font, size).width <= width;
+    };
+    auto flush = [&] {
+        if (!out.empty() && out.back() != '\n') out += '\n';
+        out += line;
+        line.clear();
+    };
+    std::size_t i = 0;
+    while (i < paragraph.size()) {
+        std::size_t space = paragraph.find(' ', i);
+        if (space == std::string_view::npos) space = paragraph.size();
+        const std::string_view word = paragraph.substr(i, space - i);
+        i = space + 1;
+        std::string candidate = line.empty() ? std::string(word) : line + " " + std::string(word);
+        if (fits(candidate)) {
+            line = std::move(candidate);
+            continue;
+        }
+        if (!line.empty()) flush();
+        if (fits(word)) {
+            line.assign(word);
+            continue;
+        }
+        // A word wider than the line on its own is broken between characters.
+        for (std::size_t c = 0; c < word.size();) {
+            const std::size_t n =
+                std::min(sequenceLength(static_cast<unsigned char>(word[c])), word.size() - c);
+            const std::string_view glyph = word.substr(c, n);
+            if (!line.empty() && !fits(line + std::string(glyph))) flush();
+            line += glyph;
+            c += n;
+        }
+    }
+    flush();
+}
+
 }  // namespace
 
 MgText::MgText(std::string text, float size, MgColor color, AlignTypes alignment)
@@ -36,24 +102,66 @@ void MgText::SetSize(float size) {
     changed();
 }
 
+void MgText::SetMaxWidth(float width, FitTypes fit) {
+    if (width == _maxWidth && fit == _fit) return;
+    _maxWidth = width;
+    _fit = fit;
+    changed();
+}
+
 void MgText::changed() {
     _revision = nextRevision();
 }
 
-float MgText::PreferredWidth() const {
-    if (_measuredRevision != _revision) {
-        MgBackend* backend = MgBackend::Current();
-        const MgTextMetrics m = backend != nullptr ? backend->MeasureText(_text, _font, _size)
-                                                   : MgBackend::EstimateText(_text, _size);
-        _measuredWidth = m.width;
-        _measuredHeight = m.height;
-        _measuredRevision = _revision;
+const std::string& MgText::ShownText() const {
+    _layOut();
+    return _shownText;
+}
+
+float MgText::ShownSize() const {
+    _layOut();
+    return _shownSize;
+}
+
+void MgText::_layOut() const {
+    if (_measuredRevision == _revision) return;
+    _measuredRevision = _revision;
+    _shownSize = _size;
+    if (!(_maxWidth > 0.0f) || _text.empty()) {
+        _shownText = _text;
+    } else if (_fit == FitTypes::Wrap) {
+        _shownText.clear();
+        const std::string_view rest = _text;
+        for (std::size_t start = 0; start <= rest.size();) {
+            std::size_t end = rest.find('\n', start);
+            if (end == std::string_view::npos) end = rest.size();
+            if (start > 0) _shownText += '\n';
+            wrapParagraph(rest.substr(start, end - start), _font, _size, _maxWidth, _shownText);
+            start = end + 1;
+        }
+    } else {
+        _shownText = _text;
+        // Widths follow the size nearly in proportion; hinting may leave a little over, so the
+        // size is lowered a few more steps when it does.
+        const float widest = widestLine(_text, _font, _size);
+        if (widest > _maxWidth) {
+            _shownSize = _size * _maxWidth / widest;
+            for (int i = 0; i < 8 && widestLine(_text, _font, _shownSize) > _maxWidth; ++i)
+                _shownSize *= 0.98f;
+        }
     }
+    const MgTextMetrics m = measure(_shownText, _font, _shownSize);
+    _measuredWidth = widestLine(_shownText, _font, _shownSize);
+    _measuredHeight = m.height;
+}
+
+float MgText::PreferredWidth() const {
+    _layOut();
     return _measuredWidth;
 }
 
 float MgText::PreferredHeight() const {
-    PreferredWidth();
+    _layOut();
     return _measuredHeight;
 }
 
@@ -77,6 +185,8 @@ void MgText::AppendDraw(MgDrawList& list, const MgAffine& world, float opacity) 
 std::unique_ptr<MgPart> MgText::Clone(const MgCloneMap&) const {
     auto copy = std::make_unique<MgText>(_text, _size, _color, _alignment);
     copy->_font = _font;
+    copy->_maxWidth = _maxWidth;
+    copy->_fit = _fit;
     copy->_enabled = _enabled;
     return copy;
 }

@@ -8,11 +8,17 @@
 #include "platform/MgFont.h"
 #include "platform/MgPart.h"
 
-// One line of UTF-8 text drawn at its node: horizontally placed by the alignment relative to the
-// node's origin, vertically centred on it. Size is the font's em size in canvas units.
+// UTF-8 text drawn at its node, in one or several lines ("\n" breaks a line): the block is
+// placed horizontally by the alignment relative to the node's origin (each line aligned within
+// the widest) and centred vertically on it. Size is the font's em size in canvas units.
+//
+// With a maximum width the text is fitted to it: Shrink lowers the size until the widest line
+// fits; Wrap breaks lines between words (inside a word only when the word alone is too wide).
+// What is drawn is ShownText() at ShownSize(); Text() and Size() stay as they were set.
 class MgText : public MgPart {
 public:
     enum class AlignTypes { Left = 0, Center = 1, Right = 2 };
+    enum class FitTypes { Shrink, Wrap };
 
     MgText() = default;
     MgText(std::string text, float size, MgColor color = MgColor::White(),
@@ -30,11 +36,19 @@ public:
     void SetColor(const MgColor& color) { _color = color; }
     AlignTypes Alignment() const { return _alignment; }
     void SetAlignment(AlignTypes alignment) { _alignment = alignment; }
+    // 0 for no limit.
+    float MaxWidth() const { return _maxWidth; }
+    FitTypes Fit() const { return _fit; }
+    void SetMaxWidth(float width, FitTypes fit = FitTypes::Shrink);
 
-    // The width the text needs in canvas units, measured by the backend with the real font (an
-    // estimate when no backend runs). Measured once per change of text, font or size.
+    // The text and size as drawn, after fitting.
+    const std::string& ShownText() const;
+    float ShownSize() const;
+
+    // The width the shown text needs in canvas units (its widest line), measured by the backend
+    // with the real font (an estimate when no backend runs). Measured once per change.
     float PreferredWidth() const;
-    // The line height in canvas units.
+    // The height of all its lines in canvas units.
     float PreferredHeight() const;
 
     // Bumped whenever what the glyphs look like changes (text, font, size; not the colour), so
@@ -46,13 +60,19 @@ public:
 
 private:
     void changed();
+    void _layOut() const;
 
     std::string _text;
     MgFont _font;
     float _size = 40.0f;
     MgColor _color = MgColor::White();
     AlignTypes _alignment = AlignTypes::Center;
+    float _maxWidth = 0.0f;
+    FitTypes _fit = FitTypes::Shrink;
     std::uint64_t _revision = 1;
+    // The fitted text, worked out once per revision.
+    mutable std::string _shownText;
+    mutable float _shownSize = 0.0f;
     mutable std::uint64_t _measuredRevision = 0;
     mutable float _measuredWidth = 0.0f;
     mutable float _measuredHeight = 0.0f;

@@ -109,12 +109,21 @@ MgTextMetrics MgHeadlessBackend::MeasureText(std::string_view utf8, const MgFont
                                              float size) {
     if (!haveGameFont() && font.family.empty()) return EstimateText(utf8, size);
     selectFont(_fonts->cr, font, size);
-    _fonts->text.assign(utf8);
-    cairo_text_extents_t extents;
-    cairo_text_extents(_fonts->cr, _fonts->text.c_str(), &extents);
     cairo_font_extents_t fe;
     cairo_font_extents(_fonts->cr, &fe);
-    return {static_cast<float>(extents.x_advance), static_cast<float>(fe.ascent + fe.descent)};
+    double widest = 0.0;
+    int lines = 0;
+    for (std::size_t start = 0; start <= utf8.size(); ++lines) {
+        std::size_t end = utf8.find('\n', start);
+        if (end == std::string_view::npos) end = utf8.size();
+        _fonts->text.assign(utf8.substr(start, end - start));
+        cairo_text_extents_t extents;
+        cairo_text_extents(_fonts->cr, _fonts->text.c_str(), &extents);
+        widest = std::max(widest, extents.x_advance);
+        start = end + 1;
+    }
+    return {static_cast<float>(widest),
+            static_cast<float>(fe.ascent + fe.descent + fe.height * (lines - 1))};
 }
 
 void MgHeadlessBackend::PlayAudio(const MgAudioPlay& play) {
@@ -185,15 +194,33 @@ cairo_surface_t* paintItems(const MgDrawList* frame, int w, int h) {
                 }
             } else if (item.text != nullptr) {
                 const MgText& t = *item.text;
-                selectFont(cr, t.Font(), t.Size());
+                selectFont(cr, t.Font(), t.ShownSize());
                 cairo_font_extents_t fe;
                 cairo_font_extents(cr, &fe);
-                // Glyphs are drawn y down: flip back, baseline so that the line is centred.
+                // Glyphs are drawn y down: flip back, baselines so that the block is centred,
+                // each line placed by the alignment within the widest.
                 cairo_scale(cr, 1, -1);
-                const double baseline = (fe.ascent - fe.descent) * 0.5;
-                cairo_move_to(cr, item.rect.x, baseline);
                 cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a);
-                cairo_show_text(cr, t.Text().c_str());
+                const std::string& shown = t.ShownText();
+                const auto lines =
+                    static_cast<double>(std::count(shown.begin(), shown.end(), '\n') + 1);
+                double baseline = (fe.ascent - fe.descent) * 0.5 - fe.height * (lines - 1) * 0.5;
+                std::string line;
+                for (std::size_t start = 0; start <= shown.size(); baseline += fe.height) {
+                    std::size_t end = shown.find('\n', start);
+                    if (end == std::string::npos) end = shown.size();
+                    line.assign(shown, start, end - start);
+                    start = end + 1;
+                    cairo_text_extents_t extents;
+                    cairo_text_extents(cr, line.c_str(), &extents);
+                    const double w = extents.x_advance;
+                    const double x = t.Alignment() == MgText::AlignTypes::Left ? item.rect.x
+                                     : t.Alignment() == MgText::AlignTypes::Right
+                                         ? item.rect.x + item.rect.width - w
+                                         : item.rect.x + (item.rect.width - w) * 0.5;
+                    cairo_move_to(cr, x, baseline);
+                    cairo_show_text(cr, line.c_str());
+                }
             }
             cairo_restore(cr);
         }

@@ -301,11 +301,11 @@ void MgSdlBackend::drawText(const MgDrawItem& item, const MgAffine& toPixels) {
     const MgAffine m = toPixels * item.world;
     // Pixels per unit of the text's own space, so the picture is rendered at the size it shows.
     const float pixelsPerUnit = std::sqrt(std::fabs(m.Determinant()));
-    if (!(pixelsPerUnit > 0.0f) || !(text.Size() > 0.0f)) return;
-    const int pixelSize = MgSdlTextPictures::PixelSizeFor(text.Size() * pixelsPerUnit);
+    if (!(pixelsPerUnit > 0.0f) || !(text.ShownSize() > 0.0f)) return;
+    const int pixelSize = MgSdlTextPictures::PixelSizeFor(text.ShownSize() * pixelsPerUnit);
     const auto* picture = _texts->Get(text, pixelSize, _frameCount);
     if (!picture) return;
-    const float unitsPerPixel = text.Size() / static_cast<float>(picture->pixelSize);
+    const float unitsPerPixel = text.ShownSize() / static_cast<float>(picture->pixelSize);
     const float w = static_cast<float>(picture->width) * unitsPerPixel;
     const float h = static_cast<float>(picture->height) * unitsPerPixel;
     const float left = text.Alignment() == MgText::AlignTypes::Left    ? 0.0f

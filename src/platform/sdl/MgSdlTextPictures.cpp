@@ -16,11 +16,11 @@ int MgSdlTextPictures::PixelSizeFor(float wanted) {
 
 const MgSdlTextPictures::Picture* MgSdlTextPictures::Get(const MgText& text, int pixelSize,
                                                          std::uint64_t frame) {
-    if (text.Text().empty() || !_renderer) return nullptr;
+    if (text.ShownText().empty() || !_renderer) return nullptr;
     Entry& entry = _entries[&text];
     entry.lastUsed = frame;
-    const bool sameGlyphs = entry.revision == text.Revision() && entry.size == text.Size() &&
-                            entry.font == text.Font() && entry.text == text.Text();
+    const bool sameGlyphs = entry.revision == text.Revision() && entry.size == text.ShownSize() &&
+                            entry.font == text.Font() && entry.text == text.ShownText();
     const bool moving = pixelSize != entry.lastAsked;
     entry.lastAsked = pixelSize;
     const bool closeEnough =
@@ -35,9 +35,9 @@ const MgSdlTextPictures::Picture* MgSdlTextPictures::Get(const MgText& text, int
 bool MgSdlTextPictures::render(const MgText& text, int pixelSize, Entry& entry) {
     if (entry.picture.texture) SDL_DestroyTexture(entry.picture.texture);
     entry.picture = {};
-    entry.text = text.Text();
+    entry.text = text.ShownText();
     entry.font = text.Font();
-    entry.size = text.Size();
+    entry.size = text.ShownSize();
     entry.revision = text.Revision();
     entry.pixelSize = pixelSize;
 
