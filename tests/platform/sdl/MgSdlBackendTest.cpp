@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 #include <cairo/cairo.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <cstdlib>
@@ -44,15 +45,22 @@ protected:
     struct Frame {
         int width = 0, height = 0;
         std::vector<std::uint32_t> pixels;  // 0xRRGGBB
-        std::uint32_t At(int x, int y) const { return pixels[y * width + x]; }
+        // A frame that could not be read back gives 0 everywhere rather than reading past it.
+        std::uint32_t At(int x, int y) const {
+            const auto i = static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
+                           static_cast<std::size_t>(x);
+            return x >= 0 && y >= 0 && x < width && y < height && i < pixels.size() ? pixels[i]
+                                                                                    : 0u;
+        }
     };
     Frame Draw(const MgNode& root) {
         MgDrawList list;
         list.Build(root);
         _backend->Render(list);
         _backend->Present();
-        const auto path = std::filesystem::temp_directory_path() /
-                          ("matgo-backend-" + std::to_string(SDL_GetTicks64()) + ".png");
+        const auto path =
+            std::filesystem::temp_directory_path() /
+            ("matgo-backend-" + std::to_string(getpid()) + "-" + std::to_string(++_shots) + ".png");
         Frame frame;
         if (!_backend->Screenshot(path.string())) return frame;
         cairo_surface_t* png = cairo_image_surface_create_from_png(path.c_str());
@@ -76,6 +84,7 @@ protected:
     }
 
     std::unique_ptr<MgBackend> _backend;
+    int _shots = 0;
 };
 
 TEST_F(MgSdlBackendTest, ReportsThePortraitCanvasInPixels) {

@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 #include <cairo/cairo.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <filesystem>
@@ -22,8 +23,9 @@ TEST(MgSdlScreenshot, WritesTheDrawnPixelsAsPng) {
     const SDL_Rect box{30, 20, 10, 10};
     SDL_RenderFillRect(renderer, &box);
 
-    const auto path = std::filesystem::temp_directory_path() /
-                      ("matgo-shot-" + std::to_string(SDL_GetTicks64()) + ".png");
+    const auto path =
+        std::filesystem::temp_directory_path() / ("matgo-shot-" + std::to_string(getpid()) + "-" +
+                                                  std::to_string(SDL_GetTicks64()) + ".png");
     std::string error;
     ASSERT_TRUE(MgSdlScreenshot::Write(renderer, path.string(), error)) << error;
 
@@ -55,8 +57,9 @@ TEST(MgSdlScreenshot, ReadsTheRenderTargetWhenOneIsSet) {
     SDL_SetRenderTarget(renderer, frame);
     SDL_SetRenderDrawColor(renderer, 0, 255, 0, 255);
     SDL_RenderClear(renderer);
-    const auto path = std::filesystem::temp_directory_path() /
-                      ("matgo-target-" + std::to_string(SDL_GetTicks64()) + ".png");
+    const auto path =
+        std::filesystem::temp_directory_path() / ("matgo-target-" + std::to_string(getpid()) + "-" +
+                                                  std::to_string(SDL_GetTicks64()) + ".png");
     std::string error;
     ASSERT_TRUE(MgSdlScreenshot::Write(renderer, path.string(), error)) << error;
     cairo_surface_t* png = cairo_image_surface_create_from_png(path.c_str());
