@@ -4,7 +4,11 @@
 // nothing per frame, so no renderer time is included.
 #include <benchmark/benchmark.h>
 
+#include <vector>
+
 #include "core/MgRandom.h"
+#include "platform/MgImage.h"
+#include "platform/MgNode.h"
 #include "platform/MgRuntime.h"
 #include "platform/headless/MgHeadlessBackend.h"
 #include "scene/MgDemoScene.h"
@@ -57,6 +61,37 @@ void BM_FrameRound(benchmark::State& state) {
     reportAllocations(state, before);
 }
 BENCHMARK(BM_FrameRound);
+
+// 64 cards under one container that sorts them by key: every frame four cards take off (on top)
+// and four land among the others, so the order is sorted once per frame.
+void BM_FrameSortCards(benchmark::State& state) {
+    MgHeadlessBackend backend;
+    MgRuntime runtime(backend);
+    MgNode& cards = runtime.Root().CreateChild("cards");
+    cards.SetSortsChildren(true);
+    std::vector<MgNode*> card;
+    for (int i = 0; i < 64; ++i) {
+        MgNode& c = cards.CreateChild();
+        c.AddPart<MgImage>(nullptr, 110.0f, 166.0f);
+        c.SetSortKey(200 + i % 12);
+        card.push_back(&c);
+    }
+    for (int i = 0; i < 60; ++i)
+        runtime.Frame();
+    const std::uint64_t before = MgAllocCounter::Count();
+    int frame = 0;
+    for (auto _ : state) {
+        for (int k = 0; k < 4; ++k) {
+            card[static_cast<std::size_t>((frame * 4 + k) % 64)]->SetSortKey(1000);
+            card[static_cast<std::size_t>((frame * 4 + k + 32) % 64)]->SetSortKey(400 + k);
+        }
+        ++frame;
+        runtime.Frame();
+        benchmark::DoNotOptimize(runtime.DrawList().Size());
+    }
+    reportAllocations(state, before);
+}
+BENCHMARK(BM_FrameSortCards);
 
 }  // namespace
 

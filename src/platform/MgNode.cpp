@@ -9,6 +9,11 @@
 #include "platform/MgTween.h"
 #include "platform/MgView.h"
 
+namespace {
+// Children added so far, over the whole run: the tie-break of sorted draw orders.
+std::uint64_t addedCount = 0;
+}  // namespace
+
 MgNode::MgNode(std::string name) : _name(std::move(name)) {}
 
 MgNode::~MgNode() {
@@ -23,7 +28,9 @@ MgNode& MgNode::AddChild(std::unique_ptr<MgNode> child) {
         return added;
     }
     added._parent = this;
+    added._added = ++addedCount;
     _children.push_back(std::move(child));
+    if (_sortsChildren) MarkOrderDirty();
     if (added._scene != _scene) added.setScene(_scene);
     if (_scene != nullptr) {
         // Placed before its views are created, so that they see where they are.
@@ -157,6 +164,12 @@ MgPart& MgNode::addPart(std::unique_ptr<MgPart> part) {
 }
 
 void MgNode::setScene(MgScene* scene) {
+    if (_sortQueued && scene != _scene) {
+        // Leaving the scene before the end of the frame: sorted now instead.
+        _sortQueued = false;
+        if (_scene != nullptr) _scene->ForgetSort(*this);
+        _sortChildren();
+    }
     _scene = scene;
     for (auto& c : _children)
         c->setScene(scene);
@@ -203,6 +216,10 @@ void MgNode::teardown() {
             n->_destroyQueued = false;
             MgScene::Instance()->ForgetDestroy(*n);
         }
+        if (n->_sortQueued && n->_scene != nullptr) {
+            n->_sortQueued = false;
+            n->_scene->ForgetSort(*n);
+        }
         // Reversed, so that the subtree goes in draw order.
         for (std::size_t i = n->_children.size(); i-- > 0;)
             stack.push_back(n->_children[i].get());
@@ -241,6 +258,8 @@ std::unique_ptr<MgNode> MgNode::cloneInto(
     copy->_opacity = _opacity;
     copy->_hitRect = _hitRect;
     copy->_layout = _layout;
+    copy->_sortKey = _sortKey;
+    copy->_sortsChildren = _sortsChildren;
     copy->_hitEnabled = _hitEnabled;
     copy->_active = _active;
     map.AddNode(this, copy.get());
@@ -295,4 +314,37 @@ void MgNode::ApplyLayout() {
     }
     for (auto& child : _children)
         child->ApplyLayout();
+}
+
+void MgNode::SetSortsChildren(bool sorts) {
+    _sortsChildren = sorts;
+    if (sorts) MarkOrderDirty();
+}
+
+void MgNode::SetSortKey(int key) {
+    if (key == _sortKey) return;
+    _sortKey = key;
+    if (_parent != nullptr && _parent->_sortsChildren) _parent->MarkOrderDirty();
+}
+
+void MgNode::MarkOrderDirty() {
+    if (_scene == nullptr) return _sortChildren();
+    if (_sortQueued) return;
+    _sortQueued = true;
+    _scene->QueueSort(*this);
+}
+
+void MgNode::_sortChildren() {
+    // Insertion sort: stable, in place, and quick on the nearly sorted lists a few moved cards
+    // leave. The order added breaks ties, so the result never depends on the order before.
+    auto before = [](const MgNode& a, const MgNode& b) {
+        return a._sortKey != b._sortKey ? a._sortKey < b._sortKey : a._added < b._added;
+    };
+    for (std::size_t i = 1; i < _children.size(); ++i) {
+        std::unique_ptr<MgNode> moving = std::move(_children[i]);
+        std::size_t j = i;
+        for (; j > 0 && before(*moving, *_children[j - 1]); --j)
+            _children[j] = std::move(_children[j - 1]);
+        _children[j] = std::move(moving);
+    }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -56,6 +57,17 @@ public:
     // views use 100) makes the node the last child.
     int SiblingIndex() const;
     void SetSiblingIndex(int index);
+
+    // Draw order by key, for a container whose children overlap in changing order (the cards):
+    // once it sorts its children, a change of a child's key (or a new child) marks the order
+    // dirty, and at the end of the frame the children are put in ascending order of key, equal
+    // keys in the order they were added. Sorting moves nothing else and allocates nothing.
+    bool SortsChildren() const { return _sortsChildren; }
+    void SetSortsChildren(bool sorts);
+    int SortKey() const { return _sortKey; }
+    void SetSortKey(int key);
+    // Sorts at the end of this frame (at once when the node is not in the live scene).
+    void MarkOrderDirty();
 
     // Activation: effective when the node and all its ancestors are active.
     bool ActiveSelf() const { return _active; }
@@ -142,6 +154,8 @@ private:
     void refreshViews();
     void leaveSpans();
     void teardown();
+    // By (sort key, order added); called by the scene at the end of the frame.
+    void _sortChildren();
     std::unique_ptr<MgNode> cloneInto(MgCloneMap& map,
                                       std::vector<std::pair<const MgPart*, MgNode*>>& late) const;
 
@@ -160,5 +174,10 @@ private:
     bool _active = true;
     bool _tornDown = false;
     bool _destroyQueued = false;
+    bool _sortsChildren = false;
+    bool _sortQueued = false;
+    int _sortKey = 0;
+    // When the node was added under its parent, counted over the whole run.
+    std::uint64_t _added = 0;
     int _tweenCount = 0;
 };

@@ -61,6 +61,7 @@ void MgRuntime::Frame(std::optional<double> dt) {
     // 5. End of frame.
     _scene.EndOfFrame();
     _sequencer.ResumeEndOfFrame();
+    _scene.SortQueued();
     _scene.FlushDestroyed();
 
     // 6. Drawing.

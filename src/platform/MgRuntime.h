@@ -24,7 +24,8 @@ class MgBackend;
 //   2. input: back key, pointer events to the nodes, quit;
 //   3. tweens, then the sequences that are due;
 //   4. every-frame views (OnStart of new ones, OnUpdate);
-//   5. end of frame (OnEndOfFrame, then the sequences waiting for it), nodes destroyed;
+//   5. end of frame (OnEndOfFrame, then the sequences waiting for it), children sorted by key
+//      where their order was marked dirty, nodes destroyed;
 //   6. drawing: the tree is flattened and the backend renders and presents it;
 //   7. MgEventReclaim().
 class MgRuntime {

@@ -13,6 +13,7 @@ MgScene::MgScene() : _root(std::make_unique<MgNode>("Canvas")) {
     _startQueue.reserve(256);
     _startScratch.reserve(256);
     _destroyQueue.reserve(64);
+    _sortQueue.reserve(16);
 }
 
 MgScene::~MgScene() {
@@ -114,6 +115,24 @@ void MgScene::QueueDestroy(MgNode& node) {
 void MgScene::ForgetDestroy(MgNode& node) {
     for (auto& n : _destroyQueue)
         if (n == &node) n = nullptr;
+}
+
+void MgScene::QueueSort(MgNode& node) {
+    _sortQueue.push_back(&node);
+}
+
+void MgScene::ForgetSort(MgNode& node) {
+    for (auto& n : _sortQueue)
+        if (n == &node) n = nullptr;
+}
+
+void MgScene::SortQueued() {
+    for (MgNode* node : _sortQueue) {
+        if (node == nullptr) continue;
+        node->_sortQueued = false;
+        node->_sortChildren();
+    }
+    _sortQueue.clear();
 }
 
 void MgScene::FlushDestroyed() {

@@ -23,6 +23,8 @@ public:
     void Update();
     // The end-of-frame phase: OnEndOfFrame of every active view.
     void EndOfFrame();
+    // Sorts the children of the nodes whose order was marked dirty in this frame.
+    void SortQueued();
     // Frees the nodes whose Destroy() was called.
     void FlushDestroyed();
 
@@ -32,6 +34,8 @@ public:
     void Refresh(MgView& view);
     void QueueDestroy(MgNode& node);
     void ForgetDestroy(MgNode& node);
+    void QueueSort(MgNode& node);
+    void ForgetSort(MgNode& node);
     void Forget(MgView& view);
     void TearDown(MgView& view);
 
@@ -44,6 +48,7 @@ private:
     std::vector<MgView*> _startQueue;
     std::vector<MgView*> _startScratch;
     std::vector<MgNode*> _destroyQueue;
+    std::vector<MgNode*> _sortQueue;
     bool _needsCompact = false;
     bool _tearingDown = false;
 };
