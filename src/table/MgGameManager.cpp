@@ -1,0 +1,74 @@
+#include "table/MgGameManager.h"
+
+#include <cmath>
+#include <limits>
+
+#include "engine/MgAutoPlayer.h"
+#include "engine/MgCardAttribs.h"
+#include "engine/MgGameContext.h"
+#include "platform/MgApplication.h"
+#include "platform/MgScreen.h"
+#include "platform/MgSqliteKeyValueStore.h"
+#include "platform/MgTime.h"
+#include "progress/MgMeter.h"
+#include "progress/MgOption.h"
+#include "progress/MgRecovery.h"
+#include "subgame/MgSubGameContext.h"
+
+MgGameManager::MgGameManager() = default;
+MgGameManager::~MgGameManager() = default;
+
+bool MgGameManager::ClassifyTablet(int width, int height, float dpi) {
+    const float longer = static_cast<float>(width > height ? width : height);
+    const float shorter = static_cast<float>(width > height ? height : width);
+    if (shorter <= 0.0f) return false;
+    const float ratio = longer / shorter;
+    const float diagonal =
+        dpi > 0.0f ? std::sqrt((static_cast<float>(width) / dpi) * (static_cast<float>(width) / dpi) +
+                               (static_cast<float>(height) / dpi) * (static_cast<float>(height) / dpi))
+                   : std::numeric_limits<float>::infinity();
+    return ratio < 1.62f && diagonal > 6.5f;
+}
+
+void MgGameManager::OnCreate() {
+    Instance = this;
+    // 1-4. The device class.
+    _isTablet = ClassifyTablet(MgScreen::Width(), MgScreen::Height(), MgScreen::Dpi());
+    // 5-6. The screen stays awake; frames at the display's rate.
+    MgScreen::KeepAwake(true);
+    MgApplication::SetTargetFrameRate(TargetFrameRate(MgScreen::RefreshRate()));
+    // 7. The engines, each registering itself as its class's instance.
+    _cardAttribs = std::make_unique<MgCardAttribs>();
+    _gameContext = std::make_unique<MgGameContext>();
+    _subGameContext = std::make_unique<MgSubGameContext>();
+    _meter = std::make_unique<MgMeter>();
+    _option = std::make_unique<MgOption>();
+    _store = store;
+    if (_store == nullptr) {
+        _ownStore = MgSqliteKeyValueStore::OpenDefault();
+        _store = _ownStore.get();
+    }
+    _recovery = std::make_unique<MgRecovery>(_gameContext.get(), *_store);
+    // 8. The saved progress.
+    _recovery->LoadAll();
+    // The computer plays its hand card from inside the start of its turn.
+    _computer = std::make_unique<MgAutoPlayer>(1, _gameContext.get());
+}
+
+void MgGameManager::OnUpdate() {
+    // No garbage collector runs under the game; the periodic collection is kept as a hook.
+    if (MgTime::FrameCount() % 30 == 0) MgApplication::CollectGarbage();
+}
+
+void MgGameManager::OnDestroy() {
+    _computer.reset();
+    _recovery.reset();
+    _option.reset();
+    _meter.reset();
+    _subGameContext.reset();
+    _gameContext.reset();
+    _cardAttribs.reset();
+    _ownStore.reset();
+    _store = nullptr;
+    if (Instance == this) Instance = nullptr;
+}

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/MgView.h"
+
+class MgAutoPlayer;
+class MgCardAttribs;
+class MgGameContext;
+class MgKeyValueStore;
+class MgMeter;
+class MgOption;
+class MgRecovery;
+class MgSqliteKeyValueStore;
+class MgSubGameContext;
+
+// The table scene's bootstrap, created before every other view of the scene. When it is created
+// it tells a tablet from a phone, keeps the screen awake, asks for the display's frame rate,
+// builds the engines in their order and loads the saved progress. The engines live as long as
+// the scene.
+class MgGameManager : public MgView {
+public:
+    static inline MgGameManager* Instance = nullptr;
+
+    // Where the records are kept; nullptr (the default) opens the game's own store in the data
+    // directory. Tests hand in a store of their own.
+    MgKeyValueStore* store = nullptr;
+
+    MgGameManager();
+    ~MgGameManager() override;
+
+    // True when the device counts as a tablet; set when the bootstrap runs, false before.
+    static bool IsTablet() { return _isTablet; }
+    // A tablet has a squarish screen (longer side below 1.62 times the shorter) and a diagonal
+    // above 6.5 inches. A density of 0 makes the diagonal infinite, so the shape alone decides.
+    static bool ClassifyTablet(int width, int height, float dpi);
+    // The frame rate asked for on a display reporting `refreshRate` Hz (60 when it says less
+    // than 1).
+    static int TargetFrameRate(int refreshRate) { return refreshRate < 1 ? 60 : refreshRate; }
+
+    MgGameContext& GameContext() const { return *_gameContext; }
+    MgRecovery& Recovery() const { return *_recovery; }
+    // The store the records went to.
+    MgKeyValueStore& Store() const { return *_store; }
+
+protected:
+    void OnCreate() override;
+    void OnUpdate() override;
+    void OnDestroy() override;
+
+private:
+    static inline bool _isTablet = false;
+
+    std::unique_ptr<MgSqliteKeyValueStore> _ownStore;
+    MgKeyValueStore* _store = nullptr;
+    std::unique_ptr<MgCardAttribs> _cardAttribs;
+    std::unique_ptr<MgGameContext> _gameContext;
+    std::unique_ptr<MgSubGameContext> _subGameContext;
+    std::unique_ptr<MgMeter> _meter;
+    std::unique_ptr<MgOption> _option;
+    std::unique_ptr<MgRecovery> _recovery;
+    std::unique_ptr<MgAutoPlayer> _computer;
+};

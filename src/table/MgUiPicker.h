@@ -1,0 +1,29 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/MgView.h"
+
+class MgNode;
+
+// The highlight over one hand slot: variant k shows what the card there would do if played.
+// It follows the hand as it shrinks while a turn plays and grows back at the user's turn.
+class MgUiPicker : public MgView {
+public:
+    int index = 0;
+    std::vector<MgNode*> objects;
+
+    // Shows variant k only; a value outside the variants hides them all.
+    void Set(int k);
+    void Restore();
+    void Small();
+
+    // The variant shown; -1 for none.
+    int Shown() const;
+
+protected:
+    void OnStart() override;
+
+private:
+    void _tweenTo(bool small);
+};

@@ -1,0 +1,11 @@
+#include "table/MgUiTabletPosition.h"
+
+#include "platform/MgNode.h"
+#include "table/MgGameManager.h"
+
+void MgUiTabletPosition::OnStart() {
+    if (target == nullptr) return;
+    const bool tablet = MgGameManager::IsTablet();
+    target->SetLocalPosition(tablet ? tabletPosition : defaultPosition);
+    target->SetLocalScale(tablet ? tabletScale : defaultScale);
+}

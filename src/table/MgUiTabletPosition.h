@@ -1,0 +1,19 @@
+#pragma once
+
+#include "platform/MgVec3.h"
+#include "platform/MgView.h"
+
+class MgNode;
+
+// Places a node one way on phones and another on tablets, when it starts.
+class MgUiTabletPosition : public MgView {
+public:
+    MgNode* target = nullptr;
+    MgVec3 defaultPosition;
+    MgVec3 defaultScale = MgVec3::One();
+    MgVec3 tabletPosition;
+    MgVec3 tabletScale = MgVec3::One();
+
+protected:
+    void OnStart() override;
+};

@@ -1,0 +1,12 @@
+#include "table/MgUiTabletSelector.h"
+
+#include "platform/MgNode.h"
+#include "table/MgGameManager.h"
+
+void MgUiTabletSelector::OnStart() {
+    const bool tablet = MgGameManager::IsTablet();
+    for (MgNode* node : phones)
+        if (node != nullptr) node->SetActive(!tablet);
+    for (MgNode* node : tablets)
+        if (node != nullptr) node->SetActive(tablet);
+}
