@@ -54,7 +54,7 @@ const char* valueNeeded(const std::string& option) {
 
 bool isFlag(const std::string& option) {
     return option == "--help" || option == "--version" || option == "--headless" ||
-           option == "--gallery" || option == "--log-clicks";
+           option == "--gallery" || option == "--log-clicks" || option == "--log-events";
 }
 
 }  // namespace
@@ -101,6 +101,8 @@ std::optional<MgCommandLine> MgCommandLine::Parse(const std::vector<std::string>
             options.gallery = true;
         } else if (arg == "--log-clicks") {
             options.logClicks = true;
+        } else if (arg == "--log-events") {
+            options.logEvents = true;
         } else if (arg == "--frames") {
             if (!parseNumber<std::int64_t>(value, options.frames, 1,
                                            std::numeric_limits<std::int64_t>::max()))
@@ -127,6 +129,7 @@ std::optional<MgCommandLine> MgCommandLine::Parse(const std::vector<std::string>
             if (!parseWindow(value, options.windowWidth, options.windowHeight))
                 return fail("--window needs WIDTHxHEIGHT in points, each 120 to 16384, not \"" +
                             value + "\"");
+            options.windowGiven = true;
         }
     }
     return options;
@@ -144,10 +147,13 @@ std::string MgCommandLine::Usage() {
            "  --screenshot FILE   write the last frame to FILE, a PNG picture (FILE ends in .png)\n"
            "  --seed S            seed the shuffles and the computer's choices (0 and up)\n"
            "  --data-dir DIR      keep the saved progress in DIR\n"
-           "  --window WxH        window size in points (default 540x960)\n"
+           "  --window WxH        window size in points (default: 540x960, or as much of it as\n"
+           "                      the screen has room for, keeping its shape)\n"
            "  --gallery           show every card face and play every sound on a click;\n"
            "                      with --headless --screenshot FILE, write the deck to FILE\n"
            "  --log-clicks        print the name of every node clicked on\n"
+           "  --log-events        print every game event and every call the table makes into\n"
+           "                      the rules, with the game time (\"12.350 call TakeCards\")\n"
            "\n"
            "A value may follow its option as the next argument or after '=' (--seed=7); a value\n"
            "that starts with '-' must be given after '='. Each option may be given once.\n"

@@ -15,6 +15,8 @@ struct MgCommandLine {
     bool gallery = false;
     // Prints "matgo: click NAME" for every node clicked (for the end-to-end tests).
     bool logClicks = false;
+    // Prints every game event and every engine call of the views, with the game time.
+    bool logEvents = false;
     // 0: until the window is closed (headless runs DefaultHeadlessFrames).
     std::int64_t frames = 0;
     std::string screenshot;
@@ -22,6 +24,8 @@ struct MgCommandLine {
     std::string dataDir;
     int windowWidth = 540;
     int windowHeight = 960;
+    // Whether --window was given; otherwise the window fits the screen's usable area.
+    bool windowGiven = false;
 
     // A headless run without --frames plays this many frames (five seconds of game time).
     static constexpr std::int64_t DefaultHeadlessFrames = 300;

@@ -8,6 +8,7 @@
 
 #include "MgBuildConfig.h"
 #include "app/MgCommandLine.h"
+#include "app/MgEventLog.h"
 #include "core/MgRandom.h"
 #include "platform/MgApplication.h"
 #include "platform/MgDataDirectory.h"
@@ -19,9 +20,10 @@
 #include "platform/headless/MgHeadlessBackend.h"
 #include "progress/MgRecovery.h"
 #include "scene/MgAppIcon.h"
-#include "scene/MgDemoScene.h"
 #include "scene/MgGallery.h"
 #include "scene/MgGallerySheet.h"
+#include "scene/MgTableScene.h"
+#include "table/MgGameManager.h"
 #if __has_include("platform/sdl/MgSdlBackend.h")
 #include "platform/sdl/MgSdlBackend.h"
 #define MG_HAS_WINDOW 1
@@ -39,6 +41,7 @@ std::unique_ptr<MgBackend> makeBackend(const MgCommandLine& options) {
     MgWindowOptions window;
     window.width = options.windowWidth;
     window.height = options.windowHeight;
+    window.fitDisplay = !options.windowGiven;
     MgPicture icon = MgAppIcon::Render(WindowIconSize);
     window.icon = MgTexture::FromRgba(icon.width, icon.height, std::move(icon.rgba));
     return MgSdlBackend::Create(window);
@@ -118,6 +121,9 @@ int main(int argc, char** argv) {
             std::fflush(stdout);
         });
 
+    std::unique_ptr<MgEventLog> eventLog;
+    if (options->logEvents) eventLog = std::make_unique<MgEventLog>();
+
     std::unique_ptr<MgBackend> backend = makeBackend(*options);
     if (!backend) {
         std::fputs("matgo: no window could be opened; try --headless\n", stderr);
@@ -132,10 +138,20 @@ int main(int argc, char** argv) {
         if (options->gallery)
             MgGallery::Build(runtime.Root());
         else
-            MgDemoScene::Build(runtime.Root());
+            MgTableScene::Build(runtime.Root(), {store.get()});
+        bool idle = false;
         for (std::int64_t frame = 0;
-             (frames == 0 || frame < frames) && !MgApplication::QuitRequested(); ++frame)
+             (frames == 0 || frame < frames) && !MgApplication::QuitRequested(); ++frame) {
             runtime.Frame();
+            if (frame == 0 && eventLog)
+                MgEventLog::Print("layout", MgGameManager::IsTablet() ? "tablet" : "phone");
+            // Nothing moves and nothing is due: what is on screen stays as it is until the
+            // player acts, so the end-to-end tests know when to look.
+            const bool nowIdle =
+                runtime.Tweens().RunningCount() == 0 && runtime.Sequencer().RunningCount() == 0;
+            if (eventLog && nowIdle && !idle) MgEventLog::Print("idle", "table");
+            idle = nowIdle;
+        }
         if (!options->screenshot.empty()) {
             if (backend->Screenshot(options->screenshot))
                 std::printf("matgo: screenshot written to %s\n", options->screenshot.c_str());

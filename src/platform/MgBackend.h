@@ -36,6 +36,8 @@ struct MgWindowOptions {
     // Points (the window is sharp on high-density screens).
     int width = 540;
     int height = 960;
+    // Shrinks the window, keeping its shape, when the display has less room than that.
+    bool fitDisplay = false;
     std::string title = "맞고";
     // The window's icon (none: the desktop's default).
     std::shared_ptr<const MgTexture> icon;

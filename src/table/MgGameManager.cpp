@@ -24,9 +24,10 @@ bool MgGameManager::ClassifyTablet(int width, int height, float dpi) {
     if (shorter <= 0.0f) return false;
     const float ratio = longer / shorter;
     const float diagonal =
-        dpi > 0.0f ? std::sqrt((static_cast<float>(width) / dpi) * (static_cast<float>(width) / dpi) +
-                               (static_cast<float>(height) / dpi) * (static_cast<float>(height) / dpi))
-                   : std::numeric_limits<float>::infinity();
+        dpi > 0.0f
+            ? std::sqrt((static_cast<float>(width) / dpi) * (static_cast<float>(width) / dpi) +
+                        (static_cast<float>(height) / dpi) * (static_cast<float>(height) / dpi))
+            : std::numeric_limits<float>::infinity();
     return ratio < 1.62f && diagonal > 6.5f;
 }
 

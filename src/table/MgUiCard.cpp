@@ -322,8 +322,7 @@ MgSequence MgUiCard::_moveToComHandSub(float delay) {
 MgSequence MgUiCard::_moveToBadakSub(float delay) {
     if (delay > 0.0f) co_await MgUtils::WaitForSeconds(delay);
     const float r = MgViewRandom::Range(0.0f, kFloorMaxTilt);
-    const MgUiPosition& slot =
-        _cardPosition->SuddaBadaks()[static_cast<std::size_t>(_targetIndex)];
+    const MgUiPosition& slot = _cardPosition->SuddaBadaks()[static_cast<std::size_t>(_targetIndex)];
     _visible(true);
     _zIndex(zIndexMove);
     MgTween::Move(Node(), slot.Position, kFloorFlight).SetEase(MgEase::InSine);
@@ -354,8 +353,7 @@ MgSequence MgUiCard::_moveToMyHandSubInside(float delay) {
     _zIndex(zIndexMove);
     _open();
     _fx(static_cast<int>(Fx::CardMove));
-    MgTween::Move(Node(), slot.Position + MgVec3{0.0f, 90.0f, 0.0f}, 0.4f)
-        .SetEase(MgEase::InCubic);
+    MgTween::Move(Node(), slot.Position + MgVec3{0.0f, 90.0f, 0.0f}, 0.4f).SetEase(MgEase::InCubic);
     MgTween::Scale(Node(), {2.6f, 2.6f, slot.Scale.z}, 0.4f).SetEase(MgEase::InCubic);
     setActive(shadow, false);
 }
@@ -384,8 +382,8 @@ void MgUiCard::OpenFromDeck(bool fast) {
 void MgUiCard::OpenLastFromDeck() {
     const int n = MgGameContext::Instance != nullptr ? MgGameContext::Instance->NumDeckCards() : 0;
     const MgVec3 deck = _cardPosition->Deck().Position;
-    Node().SetLocalPosition(
-        deck + MgVec3{0.0f, static_cast<float>(n) * 60.0f / 24.0f - 18.0f, 0.0f});
+    Node().SetLocalPosition(deck +
+                            MgVec3{0.0f, static_cast<float>(n) * 60.0f / 24.0f - 18.0f, 0.0f});
     _zIndex(zIndexMove);
     _playFlip(openFastAnimName);
 }

@@ -157,12 +157,13 @@ MgSequence MgUiCardManager::_syncAllCardsSequence(bool turnFinished, bool dust) 
         const T getTarget = seat == 0 ? T::MyGet : T::Com0Get;
         for (int j = 0; j < static_cast<int>(hand.Hands.size()); ++j)
             Card(hand.Hands[static_cast<std::size_t>(j)]).Move(handTarget, j);
-        const std::array<const std::vector<int>*, 4> piles = {&hand.Gwangs, &hand.Mungs,
-                                                              &hand.Tees, &hand.Pees};
+        const std::array<const std::vector<int>*, 4> piles = {&hand.Gwangs, &hand.Mungs, &hand.Tees,
+                                                              &hand.Pees};
         for (int pile = 0; pile < 4; ++pile)
             for (int j = 0; j < static_cast<int>(piles[static_cast<std::size_t>(pile)]->size());
                  ++j) {
-                const int card = (*piles[static_cast<std::size_t>(pile)])[static_cast<std::size_t>(j)];
+                const int card =
+                    (*piles[static_cast<std::size_t>(pile)])[static_cast<std::size_t>(j)];
                 if (Card(card).Move(getTarget, pile, j, _delayOf(card, a), false)) a += kRipple;
             }
     }

@@ -48,7 +48,8 @@ MgSequence MgUiCardManager::_newGame() {
     // 1. The big game's fanfare.
     const bool jackpot = context.JackpotStage();
     MgEngineCalls::Called("JackpotStage");
-    if (jackpot && MgAudio::Instance != nullptr) MgAudio::Instance->PlayLogo(MgAudio::Types::Jackpot);
+    if (jackpot && MgAudio::Instance != nullptr)
+        MgAudio::Instance->PlayLogo(MgAudio::Types::Jackpot);
     // 2-3. Every card back on the deck, which grows.
     for (MgUiCard* card : _cards)
         card->Initialize();

@@ -15,7 +15,8 @@ void MgUiDeck::OnCreate() {
     _usable = count >= 1 && count <= MaxSprites;
     if (!_usable) {
         // A scene fault, not the player's: say so once and keep the table playable.
-        std::fprintf(stderr, "matgo: the deck has %d pile pictures (1 to %d are needed); it is not shown\n",
+        std::fprintf(stderr,
+                     "matgo: the deck has %d pile pictures (1 to %d are needed); it is not shown\n",
                      count, MaxSprites);
         if (container != nullptr) container->SetActive(false);
     }

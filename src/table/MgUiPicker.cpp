@@ -7,8 +7,6 @@
 
 namespace {
 
-// The highlight pictures are drawn for a hand card of scale 1.4.
-constexpr float kArtScale = 1.4f;
 constexpr float kTweenBase = 0.1f;
 
 }  // namespace
@@ -43,5 +41,5 @@ void MgUiPicker::_tweenTo(bool small) {
     const MgUiPosition& slot = (small ? layout->MyHandsSmall() : layout->MyHands())[index];
     const float d = kTweenBase * MgUiCardSpeed::_factor();
     MgTween::Move(Node(), slot.Position, d);
-    MgTween::Scale(Node(), {slot.Scale.x / kArtScale, slot.Scale.y / kArtScale, 1.0f}, d);
+    MgTween::Scale(Node(), {slot.Scale.x / ArtScale, slot.Scale.y / ArtScale, 1.0f}, d);
 }

@@ -14,6 +14,9 @@ public:
     std::vector<MgNode*> objects;
 
     // Shows variant k only; a value outside the variants hides them all.
+    // The highlight pictures are drawn for a hand card of this scale.
+    static constexpr float ArtScale = 1.4f;
+
     void Set(int k);
     void Restore();
     void Small();

@@ -84,7 +84,7 @@ std::unique_ptr<MgBackend> MgSdlBackend::Create(const MgWindowOptions& options) 
 
 bool MgSdlBackend::open(const MgWindowOptions& options) {
     std::string error;
-    if (!_window.Open(options.title, options.width, options.height, error)) {
+    if (!_window.Open(options.title, options.width, options.height, error, options.fitDisplay)) {
         std::fprintf(stderr, "matgo: cannot open a window: %s\n", error.c_str());
         return false;
     }

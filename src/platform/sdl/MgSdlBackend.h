@@ -60,7 +60,8 @@ private:
     void drawText(const MgDrawItem& item, const MgAffine& toPixels);
 
     MgSdlWindow _window;
-    MgSdlCanvasFit _fit;
+    // Any portrait shape up to 3:4 (a tablet's) gets a canvas of its own shape at start-up.
+    MgSdlCanvasFit _fit{1080.0f, 3.0f / 4.0f};
     MgSdlInput _input{_fit};
     MgSdlFramePacer _pacer;
     MgSdlAudioDevice _audio;

@@ -2,12 +2,13 @@
 
 // Fits the game's portrait canvas into the window's drawable area. The canvas is always the same
 // number of units wide; a window taller than 9:16 gets a taller canvas (as a tall phone would),
-// while a wider one keeps the 9:16 canvas centred between bands, so the table never turns
-// landscape. The scene is laid out once for the canvas it starts with, so once the aspect is
-// locked, later sizes keep it and add bands beside or above and below instead. Window points
-// (what mouse events report) and drawable pixels differ on high-density screens, so both sizes
-// are given. Canvas units have their origin at the canvas's lower-left corner, y upward; pixels
-// have theirs at the drawable's top-left corner, y downward.
+// while one wider than the widest portrait aspect it is given (9:16 unless told) keeps a
+// canvas of that aspect centred between bands, so the table never turns landscape. The scene is
+// laid out once for the canvas it starts with, so once the aspect is locked, later sizes keep it
+// and add bands beside or above and below instead. Window points (what mouse events report) and
+// drawable pixels differ on high-density screens, so both sizes are given. Canvas units have their
+// origin at the canvas's lower-left corner, y upward; pixels have theirs at the drawable's top-left
+// corner, y downward.
 class MgSdlCanvasFit {
 public:
     struct Point {

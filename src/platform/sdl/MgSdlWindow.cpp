@@ -1,5 +1,7 @@
 #include "platform/sdl/MgSdlWindow.h"
 
+#include <algorithm>
+
 #include <SDL.h>
 
 #include <cstdint>
@@ -11,7 +13,23 @@ MgSdlWindow::~MgSdlWindow() {
     Close();
 }
 
-bool MgSdlWindow::Open(const std::string& title, int width, int height, std::string& error) {
+namespace {
+
+// Room left for the window manager's title bar and frame.
+constexpr int kDecoration = 48;
+
+}  // namespace
+
+void MgSdlWindow::FitInto(int usableWidth, int usableHeight, int& width, int& height) {
+    if (width <= 0 || height <= 0 || usableWidth <= 0 || usableHeight <= kDecoration) return;
+    const double k = std::min({1.0, static_cast<double>(usableWidth) / width,
+                               static_cast<double>(usableHeight - kDecoration) / height});
+    width = std::max(1, static_cast<int>(width * k));
+    height = std::max(1, static_cast<int>(height * k));
+}
+
+bool MgSdlWindow::Open(const std::string& title, int width, int height, std::string& error,
+                       bool fitDisplay) {
     Close();
     // Touch and mouse each report once: no mouse events made up from touches and no touches
     // made up from the mouse (the backend also drops any that come anyway).
@@ -57,9 +75,15 @@ bool MgSdlWindow::Open(const std::string& title, int width, int height, std::str
         Close();
         return false;
     }
-    _window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               width > 0 ? width : 540, height > 0 ? height : 960,
-                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (width <= 0 || height <= 0) {
+        width = 540;
+        height = 960;
+    }
+    SDL_Rect usable{};
+    if (fitDisplay && SDL_GetDisplayUsableBounds(0, &usable) == 0)
+        FitInto(usable.w, usable.h, width, height);
+    _window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                               height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!_window) {
         error = SDL_GetError();
         Close();

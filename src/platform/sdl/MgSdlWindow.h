@@ -16,8 +16,14 @@ public:
     MgSdlWindow(const MgSdlWindow&) = delete;
     MgSdlWindow& operator=(const MgSdlWindow&) = delete;
 
-    // False, with the reason in error, when no display or renderer is available.
-    bool Open(const std::string& title, int width, int height, std::string& error);
+    // False, with the reason in error, when no display or renderer is available. With
+    // `fitDisplay` a window larger than the display's usable area (the screen less its panels)
+    // shrinks to fit it, keeping its shape.
+    bool Open(const std::string& title, int width, int height, std::string& error,
+              bool fitDisplay = false);
+    // The size of a width x height window shrunk, keeping its shape, to fit a usable area of
+    // usableWidth x usableHeight that must also hold the window's title bar.
+    static void FitInto(int usableWidth, int usableHeight, int& width, int& height);
     void Close();
     // Shows the picture as the window's icon (task bar, window list, title bar).
     void SetIcon(const MgTexture& icon);

@@ -1,0 +1,69 @@
+#include "scene/MgTableScene.h"
+
+#include <memory>
+#include <string>
+
+#include "platform/MgAudioSource.h"
+#include "platform/MgNode.h"
+#include "platform/MgPart.h"
+#include "platform/MgScreen.h"
+#include "scene/MgCardTextures.h"
+#include "scene/MgSoundBank.h"
+#include "scene/MgTableBuilder.h"
+#include "scene/MgTitleBuilder.h"
+#include "table/MgAudio.h"
+#include "table/MgGameManager.h"
+#include "table/MgInput.h"
+
+namespace {
+
+constexpr int kFxSources = 4;
+constexpr int kVoiceSources = 2;
+
+// What the scene's pictures and sounds are made from, kept as long as the scene.
+class MgTableResources : public MgPart {
+public:
+    std::unique_ptr<MgCardTextures> cards;
+    std::unique_ptr<MgSoundBank> sounds;
+};
+
+void buildAudio(MgNode& parent, MgAudio& audio) {
+    MgNode& node = parent.CreateChild("audio");
+    for (int i = 0; i < kFxSources; ++i)
+        audio.fxSources.push_back(
+            &node.CreateChild("fx" + std::to_string(i)).AddPart<MgAudioSource>());
+    for (int i = 0; i < kVoiceSources; ++i)
+        audio.voiceSources.push_back(
+            &node.CreateChild("voice" + std::to_string(i)).AddPart<MgAudioSource>());
+    audio.logoSource = &node.CreateChild("logo").AddPart<MgAudioSource>();
+}
+
+}  // namespace
+
+MgTableScene::Views MgTableScene::Build(MgNode& root, const Options& options) {
+    const float pixelsPerUnit = static_cast<float>(MgScreen::Width()) / MgScreen::CanvasWidth;
+    auto table = std::make_unique<MgNode>("table");
+    Views views;
+
+    // The bootstrap first: every other view reads what it sets up.
+    auto manager = std::make_unique<MgGameManager>();
+    manager->store = options.store;
+    views.manager = &table->AddPart(std::move(manager));
+    table->AddPart<MgInput>();
+
+    auto& resources = table->AddPart<MgTableResources>();
+    resources.cards = std::make_unique<MgCardTextures>(pixelsPerUnit * 1.4f);
+    resources.sounds = std::make_unique<MgSoundBank>();
+    if (options.warmUp) {
+        resources.cards->WarmUp();
+        resources.sounds->WarmUp();
+    }
+    auto& audio = table->AddPart<MgAudio>();
+    audio.bank = resources.sounds.get();
+    buildAudio(*table, audio);
+
+    views.cards = &MgTableBuilder::Build(*table, *resources.cards, pixelsPerUnit);
+    views.title = &MgTitleBuilder::Build(*table);
+    views.root = &root.AddChild(std::move(table));
+    return views;
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <memory>
+
+class MgKeyValueStore;
+class MgNode;
+class MgGameManager;
+class MgUiCardManager;
+class MgUiTitle;
+
+// The table scene: the bootstrap and input views, the sound player, the blanket, the deck, the
+// 64 cards, the hand hints and the title screen over it all. Built under the canvas root; the
+// views wake up in the order the bootstrap needs (the bootstrap first, the card slots before
+// any card).
+class MgTableScene {
+public:
+    struct Options {
+        // Where the records are kept; nullptr for the game's own store in the data directory.
+        MgKeyValueStore* store = nullptr;
+        // Paints the card pictures and makes the sounds ahead on a worker thread.
+        bool warmUp = true;
+    };
+
+    struct Views {
+        MgGameManager* manager = nullptr;
+        MgUiCardManager* cards = nullptr;
+        MgUiTitle* title = nullptr;
+        MgNode* root = nullptr;
+    };
+
+    static Views Build(MgNode& root, const Options& options);
+};
