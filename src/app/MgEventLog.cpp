@@ -3,31 +3,27 @@
 #include <cstdio>
 
 #include "events/MgEngineCalls.h"
-#include "events/MgGameEventNames.h"
 #include "platform/MgTime.h"
 
-template <typename... Args>
-struct MgEventLog::EventListener : MgEventLog::Listener {
-    EventListener(MgEvent<Args...>& event, const char* name) : _event(event), _name(name) {
-        _event += MgEvent<Args...>::Delegator::Callable(this);
-    }
-    ~EventListener() override { _event -= MgEvent<Args...>::Delegator::Callable(this); }
-    void operator()(Args...) const { MgEventLog::Print("event", _name); }
+namespace {
 
-private:
-    MgEvent<Args...>& _event;
-    const char* _name;
-};
+using Calls = decltype(MgEngineCalls::Called);
+
+}  // namespace
 
 MgEventLog::MgEventLog() {
-    MgForEachGameEvent([this]<typename... Args>(MgEvent<Args...>& event, const char* name) {
-        _listeners.push_back(std::make_unique<EventListener<Args...>>(event, name));
-    });
-    MgEngineCalls::SetObserver([](void*, const char* call) { Print("call", call); }, nullptr);
+    MgEngineCalls::Called += Calls::Delegator::Bind<&MgEventLog::_onCalled>(this);
 }
 
 MgEventLog::~MgEventLog() {
-    MgEngineCalls::SetObserver(nullptr, nullptr);
+    MgEngineCalls::Called -= Calls::Delegator::Bind<&MgEventLog::_onCalled>(this);
+}
+
+void MgEventLog::_onCalled(const void*, const char* name, std::span<const std::int64_t>) {
+    // A call made inside another one is the engine's own (the computer's play from inside the
+    // start of its turn), not the table's.
+    if (MgEngineCalls::Nested()) return;
+    Print("call", name);
 }
 
 void MgEventLog::Print(const char* kind, const char* name) {

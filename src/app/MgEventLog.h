@@ -1,11 +1,11 @@
 #pragma once
 
-#include <memory>
-#include <vector>
+#include <cstdint>
+#include <span>
 
-// `matgo --log-events`: one line on standard output for every event of the catalogue and for
-// every engine call the views make, stamped with game time ("12.350 call TakeCards",
-// "12.350 event NewGame"), for the end-to-end tests and for bug reports. Listens while it lives.
+// `matgo --log-events`: one line on standard output for every engine call the table makes
+// ("12.350 call TakeCards"), stamped with game time, for the end-to-end tests and for bug
+// reports. Listens while it lives.
 class MgEventLog {
 public:
     MgEventLog();
@@ -16,11 +16,5 @@ public:
     static void Print(const char* kind, const char* name);
 
 private:
-    struct Listener {
-        virtual ~Listener() = default;
-    };
-    template <typename... Args>
-    struct EventListener;
-
-    std::vector<std::unique_ptr<Listener>> _listeners;
+    void _onCalled(const void* engine, const char* name, std::span<const std::int64_t> args);
 };

@@ -1,10 +1,10 @@
 #include "table/MgAudio.h"
 
+#include "core/MgViewRandom.h"
 #include "platform/MgAudioClip.h"
 #include "platform/MgAudioSource.h"
 #include "progress/MgOption.h"
 #include "scene/MgSoundBank.h"
-#include "table/MgViewRandom.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <string>
 
+#include "core/MgViewRandom.h"
 #include "engine/MgGameContext.h"
-#include "events/MgEngineCalls.h"
 #include "events/MgGameEvent.h"
 #include "platform/MgAnimation.h"
 #include "platform/MgImage.h"
@@ -18,7 +18,6 @@
 #include "table/MgUiCardPosition.h"
 #include "table/MgUiCardSpeed.h"
 #include "table/MgUiRenderOrder.h"
-#include "table/MgViewRandom.h"
 
 namespace {
 
@@ -250,7 +249,7 @@ MgSequence MgUiCard::_moveToBadak(float delay, bool dust) {
     if (delay > 0.0f) co_await MgUtils::WaitForSeconds(delay);
     // 1. The face's own width and a tilt.
     const float wf = front != nullptr ? front->Width() : _cardPosition->cardWidth;
-    const float r = MgViewRandom::Range(0.0f, kFloorMaxTilt);
+    const float r = kFloorMaxTilt * MgViewRandom::Value();
     // 2. A stack fans out to the right by a quarter card and zig-zags a little.
     const int sub = _targetSubIndex;
     const float e = sub % 2 == 0 ? 0.04f : -0.08f;
@@ -321,7 +320,7 @@ MgSequence MgUiCard::_moveToComHandSub(float delay) {
 
 MgSequence MgUiCard::_moveToBadakSub(float delay) {
     if (delay > 0.0f) co_await MgUtils::WaitForSeconds(delay);
-    const float r = MgViewRandom::Range(0.0f, kFloorMaxTilt);
+    const float r = kFloorMaxTilt * MgViewRandom::Value();
     const MgUiPosition& slot = _cardPosition->SuddaBadaks()[static_cast<std::size_t>(_targetIndex)];
     _visible(true);
     _zIndex(zIndexMove);
@@ -468,12 +467,10 @@ void MgUiCard::OnPointerClick(const MgPointerEvent&) {
     if (MgGameContext::Instance != nullptr &&
         MgGameContext::Instance->State() == MgGameContext::StateTypes::MyTurn) {
         MgGameContext::Instance->PickCard(_index);
-        MgEngineCalls::Called("PickCard");
     }
     if (MgSubGameContext::Instance != nullptr &&
         MgSubGameContext::Instance->State() == MgSubGameContext::StateTypes::MyTurn) {
         MgSubGameContext::Instance->PickCard(_index);
-        MgEngineCalls::Called("SubGame.PickCard");
     }
 }
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/MgGameContext.h"
-#include "events/MgEngineCalls.h"
 #include "events/MgGameEvent.h"
 #include "platform/MgNode.h"
 #include "platform/MgParticleEmitter.h"
@@ -17,15 +16,6 @@ namespace {
 
 using T = MgUiCard::MoveTargetTypes;
 
-template <auto Method, typename Event, typename C>
-void bind(Event& event, C* receiver, bool on) {
-    const auto handler = Event::Delegator::template Bind<Method>(receiver);
-    if (on)
-        event += handler;
-    else
-        event -= handler;
-}
-
 // The stagger between two cards that really move in one re-laying.
 constexpr float kRipple = 0.07f;
 
@@ -33,7 +23,6 @@ constexpr float kRipple = 0.07f;
 
 void MgUiCardManager::OnCreate() {
     Instance = this;
-    _bind(true);
     for (auto& packet : _packets)
         packet.reserve(10);
     _syncOrder.reserve(16);
@@ -41,15 +30,7 @@ void MgUiCardManager::OnCreate() {
 }
 
 void MgUiCardManager::OnDestroy() {
-    _bind(false);
     if (Instance == this) Instance = nullptr;
-}
-
-void MgUiCardManager::_bind(bool on) {
-    using M = MgUiCardManager;
-    bind<&M::_onNewGame>(MgGameEvent::NewGame, this, on);
-    bind<&M::_onTurnStarted>(MgGameEvent::TurnStarted, this, on);
-    bind<&M::_onSyncAllCards>(MgGameEvent::SyncAllCards, this, on);
 }
 
 void MgUiCardManager::OnStart() {
@@ -81,7 +62,6 @@ void MgUiCardManager::OnClickForNewGame() {
     if (_gameContext == nullptr) _gameContext = MgGameContext::Instance;
     if (_gameContext == nullptr) return;
     _gameContext->NewGame();
-    MgEngineCalls::Called("NewGame");
 }
 
 void MgUiCardManager::SortCards() {
@@ -172,13 +152,9 @@ MgSequence MgUiCardManager::_syncAllCardsSequence(bool turnFinished, bool dust) 
     if (!turnFinished) co_return;
     // 6-8. The end of a turn.
     context.CheckBisang();
-    MgEngineCalls::Called("CheckBisang");
     context.CheckSseul();
-    MgEngineCalls::Called("CheckSseul");
     context.CurrentPaytable();
-    MgEngineCalls::Called("CurrentPaytable");
     context.TurnFinished();
-    MgEngineCalls::Called("TurnFinished");
 }
 
 void MgUiCardManager::_onSyncAllCards(const void*) {

@@ -5,7 +5,9 @@
 #include <memory>
 #include <vector>
 
+#include "events/MgGameEvent.h"
 #include "platform/MgSequence.h"
+#include "platform/MgSubscription.h"
 #include "platform/MgVec3.h"
 #include "platform/MgView.h"
 
@@ -55,7 +57,6 @@ protected:
     void OnDestroy() override;
 
 private:
-    void _bind(bool on);
     void _sortNow();
 
     // Re-lays every card from the engine's state (the cards in `order` are delayed by their
@@ -77,6 +78,13 @@ private:
                     const std::vector<int>& secondHand1);
     void _onTurnStarted(const void*, int playerIndex, int turn);
     void _onSyncAllCards(const void*);
+
+    using M = MgUiCardManager;
+    MgSubscription _newGameSubscription = WhileExists<&M::_onNewGame>(MgGameEvent::NewGame);
+    MgSubscription _turnStartedSubscription =
+        WhileExists<&M::_onTurnStarted>(MgGameEvent::TurnStarted);
+    MgSubscription _syncAllCardsSubscription =
+        WhileExists<&M::_onSyncAllCards>(MgGameEvent::SyncAllCards);
 
     MgGameContext* _gameContext = nullptr;
     std::array<MgUiCard*, NumCards> _cards{};

@@ -1,6 +1,5 @@
 #include "engine/MgCardAttribs.h"
 #include "engine/MgGameContext.h"
-#include "events/MgEngineCalls.h"
 #include "platform/MgUtilsWait.h"
 #include "table/MgAudio.h"
 #include "table/MgUiCard.h"
@@ -47,7 +46,6 @@ MgSequence MgUiCardManager::_newGame() {
     MgGameContext& context = *_gameContext;
     // 1. The big game's fanfare.
     const bool jackpot = context.JackpotStage();
-    MgEngineCalls::Called("JackpotStage");
     if (jackpot && MgAudio::Instance != nullptr)
         MgAudio::Instance->PlayLogo(MgAudio::Types::Jackpot);
     // 2-3. Every card back on the deck, which grows.
@@ -77,14 +75,12 @@ MgSequence MgUiCardManager::_newGame() {
     if (_first != 0) co_await MgUtils::WaitForSeconds(kPause);
     // 8. The first mover takes the floor's bonus cards.
     const int n = context.TakeBadakBonusPee();
-    MgEngineCalls::Called("TakeBadakBonusPee");
     _syncAllCards();
     co_await MgUtils::WaitForSeconds(kPause);
     // 9. Each bonus card taken is replaced from the deck; a replacement that is itself a bonus
     // card needs one flip more.
     if (n > 0) {
         context.TopCards(n + 3, _lookAhead);
-        MgEngineCalls::Called("TopCards");
         int flips = n;
         for (int a = 0; a < flips && a < static_cast<int>(_lookAhead.size()); ++a)
             if (MgCardAttribs::Instance->HasAttrib(_lookAhead[static_cast<std::size_t>(a)],
@@ -92,7 +88,6 @@ MgSequence MgUiCardManager::_newGame() {
                 ++flips;
         for (int i = 0; i < flips; ++i) {
             const MgGameContext::OpenTopCardInfo info = context.OpenTopCard(false);
-            MgEngineCalls::Called("OpenTopCard");
             if (info.CardIndex >= 0) Card(info.CardIndex).OpenFromDeck(false);
             if (deck != nullptr) deck->Apply();
             co_await MgUtils::WaitForSeconds(MgUiCardSpeed::BonusOpen());
@@ -102,7 +97,5 @@ MgSequence MgUiCardManager::_newGame() {
     }
     // 10. The deal is over.
     context.CheckChongtong();
-    MgEngineCalls::Called("CheckChongtong");
     context.StateFinished(MgGameContext::StateTypes::NewGame);
-    MgEngineCalls::Called("StateFinished");
 }

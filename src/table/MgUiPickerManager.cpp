@@ -1,37 +1,7 @@
 #include "table/MgUiPickerManager.h"
 
 #include "engine/MgGameContext.h"
-#include "events/MgGameEvent.h"
 #include "table/MgUiPicker.h"
-
-namespace {
-
-template <auto Method, typename Event, typename C>
-void bind(Event& event, C* receiver, bool on) {
-    const auto handler = Event::Delegator::template Bind<Method>(receiver);
-    if (on)
-        event += handler;
-    else
-        event -= handler;
-}
-
-}  // namespace
-
-void MgUiPickerManager::_bind(bool on) {
-    using M = MgUiPickerManager;
-    bind<&M::_onNewGame>(MgGameEvent::NewGame, this, on);
-    bind<&M::_onSubGameNewGame>(MgGameEvent::SubGameNewGame, this, on);
-    bind<&M::_onTurnStarted>(MgGameEvent::TurnStarted, this, on);
-    bind<&M::_onPickCard>(MgGameEvent::PickCard, this, on);
-}
-
-void MgUiPickerManager::OnEnable() {
-    _bind(true);
-}
-
-void MgUiPickerManager::OnDisable() {
-    _bind(false);
-}
 
 void MgUiPickerManager::_show() {
     const MgGameContext* context = MgGameContext::Instance;

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "engine/MgConst.h"
+#include "events/MgGameEvent.h"
+#include "platform/MgSubscription.h"
 #include "platform/MgView.h"
 
 class MgUiPicker;
@@ -14,15 +16,10 @@ class MgUiPickerManager : public MgView {
 public:
     std::array<MgUiPicker*, 10> pickers{};
 
-protected:
-    void OnEnable() override;
-    void OnDisable() override;
-
 private:
     void _show();
     void _hide();
     void _small();
-    void _bind(bool on);
 
     void _onNewGame(const void*, int, const std::vector<int>&, const std::vector<int>&,
                     const std::vector<int>&, const std::vector<int>&, const std::vector<int>&,
@@ -32,4 +29,12 @@ private:
     void _onTurnStarted(const void*, int playerIndex, int turn);
     void _onPickCard(const void*, const std::vector<int>& cards, bool bonus, bool skip,
                      MgConst::DisplayInfoTypes displayInfo);
+
+    using M = MgUiPickerManager;
+    MgSubscription _newGameSubscription = WhileActive<&M::_onNewGame>(MgGameEvent::NewGame);
+    MgSubscription _subGameNewGameSubscription =
+        WhileActive<&M::_onSubGameNewGame>(MgGameEvent::SubGameNewGame);
+    MgSubscription _turnStartedSubscription =
+        WhileActive<&M::_onTurnStarted>(MgGameEvent::TurnStarted);
+    MgSubscription _pickCardSubscription = WhileActive<&M::_onPickCard>(MgGameEvent::PickCard);
 };

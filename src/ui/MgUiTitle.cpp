@@ -1,7 +1,6 @@
 #include "ui/MgUiTitle.h"
 
 #include "engine/MgGameContext.h"
-#include "events/MgEngineCalls.h"
 #include "platform/MgNode.h"
 
 void MgUiTitle::OnClick() {
@@ -12,5 +11,4 @@ void MgUiTitle::OnClick() {
     }
     if (MgGameContext::Instance == nullptr) return;
     MgGameContext::Instance->NewGame();
-    MgEngineCalls::Called("NewGame");
 }

@@ -7,7 +7,6 @@
 #include "core/MgMemoryKeyValueStore.h"
 #include "core/MgRandom.h"
 #include "engine/MgGameContext.h"
-#include "events/MgEngineCalls.h"
 #include "platform/MgNode.h"
 #include "platform/MgRuntime.h"
 #include "platform/MgTime.h"
@@ -23,13 +22,7 @@ protected:
     explicit TableScene(int width = 540, int height = 960) : backend(width, height) {
         MgRandom::Seed(3);
         backend.SetClock(MgHeadlessBackend::ClockTypes::Jump);
-        MgEngineCalls::SetObserver(
-            [](void* self, const char* call) {
-                static_cast<TableScene*>(self)->calls.emplace_back(call);
-            },
-            this);
     }
-    ~TableScene() override { MgEngineCalls::SetObserver(nullptr, nullptr); }
 
     void shot(const char* name) {
         if (const char* dir = std::getenv("MATGO_SHOTS")) {
@@ -42,7 +35,6 @@ protected:
     MgRuntime runtime{backend};
     MgMemoryKeyValueStore store;
     MgTableScene::Views views = MgTableScene::Build(runtime.Root(), {&store, false});
-    std::vector<std::string> calls;
 };
 
 TEST_F(TableScene, TheTitleTapDealsIntoTheUsersFirstTurn) {
