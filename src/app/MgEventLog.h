@@ -5,7 +5,8 @@
 
 // `matgo --log-events`: one line on standard output for every engine call the table makes
 // ("12.350 call TakeCards"), stamped with game time, for the end-to-end tests and for bug
-// reports. Listens while it lives.
+// reports; main adds the layout chosen ("0.000 layout tablet") and every moment the table comes
+// to rest ("3.217 idle table"). Listens while it lives.
 class MgEventLog {
 public:
     MgEventLog();
