@@ -3,6 +3,8 @@
 #include <cstdio>
 
 #include "events/MgEngineCalls.h"
+#include "events/MgEventText.h"
+#include "events/MgGameEventNames.h"
 #include "platform/MgTime.h"
 
 namespace {
@@ -11,7 +13,28 @@ using Calls = decltype(MgEngineCalls::Called);
 
 }  // namespace
 
+template <typename... Args>
+struct MgEventLog::EventListener final : MgEventLog::Listener {
+    EventListener(MgEvent<Args...>& event, const char* name) : _event(event), _name(name) {
+        _event += MgEvent<Args...>::Delegator::Callable(this);
+    }
+    ~EventListener() override { _event -= MgEvent<Args...>::Delegator::Callable(this); }
+    void operator()(Args... args) {
+        _text.clear();
+        MgEventText::Append(_text, args...);
+        MgEventLog::Print("event", _name, _text);
+    }
+
+private:
+    MgEvent<Args...>& _event;
+    const char* _name;
+    std::string _text;
+};
+
 MgEventLog::MgEventLog() {
+    MgGameEventForEach([this]<typename... Args>(MgEvent<Args...>& event, const char* name) {
+        _listeners.push_back(std::make_unique<EventListener<Args...>>(event, name));
+    });
     MgEngineCalls::Called += Calls::Delegator::Bind<&MgEventLog::_onCalled>(this);
 }
 
@@ -26,7 +49,7 @@ void MgEventLog::_onCalled(const void*, const char* name, std::span<const std::i
     Print("call", name);
 }
 
-void MgEventLog::Print(const char* kind, const char* name) {
-    std::printf("%.3f %s %s\n", MgTime::TimeExact(), kind, name);
+void MgEventLog::Print(const char* kind, const char* name, const std::string& args) {
+    std::printf("%.3f %s %s%s\n", MgTime::TimeExact(), kind, name, args.c_str());
     std::fflush(stdout);
 }

@@ -19,6 +19,8 @@ namespace {
 
 constexpr int kFxSources = 4;
 constexpr int kVoiceSources = 2;
+// The card pictures are painted for the hand's size, the one the player reads most.
+constexpr float kCardPaintScale = 1.4f;
 
 // What the scene's pictures and sounds are made from, kept as long as the scene.
 class MgTableResources : public MgPart {
@@ -48,21 +50,24 @@ MgTableScene::Views MgTableScene::Build(MgNode& root, const Options& options) {
     // The bootstrap first: every other view reads what it sets up.
     auto manager = std::make_unique<MgGameManager>();
     manager->store = options.store;
+    manager->createEngines = options.createEngines;
     views.manager = &table->AddPart(std::move(manager));
     table->AddPart<MgInput>();
 
     auto& resources = table->AddPart<MgTableResources>();
-    resources.cards = std::make_unique<MgCardTextures>(pixelsPerUnit * 1.4f);
-    resources.sounds = std::make_unique<MgSoundBank>();
-    if (options.warmUp) {
-        resources.cards->WarmUp();
-        resources.sounds->WarmUp();
+    MgCardTextures* cards = options.cards;
+    if (cards == nullptr) {
+        resources.cards = std::make_unique<MgCardTextures>(pixelsPerUnit * kCardPaintScale);
+        cards = resources.cards.get();
+        if (options.warmUp) cards->WarmUp();
     }
+    resources.sounds = std::make_unique<MgSoundBank>();
+    if (options.warmUp) resources.sounds->WarmUp();
     auto& audio = table->AddPart<MgAudio>();
     audio.bank = resources.sounds.get();
     buildAudio(*table, audio);
 
-    views.cards = &MgTableBuilder::Build(*table, *resources.cards, pixelsPerUnit);
+    views.cards = &MgTableBuilder::Build(*table, *cards, pixelsPerUnit);
     views.title = &MgTitleBuilder::Build(*table);
     views.root = &root.AddChild(std::move(table));
     return views;

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+class MgCardTextures;
 class MgKeyValueStore;
 class MgNode;
 class MgGameManager;
@@ -19,6 +20,10 @@ public:
         MgKeyValueStore* store = nullptr;
         // Paints the card pictures and makes the sounds ahead on a worker thread.
         bool warmUp = true;
+        // False when the engines exist already (the view tests' harness).
+        bool createEngines = true;
+        // Card pictures painted before, for a test that builds many scenes; nullptr paints them.
+        MgCardTextures* cards = nullptr;
     };
 
     struct Views {

@@ -38,6 +38,12 @@ void MgGameManager::OnCreate() {
     // 5-6. The screen stays awake; frames at the display's rate.
     MgScreen::KeepAwake(true);
     MgApplication::SetTargetFrameRate(TargetFrameRate(MgScreen::RefreshRate()));
+    if (createEngines) _createEngines();
+    // The computer plays its hand card from inside the start of its turn.
+    _computer = std::make_unique<MgAutoPlayer>(1, MgGameContext::Instance);
+}
+
+void MgGameManager::_createEngines() {
     // 7. The engines, each registering itself as its class's instance.
     _cardAttribs = std::make_unique<MgCardAttribs>();
     _gameContext = std::make_unique<MgGameContext>();
@@ -52,8 +58,6 @@ void MgGameManager::OnCreate() {
     _recovery = std::make_unique<MgRecovery>(_gameContext.get(), *_store);
     // 8. The saved progress.
     _recovery->LoadAll();
-    // The computer plays its hand card from inside the start of its turn.
-    _computer = std::make_unique<MgAutoPlayer>(1, _gameContext.get());
 }
 
 void MgGameManager::OnUpdate() {

@@ -25,6 +25,9 @@ public:
     // Where the records are kept; nullptr (the default) opens the game's own store in the data
     // directory. Tests hand in a store of their own.
     MgKeyValueStore* store = nullptr;
+    // False when the engines exist already (the view tests' harness builds its own): the
+    // bootstrap then only classifies the screen and asks for the frame rate.
+    bool createEngines = true;
 
     MgGameManager();
     ~MgGameManager() override;
@@ -38,17 +41,14 @@ public:
     // than 1).
     static int TargetFrameRate(int refreshRate) { return refreshRate < 1 ? 60 : refreshRate; }
 
-    MgGameContext& GameContext() const { return *_gameContext; }
-    MgRecovery& Recovery() const { return *_recovery; }
-    // The store the records went to.
-    MgKeyValueStore& Store() const { return *_store; }
-
 protected:
     void OnCreate() override;
     void OnUpdate() override;
     void OnDestroy() override;
 
 private:
+    void _createEngines();
+
     static inline bool _isTablet = false;
 
     std::unique_ptr<MgSqliteKeyValueStore> _ownStore;

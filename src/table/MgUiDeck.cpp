@@ -42,6 +42,7 @@ void MgUiDeck::_show(int index) {
 }
 
 void MgUiDeck::NumCards(int n) {
+    _count = n;
     if (!_usable || container == nullptr) return;
     // A new count ends the growing pile of the deal.
     StopSequence(_elevating);

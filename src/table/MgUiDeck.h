@@ -31,6 +31,8 @@ public:
     // duration x (count + 1) / count seconds.
     void Elevate(float duration);
 
+    // The count of the last NumCards; -1 before the first.
+    int Count() const { return _count; }
     // Which picture shows; -1 when the pile is hidden.
     int ShownSprite() const;
     // False when the scene gave no usable pictures (none, or more than MaxSprites): the pile
@@ -48,5 +50,6 @@ private:
 
     MgSequenceHandle _elevating;
     int _shown = -1;
+    int _count = -1;
     bool _usable = false;
 };
