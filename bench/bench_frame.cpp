@@ -7,10 +7,15 @@
 
 #include <algorithm>
 #include <memory>
+#include <vector>
 
 #include "core/MgMemoryKeyValueStore.h"
 #include "core/MgRandom.h"
+#include "core/MgViewRandom.h"
+#include "platform/MgImage.h"
+#include "platform/MgNode.h"
 #include "platform/MgRuntime.h"
+#include "platform/MgTween.h"
 #include "platform/headless/MgHeadlessBackend.h"
 #include "scene/MgTableScene.h"
 #include "support/MgAllocCounter.h"
@@ -65,6 +70,81 @@ void BM_StartUpToFirstFrame(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_StartUpToFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// 64 cards, each re-targeting its move, turn and scale every half second: 192 tweens always
+// running, the platform's own load with every card of the table in flight.
+void BM_FrameSwirl(benchmark::State& state) {
+    MgRandom::Seed(7);
+    MgHeadlessBackend backend;
+    MgRuntime runtime(backend);
+    MgNode& cards = runtime.Root().CreateChild("cards");
+    std::vector<MgNode*> card;
+    for (int i = 0; i < 64; ++i) {
+        MgNode& c = cards.CreateChild();
+        c.AddPart<MgImage>(nullptr, 110.0f, 166.0f);
+        card.push_back(&c);
+    }
+    auto swirl = [&] {
+        for (MgNode* c : card) {
+            const float x = static_cast<float>(MgViewRandom::Range(0, 1080));
+            const float y = static_cast<float>(MgViewRandom::Range(0, 1920));
+            MgTween::Move(*c, {x, y, 0}, 0.5f).SetEase(MgEase::OutCubic);
+            MgTween::Rotate(*c, static_cast<float>(MgViewRandom::Range(-40, 41)), 0.5f);
+            const float s = 0.8f + 0.1f * static_cast<float>(MgViewRandom::Range(0, 5));
+            MgTween::Scale(*c, {s, s, 1}, 0.5f).SetEase(MgEase::OutBack);
+        }
+    };
+    // Warm up: pools and lists reach their working size.
+    for (int i = 0; i < 240; ++i) {
+        if (i % 30 == 0) swirl();
+        runtime.Frame();
+    }
+    const std::uint64_t before = MgAllocCounter::Count();
+    int frame = 0;
+    for (auto _ : state) {
+        if (++frame % 30 == 0) swirl();
+        runtime.Frame();
+        benchmark::DoNotOptimize(runtime.DrawList().Size());
+    }
+    state.counters["allocs/frame"] =
+        benchmark::Counter(static_cast<double>(MgAllocCounter::Count() - before) /
+                           static_cast<double>(state.iterations()));
+    state.counters["tweens"] = static_cast<double>(runtime.Tweens().RunningCount());
+}
+BENCHMARK(BM_FrameSwirl);
+
+// 64 cards under one container that sorts them by key: every frame four cards take off (on top)
+// and four land among the others, so the order is sorted once per frame.
+void BM_FrameSortCards(benchmark::State& state) {
+    MgHeadlessBackend backend;
+    MgRuntime runtime(backend);
+    MgNode& cards = runtime.Root().CreateChild("cards");
+    cards.SetSortsChildren(true);
+    std::vector<MgNode*> card;
+    for (int i = 0; i < 64; ++i) {
+        MgNode& c = cards.CreateChild();
+        c.AddPart<MgImage>(nullptr, 110.0f, 166.0f);
+        c.SetSortKey(200 + i % 12);
+        card.push_back(&c);
+    }
+    for (int i = 0; i < 60; ++i)
+        runtime.Frame();
+    const std::uint64_t before = MgAllocCounter::Count();
+    int frame = 0;
+    for (auto _ : state) {
+        for (int k = 0; k < 4; ++k) {
+            card[static_cast<std::size_t>((frame * 4 + k) % 64)]->SetSortKey(1000);
+            card[static_cast<std::size_t>((frame * 4 + k + 32) % 64)]->SetSortKey(400 + k);
+        }
+        ++frame;
+        runtime.Frame();
+        benchmark::DoNotOptimize(runtime.DrawList().Size());
+    }
+    state.counters["allocs/frame"] =
+        benchmark::Counter(static_cast<double>(MgAllocCounter::Count() - before) /
+                           static_cast<double>(state.iterations()));
+}
+BENCHMARK(BM_FrameSortCards);
 
 }  // namespace
 
