@@ -6,6 +6,13 @@ MgBackend::~MgBackend() {
     if (_current == this) _current = nullptr;
 }
 
+void MgBackend::WaitForInput(double) {}
+bool MgBackend::Showing() const {
+    return true;
+}
+bool MgBackend::TakeRedrawRequest() {
+    return false;
+}
 void MgBackend::LoadTexture(const MgTexture&) {}
 void MgBackend::PlayAudio(const MgAudioPlay&) {}
 void MgBackend::StopAudio(std::uint32_t) {}

@@ -47,8 +47,10 @@ struct MgWindowOptions {
 // platform/headless/). The window backend is made by
 //     std::unique_ptr<MgBackend> MgSdlBackend::Create(const MgWindowOptions&)
 // declared in platform/sdl/MgSdlBackend.h, which returns nullptr (after saying why on stderr) when
-// no window can be opened. The runtime calls, once per frame, in this order: NextFrameDelta,
-// Screen, PollInput, (game work), Render, Present. Everything runs on the main thread.
+// no window can be opened. The runtime calls, once per frame, in this order: WaitForInput (only
+// when the last frame was still), NextFrameDelta, Screen, PollInput, (game work), then Showing,
+// TakeRedrawRequest and, when the frame must be drawn, Render and Present. Everything runs on the
+// main thread.
 class MgBackend {
 public:
     virtual ~MgBackend();
@@ -57,6 +59,9 @@ public:
     static MgBackend* Current() { return _current; }
     static void SetCurrent(MgBackend* backend) { _current = backend; }
 
+    // Nothing on screen moves: waits up to `seconds` (infinity: for good) until input arrives,
+    // before the frame is paced. A real clock sleeps; a virtual one, or none, returns at once.
+    virtual void WaitForInput(double seconds);
     // Paces the frame and returns the step of game time to the next frame, in seconds.
     // `secondsToNextWakeUp` is how long until the earliest timed sequence is due (infinity when
     // none): a virtual clock may jump by it, a real one ignores it.
@@ -67,6 +72,12 @@ public:
     // Paints the frame's items (see MgDrawList for the space); Present shows it.
     virtual void Render(const MgDrawList& list) = 0;
     virtual void Present() = 0;
+    // Whether a drawn frame can be seen at all: false while the window is hidden or minimised,
+    // and the runtime then draws nothing.
+    virtual bool Showing() const;
+    // Whether the shown picture was lost (the window uncovered, resized, its renderer reset), so
+    // that an unchanged frame must be drawn again. Asking clears it.
+    virtual bool TakeRedrawRequest();
     // Writes the last rendered frame as a PNG file; false (with a message on stderr) on failure.
     virtual bool Screenshot(const std::string& pngPath) = 0;
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/MgDrawList.h"
+#include "platform/MgRuntime.h"
 #include "platform/MgTime.h"
 
 MgParticleEmitter::MgParticleEmitter() : MgParticleEmitter(Settings{}) {}
@@ -76,6 +77,8 @@ void MgParticleEmitter::OnUpdate() {
         _carry -= static_cast<float>(n);
         Emit(n);
     }
+    // Particles move, and a slow emission adds one now and then, without a tween or a sequence.
+    if (_playing || AliveCount() > 0) MgRuntime::RequestFrame();
 }
 
 void MgParticleEmitter::AppendDraw(MgDrawList& list, const MgAffine& world, float opacity) const {

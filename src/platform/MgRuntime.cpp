@@ -35,6 +35,7 @@ void MgRuntime::Frame(std::optional<double> dt) {
         const double wake = _sequencer.NextWakeTime();
         const double untilWake = std::isfinite(wake) ? std::max(0.0, wake - MgTime::TimeExact())
                                                      : std::numeric_limits<double>::infinity();
+        if (_still) _backend.WaitForInput(untilWake);
         const double paced = _backend.NextFrameDelta(untilWake);
         step = dt ? *dt : paced;
         if (!(step >= 0.0)) step = 0.0;
@@ -65,11 +66,24 @@ void MgRuntime::Frame(std::optional<double> dt) {
     _scene.FlushDestroyed();
 
     // 6. Drawing.
+    bool moved = !_events.empty() || _tweens.RunningCount() > 0 || _frameRequested;
+    _frameRequested = false;
     if (_drawing) {
         _drawList.Build(_scene.Root());
-        _backend.Render(_drawList);
-        _backend.Present();
+        if (!_previous.Matches(_drawList)) {
+            moved = true;
+            _previous.Record(_drawList);
+        }
+        const bool lost = _backend.TakeRedrawRequest();
+        if (_backend.Showing() && (lost || !_drawn.Matches(_drawList))) {
+            _backend.Render(_drawList);
+            _backend.Present();
+            _drawn.Record(_drawList);
+            ++_drawCount;
+        }
     }
+    // Without drawing nothing tells a still picture from a moving one.
+    _still = _drawing && !moved;
 
     // 7. Handler lists retired during the frame.
     MgEventReclaim();

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <cstdint>
 #include <limits>
 #include <optional>
 #include <vector>
 
 #include "platform/MgDrawList.h"
+#include "platform/MgDrawnFrame.h"
 #include "platform/MgInputEvent.h"
 #include "platform/MgPointerRouter.h"
 #include "platform/MgRect.h"
@@ -26,8 +28,13 @@ class MgBackend;
 //   4. every-frame views (OnStart of new ones, OnUpdate);
 //   5. end of frame (OnEndOfFrame, then the sequences waiting for it), children sorted by key
 //      where their order was marked dirty, nodes destroyed;
-//   6. drawing: the tree is flattened and the backend renders and presents it;
+//   6. drawing: the tree is flattened, and the backend renders and presents it when the frame
+//      differs from the one last drawn (or the shown picture was lost) and the window can be seen;
 //   7. MgEventReclaim().
+// A frame is still when nothing moved in it: no tween running, no input, no view asking for the
+// next frame (RequestFrame), and a picture the same as the frame before. After a still frame the
+// backend waits for input until the earliest timed sequence is due (a sequence waiting for the
+// next frame is due at once), so a table nobody touches costs no drawing and almost no time.
 class MgRuntime {
 public:
     explicit MgRuntime(MgBackend& backend);
@@ -62,6 +69,14 @@ public:
     void Inject(const MgInputEvent& event) { _injected.push_back(event); }
     // Whether drawing is done each frame (benchmarks of the layer's own work switch it off).
     void SetDrawing(bool drawing) { _drawing = drawing; }
+    // Frames drawn (rendered and presented) so far.
+    std::uint64_t DrawCount() const { return _drawCount; }
+    // Whether the last frame was still (the next one may wait for input).
+    bool WasStill() const { return _still; }
+
+    // A view that changes what is drawn by itself every frame (in OnUpdate, not by a tween or a
+    // sequence) calls this each frame it wants the next one to come without waiting.
+    static void RequestFrame() { _frameRequested = true; }
 
 private:
     void handleInput();
@@ -76,6 +91,11 @@ private:
     MgScene _scene;
     std::vector<MgInputEvent> _events;
     std::vector<MgInputEvent> _injected;
+    MgDrawnFrame _drawn;
+    MgDrawnFrame _previous;
+    std::uint64_t _drawCount = 0;
+    bool _still = false;
+    static inline bool _frameRequested = false;
     bool _drawing = true;
     bool _firstFrame = true;
     int _targetFrameRate = 0;

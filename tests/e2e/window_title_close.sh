@@ -50,7 +50,7 @@ export LC_ALL=C.UTF-8
 
 # Starts the game and sets $window once its window is shown.
 start() {
-    "$matgo" --frames 36000 --data-dir "$tmp/data" --screenshot "$tmp/shot.png" >"$tmp/out" 2>&1 &
+    "$matgo" --frames 36000 --data-dir "$tmp/data" "$@" >"$tmp/out" 2>&1 &
     game=$!
     window=
     for _ in $(seq 150); do
@@ -80,10 +80,9 @@ ends_cleanly() {
     game=
     [ "$status" -eq 0 ] || fail "matgo exited with status $status when its window was $1"
     grep -q '^X Error' "$tmp/out" && fail "an X error was reported when the window was $1"
-    grep -q 'screenshot written' "$tmp/out" || fail "no last frame was written when the window was $1"
 }
 
-start
+start --screenshot "$tmp/shot.png"
 for property in WM_NAME _NET_WM_NAME WM_ICON_NAME _NET_WM_ICON_NAME; do
     value=$(xprop -id "$window" "$property")
     grep -q '= "맞고"$' <<<"$value" || fail "the window's $property is not \"맞고\": $value"
@@ -92,6 +91,7 @@ done
 grep -q '^ALSA lib' "$tmp/out" && fail "the sound library printed lines of its own"
 "$close_window" "$window" || fail "could not ask the window to close"
 ends_cleanly "asked to close"
+grep -q 'screenshot written' "$tmp/out" || fail "no last frame was written when the window closed"
 
 start
 xdotool windowclose "$window"

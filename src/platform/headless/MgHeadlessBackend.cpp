@@ -103,6 +103,19 @@ void MgHeadlessBackend::PollInput(std::vector<MgInputEvent>& events) {
 
 void MgHeadlessBackend::Render(const MgDrawList& list) {
     _lastFrame = &list;
+    ++_renderCount;
+}
+
+void MgHeadlessBackend::SetShowing(bool showing) {
+    // Shown again, a window's picture must be drawn anew.
+    if (showing && !_showing) _redrawRequested = true;
+    _showing = showing;
+}
+
+bool MgHeadlessBackend::TakeRedrawRequest() {
+    const bool requested = _redrawRequested;
+    _redrawRequested = false;
+    return requested;
 }
 
 MgTextMetrics MgHeadlessBackend::MeasureText(std::string_view utf8, const MgFont& font,

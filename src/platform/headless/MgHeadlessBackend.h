@@ -34,11 +34,25 @@ public:
     const std::vector<PlayedSound>& PlayedSounds() const { return _played; }
     void ClearPlayedSounds() { _played.clear(); }
 
+    // The virtual clock waits for nobody; the runtime's asking is counted (tests read how long
+    // a still frame would let a real clock sleep).
+    void WaitForInput(double seconds) override {
+        ++_inputWaits;
+        _lastInputWait = seconds;
+    }
+    std::uint64_t InputWaitCount() const { return _inputWaits; }
+    double LastInputWait() const { return _lastInputWait; }
     double NextFrameDelta(double secondsToNextWakeUp) override;
     MgScreenInfo Screen() const override { return _screen; }
     void PollInput(std::vector<MgInputEvent>& events) override;
     void Render(const MgDrawList& list) override;
+    // Frames rendered so far.
+    std::uint64_t RenderCount() const { return _renderCount; }
     void Present() override {}
+    // As a hidden or minimised window (false) draws nothing; shown again it is redrawn.
+    void SetShowing(bool showing);
+    bool Showing() const override { return _showing; }
+    bool TakeRedrawRequest() override;
     bool Screenshot(const std::string& pngPath) override;
     // The last rendered frame painted in software: straight-alpha RGBA8, rows from the top,
     // Screen().width by Screen().height pixels.
@@ -54,6 +68,11 @@ private:
     MgScreenInfo _screen;
     std::vector<MgInputEvent> _queued;
     const MgDrawList* _lastFrame = nullptr;
+    std::uint64_t _renderCount = 0;
+    std::uint64_t _inputWaits = 0;
+    double _lastInputWait = 0.0;
+    bool _showing = true;
+    bool _redrawRequested = false;
     std::vector<PlayedSound> _played;
     std::unique_ptr<Fonts> _fonts;
 };

@@ -134,6 +134,17 @@ void MgSdlBackend::SetTargetFrameRate(int fps) {
     updatePacing();
 }
 
+void MgSdlBackend::WaitForInput(double seconds) {
+    // Capped, so that a view that polls the clock in OnUpdate without asking for frames is late
+    // by a second at most.
+    const double wait = std::min(seconds, MaxInputWait);
+    if (!(wait > 0.001)) return;
+    const double start = secondsNow();
+    // A null event leaves what arrives in the queue for PollInput.
+    SDL_WaitEventTimeout(nullptr, static_cast<int>(std::lround(wait * 1000.0)));
+    _waited += secondsNow() - start;
+}
+
 double MgSdlBackend::NextFrameDelta(double) {
     if (MgScreen::KeepsAwake() != _keepingAwake) {
         _keepingAwake = MgScreen::KeepsAwake();
@@ -142,15 +153,21 @@ double MgSdlBackend::NextFrameDelta(double) {
         else
             SDL_EnableScreenSaver();
     }
-    const double sleep = _pacer.SleepAfterFrame(secondsNow());
+    // A frame that was not presented did not wait for the display: it is paced by sleeping.
+    const double sleep = _presented ? _pacer.SleepAfterFrame(secondsNow())
+                                    : _pacer.SleepAfterUnshownFrame(secondsNow());
+    _presented = false;
     if (sleep > 0.0) std::this_thread::sleep_for(std::chrono::duration<double>(sleep));
     const double now = secondsNow();
     const double previous = _lastFrameTime;
+    const double waited = _waited;
     _lastFrameTime = now;
+    _waited = 0.0;
     refreshGeometry();
     if (previous < 0.0) return 1.0 / _pacer.Rate();
-    // A long stall (a dragged window, a debugger) is not a leap of game time.
-    return std::clamp(now - previous, 0.0, 0.25);
+    // A long stall (a dragged window, a debugger) is not a leap of game time; a wait for input
+    // is, since a timed sequence is due at its end.
+    return std::clamp(now - previous, 0.0, 0.25 + waited);
 }
 
 MgScreenInfo MgSdlBackend::Screen() const {
@@ -172,7 +189,9 @@ void MgSdlBackend::PollInput(std::vector<MgInputEvent>& events) {
     }
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
+        if (event.type == SDL_RENDER_TARGETS_RESET) _redrawRequested = true;
         if (event.type == SDL_RENDER_DEVICE_RESET) {
+            _redrawRequested = true;
             // Every texture is lost: uploads and pictures are made again as they are drawn.
             _life = std::make_shared<Life>();
             _texts->Forget();
@@ -183,6 +202,13 @@ void MgSdlBackend::PollInput(std::vector<MgInputEvent>& events) {
             switch (event.window.event) {
                 case SDL_WINDOWEVENT_SIZE_CHANGED:
                     refreshGeometry();
+                    _redrawRequested = true;
+                    break;
+                case SDL_WINDOWEVENT_SHOWN:
+                case SDL_WINDOWEVENT_EXPOSED:
+                case SDL_WINDOWEVENT_RESTORED:
+                case SDL_WINDOWEVENT_MAXIMIZED:
+                    _redrawRequested = true;
                     break;
                 case SDL_WINDOWEVENT_MOVED:
                 case SDL_WINDOWEVENT_DISPLAY_CHANGED:
@@ -319,6 +345,18 @@ void MgSdlBackend::drawText(const MgDrawItem& item, const MgAffine& toPixels) {
 
 void MgSdlBackend::Present() {
     SDL_RenderPresent(_window.Renderer());
+    _presented = true;
+}
+
+bool MgSdlBackend::Showing() const {
+    SDL_Window* window = _window.Window();
+    return window && (SDL_GetWindowFlags(window) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) == 0;
+}
+
+bool MgSdlBackend::TakeRedrawRequest() {
+    const bool requested = _redrawRequested;
+    _redrawRequested = false;
+    return requested;
 }
 
 bool MgSdlBackend::Screenshot(const std::string& pngPath) {

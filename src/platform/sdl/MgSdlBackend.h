@@ -28,11 +28,14 @@ public:
     static std::unique_ptr<MgBackend> Create(const MgWindowOptions& options);
     ~MgSdlBackend() override;
 
+    void WaitForInput(double seconds) override;
     double NextFrameDelta(double secondsToNextWakeUp) override;
     MgScreenInfo Screen() const override;
     void PollInput(std::vector<MgInputEvent>& events) override;
     void Render(const MgDrawList& list) override;
     void Present() override;
+    bool Showing() const override;
+    bool TakeRedrawRequest() override;
     bool Screenshot(const std::string& pngPath) override;
     void LoadTexture(const MgTexture& texture) override;
     MgTextMetrics MeasureText(std::string_view utf8, const MgFont& font, float size) override;
@@ -40,6 +43,9 @@ public:
     void StopAudio(std::uint32_t sourceId) override;
     void SetAudioVolume(std::uint32_t sourceId, float volume) override;
     void SetTargetFrameRate(int fps) override;
+
+    // The longest wait for input after a still frame, in seconds.
+    static constexpr double MaxInputWait = 1.0;
 
     // Whether presenting waits for the display (and the pacer trusts it).
     bool PacedByVsync() const { return _pacer.TrustsVsync(); }
@@ -73,6 +79,11 @@ private:
     int _frameWidth = 0;
     int _frameHeight = 0;
     bool _drawn = false;
+    // Whether the frame now ending was presented (else presenting did not wait for the display).
+    bool _presented = false;
+    bool _redrawRequested = true;
+    // Seconds spent waiting for input since the last frame: game time that passed on purpose.
+    double _waited = 0.0;
     bool _quitForGoneWindow = false;
     std::uint64_t _frameCount = 0;
 

@@ -24,9 +24,20 @@ double MgSdlFramePacer::SleepAfterFrame(double now) {
             _judgeStart = now;
             _judgedFrames = 0;
         }
-        if (_vsync) return 0.0;
+        // Presenting returned at the display's beat: a frame that is not presented keeps it.
         _nextFrame = now;
+        if (_vsync) return 0.0;
     }
+    return _sleepOnSchedule(now);
+}
+
+double MgSdlFramePacer::SleepAfterUnshownFrame(double now) {
+    // Such frames say nothing about whether presenting waits.
+    _judgeStart = -1.0;
+    return _sleepOnSchedule(now);
+}
+
+double MgSdlFramePacer::_sleepOnSchedule(double now) {
     if (_nextFrame < 0.0) _nextFrame = now;
     _nextFrame += _period;
     const double sleep = _nextFrame - now;

@@ -18,9 +18,15 @@ public:
     // Called once a frame after presenting it; returns how long to sleep before the next one.
     // A frame that ran late does not make the following ones hurry to catch up.
     double SleepAfterFrame(double now);
+    // The same after a frame that was not presented (nothing changed, or the window is hidden):
+    // presenting did not wait, so the rest of the frame is slept off whatever vsync does.
+    double SleepAfterUnshownFrame(double now);
 
 private:
     static constexpr int kFramesToJudge = 30;
+
+    // Sleeps until the next frame of the schedule kept in _nextFrame.
+    double _sleepOnSchedule(double now);
 
     float _rate = 60.0f;
     double _period = 1.0 / 60.0;

@@ -56,3 +56,21 @@ TEST(MgSdlFramePacer, TrustsVsyncOnlyWhilePresentingWaits) {
 }
 
 }  // namespace
+
+namespace {
+
+// A frame that draws nothing does not present, so vsync does not hold it back: the pacer
+// sleeps it off on the display's beat, and the frames keep the display's rate.
+TEST(MgSdlFramePacer, SleepsOffFramesThatWereNotPresentedEvenWithVsync) {
+    MgSdlFramePacer pacer(50.0f);
+    pacer.SetVsync(true);
+    EXPECT_EQ(pacer.SleepAfterFrame(1.000), 0.0);
+    EXPECT_NEAR(pacer.SleepAfterUnshownFrame(1.002), 0.018, 1e-9);
+    EXPECT_NEAR(pacer.SleepAfterUnshownFrame(1.021), 0.019, 1e-9);
+    EXPECT_NEAR(pacer.SleepAfterUnshownFrame(1.045), 0.015, 1e-9);
+    EXPECT_TRUE(pacer.TrustsVsync());
+    // Back to presenting: vsync waits again.
+    EXPECT_EQ(pacer.SleepAfterFrame(1.080), 0.0);
+}
+
+}  // namespace
