@@ -8,6 +8,7 @@
 #include "platform/MgPart.h"
 #include "platform/MgScreen.h"
 #include "scene/MgCardTextures.h"
+#include "scene/MgMenuBuilder.h"
 #include "scene/MgSoundBank.h"
 #include "scene/MgTableBuilder.h"
 #include "scene/MgTitleBuilder.h"
@@ -70,5 +71,9 @@ MgTableScene::Views MgTableScene::Build(MgNode& root, const Options& options) {
     views.cards = &MgTableBuilder::Build(*table, *cards, pixelsPerUnit);
     views.title = &MgTitleBuilder::Build(*table);
     views.root = &root.AddChild(std::move(table));
+    // Beside the table, once the bootstrap has loaded the records.
+    MgKeyValueStore* store =
+        views.manager->Store() != nullptr ? views.manager->Store() : options.store;
+    views.menu = MgMenuBuilder::Build(root, {store, options.cloudFolder, pixelsPerUnit});
     return views;
 }

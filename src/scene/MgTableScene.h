@@ -1,6 +1,9 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
+
+#include "scene/MgMenuBuilder.h"
 
 class MgCardTextures;
 class MgKeyValueStore;
@@ -24,6 +27,8 @@ public:
         bool createEngines = true;
         // Card pictures painted before, for a test that builds many scenes; nullptr paints them.
         MgCardTextures* cards = nullptr;
+        // The cloud account's folder; empty for the default one.
+        std::filesystem::path cloudFolder = {};
     };
 
     struct Views {
@@ -31,6 +36,7 @@ public:
         MgUiCardManager* cards = nullptr;
         MgUiTitle* title = nullptr;
         MgNode* root = nullptr;
+        MgMenuBuilder::Views menu;
     };
 
     static Views Build(MgNode& root, const Options& options);

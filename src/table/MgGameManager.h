@@ -41,6 +41,10 @@ public:
     // than 1).
     static int TargetFrameRate(int refreshRate) { return refreshRate < 1 ? 60 : refreshRate; }
 
+    // The store the records went to; nullptr until the bootstrap built the engines (and always
+    // when it builds none).
+    MgKeyValueStore* Store() const { return _store; }
+
 protected:
     void OnCreate() override;
     void OnUpdate() override;
