@@ -21,14 +21,14 @@ public:
         static_assert(alignof(T) <= alignof(std::max_align_t), "MgAction: over-aligned callable");
         static_assert(std::is_nothrow_move_constructible_v<T>, "MgAction: callable must move");
         ::new (static_cast<void*>(_storage)) T(std::forward<F>(f));
-        _ops = &opsFor<T>;
+        _ops = &_opsFor<T>;
     }
 
-    MgAction(MgAction&& o) noexcept { moveFrom(o); }
+    MgAction(MgAction&& o) noexcept { _moveFrom(o); }
     MgAction& operator=(MgAction&& o) noexcept {
         if (this != &o) {
             reset();
-            moveFrom(o);
+            _moveFrom(o);
         }
         return *this;
     }
@@ -56,13 +56,13 @@ private:
     };
 
     template <typename T>
-    static constexpr Ops opsFor = {
+    static constexpr Ops _opsFor = {
         [](void* p) { (*static_cast<T*>(p))(); },
         [](void* to, void* from) { ::new (to) T(std::move(*static_cast<T*>(from))); },
         [](void* p) { static_cast<T*>(p)->~T(); },
     };
 
-    void moveFrom(MgAction& o) {
+    void _moveFrom(MgAction& o) {
         if (o._ops != nullptr) {
             o._ops->move(_storage, o._storage);
             _ops = o._ops;

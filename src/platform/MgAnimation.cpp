@@ -19,18 +19,18 @@ const std::string& MgAnimation::DefaultClip() const {
     return _clips.empty() ? none : _clips.front().name;
 }
 
-const MgAnimation::Clip* MgAnimation::find(std::string_view name) const {
+const MgAnimation::Clip* MgAnimation::_find(std::string_view name) const {
     for (const auto& c : _clips)
         if (c.name == name) return &c;
     return nullptr;
 }
 
 bool MgAnimation::HasClip(std::string_view name) const {
-    return find(name) != nullptr;
+    return _find(name) != nullptr;
 }
 
 float MgAnimation::Length(std::string_view name) const {
-    const Clip* c = find(name);
+    const Clip* c = _find(name);
     return c == nullptr ? 0.0f : c->length;
 }
 
@@ -39,7 +39,7 @@ bool MgAnimation::Play() {
 }
 
 bool MgAnimation::Play(std::string_view name) {
-    const Clip* clip = find(name);
+    const Clip* clip = _find(name);
     if (clip == nullptr || !IsAttached()) return false;
     Stop();
     if (_current != clip->name) _current = clip->name;

@@ -43,7 +43,7 @@ public:
     std::unique_ptr<MgPart> Clone(const MgCloneMap& map) const override;
 
 private:
-    const Clip* find(std::string_view name) const;
+    const Clip* _find(std::string_view name) const;
 
     std::vector<Clip> _clips;
     std::string _defaultClip;

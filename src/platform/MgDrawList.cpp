@@ -12,10 +12,10 @@ void MgDrawItem::Corners(float xs[4], float ys[4]) const {
 void MgDrawList::Build(const MgNode& root) {
     _items.clear();
     if (!root.ActiveSelf()) return;
-    visit(root, MgAffine::Identity(), 1.0f);
+    _visit(root, MgAffine::Identity(), 1.0f);
 }
 
-void MgDrawList::visit(const MgNode& node, const MgAffine& parentWorld, float parentOpacity) {
+void MgDrawList::_visit(const MgNode& node, const MgAffine& parentWorld, float parentOpacity) {
     const float opacity = parentOpacity * node.Opacity();
     if (opacity <= 0.0f) return;
     const MgAffine world = parentWorld * node.LocalTransform();
@@ -23,6 +23,6 @@ void MgDrawList::visit(const MgNode& node, const MgAffine& parentWorld, float pa
         node.Part(i).AppendDraw(*this, world, opacity);
     for (std::size_t i = 0; i < node.ChildCount(); ++i) {
         const MgNode& child = node.Child(i);
-        if (child.ActiveSelf()) visit(child, world, opacity);
+        if (child.ActiveSelf()) _visit(child, world, opacity);
     }
 }

@@ -50,6 +50,6 @@ public:
     void Build(const MgNode& root);
 
 private:
-    void visit(const MgNode& node, const MgAffine& parentWorld, float parentOpacity);
+    void _visit(const MgNode& node, const MgAffine& parentWorld, float parentOpacity);
     std::vector<MgDrawItem> _items;
 };

@@ -34,7 +34,7 @@ enum class MgKeyTypes {
 // a key by injecting an MgInputEvent of type Key.
 class MgKeys {
 public:
-    static bool WentDown(MgKeyTypes key) { return _down[index(key)]; }
+    static bool WentDown(MgKeyTypes key) { return _down[_index(key)]; }
     static bool AnyWentDown() {
         for (const bool down : _down)
             if (down) return true;
@@ -43,11 +43,11 @@ public:
 
     // Used by the runtime.
     static void Clear() { _down.fill(false); }
-    static void Press(MgKeyTypes key) { _down[index(key)] = true; }
+    static void Press(MgKeyTypes key) { _down[_index(key)] = true; }
 
 private:
     static constexpr std::size_t Count = static_cast<std::size_t>(MgKeyTypes::Count);
-    static std::size_t index(MgKeyTypes key) {
+    static std::size_t _index(MgKeyTypes key) {
         const auto i = static_cast<std::size_t>(key);
         return i < Count ? i : 0;
     }

@@ -17,7 +17,7 @@ std::uint64_t addedCount = 0;
 MgNode::MgNode(std::string name) : _name(std::move(name)) {}
 
 MgNode::~MgNode() {
-    teardown();
+    _teardown();
 }
 
 MgNode& MgNode::AddChild(std::unique_ptr<MgNode> child) {
@@ -31,11 +31,11 @@ MgNode& MgNode::AddChild(std::unique_ptr<MgNode> child) {
     added._added = ++addedCount;
     _children.push_back(std::move(child));
     if (_sortsChildren) MarkOrderDirty();
-    if (added._scene != _scene) added.setScene(_scene);
+    if (added._scene != _scene) added._setScene(_scene);
     if (_scene != nullptr) {
         // Placed before its views are created, so that they see where they are.
         added.ApplyLayout();
-        added.refreshViews();
+        added._refreshViews();
     }
     return added;
 }
@@ -52,8 +52,8 @@ std::unique_ptr<MgNode> MgNode::RemoveChild(MgNode& child) {
     _children.erase(it);
     removed->_parent = nullptr;
     if (removed->_scene != nullptr) {
-        removed->setScene(nullptr);
-        removed->refreshViews();
+        removed->_setScene(nullptr);
+        removed->_refreshViews();
     }
     return removed;
 }
@@ -121,7 +121,7 @@ bool MgNode::ActiveInHierarchy() const {
 void MgNode::SetActive(bool active) {
     if (_active == active) return;
     _active = active;
-    if (_scene != nullptr) refreshViews();
+    if (_scene != nullptr) _refreshViews();
 }
 
 MgAffine MgNode::WorldTransform() const {
@@ -152,18 +152,18 @@ bool MgNode::HitTest(float canvasX, float canvasY) const {
     return _hitRect->Contains(lx, ly);
 }
 
-MgPart& MgNode::addPart(std::unique_ptr<MgPart> part) {
+MgPart& MgNode::_addPart(std::unique_ptr<MgPart> part) {
     MgPart& added = *part;
     added._node = this;
     _parts.push_back(std::move(part));
-    added.onAttached();
+    added._onAttached();
     if (_scene != nullptr)
         if (auto* view = dynamic_cast<MgView*>(&added); view != nullptr && MgScene::Instance())
             MgScene::Instance()->Refresh(*view);
     return added;
 }
 
-void MgNode::setScene(MgScene* scene) {
+void MgNode::_setScene(MgScene* scene) {
     if (_sortQueued && scene != _scene) {
         // Leaving the scene before the end of the frame: sorted now instead.
         _sortQueued = false;
@@ -172,33 +172,33 @@ void MgNode::setScene(MgScene* scene) {
     }
     _scene = scene;
     for (auto& c : _children)
-        c->setScene(scene);
+        c->_setScene(scene);
 }
 
-void MgNode::refreshViews() {
+void MgNode::_refreshViews() {
     MgScene* scene = MgScene::Instance();
     if (scene == nullptr) return;
     // By index: a view's callback may add parts or children while we walk.
     for (std::size_t i = 0; i < _parts.size(); ++i)
         if (auto* view = dynamic_cast<MgView*>(_parts[i].get())) scene->Refresh(*view);
     for (std::size_t i = 0; i < _children.size(); ++i)
-        _children[i]->refreshViews();
+        _children[i]->_refreshViews();
 }
 
-void MgNode::leaveSpans() {
+void MgNode::_leaveSpans() {
     for (std::size_t i = 0; i < _parts.size(); ++i)
         if (auto* view = dynamic_cast<MgView*>(_parts[i].get()); view && view->IsActive()) {
             view->_destroyed = true;  // no span may open again while the node goes
             if (MgScene::Instance()) MgScene::Instance()->Refresh(*view);
         }
     for (std::size_t i = 0; i < _children.size(); ++i)
-        _children[i]->leaveSpans();
+        _children[i]->_leaveSpans();
 }
 
-void MgNode::teardown() {
+void MgNode::_teardown() {
     if (_tornDown) return;
     // Every active span of the subtree closes before any exists span does.
-    leaveSpans();
+    _leaveSpans();
     std::vector<MgNode*> stack{this};
     while (!stack.empty()) {
         MgNode* n = stack.back();
@@ -239,17 +239,17 @@ void MgNode::Destroy() {
 std::unique_ptr<MgNode> MgNode::Clone() const {
     MgCloneMap map;
     std::vector<std::pair<const MgPart*, MgNode*>> late;
-    std::unique_ptr<MgNode> copy = cloneInto(map, late);
+    std::unique_ptr<MgNode> copy = _cloneInto(map, late);
     // Parts that point into the subtree are cloned once every node and plain part has a copy.
     for (auto& [original, node] : late)
         if (std::unique_ptr<MgPart> part = original->Clone(map)) {
             map.AddPart(original, part.get());
-            node->addPart(std::move(part));
+            node->_addPart(std::move(part));
         }
     return copy;
 }
 
-std::unique_ptr<MgNode> MgNode::cloneInto(
+std::unique_ptr<MgNode> MgNode::_cloneInto(
     MgCloneMap& map, std::vector<std::pair<const MgPart*, MgNode*>>& late) const {
     auto copy = std::make_unique<MgNode>(_name);
     copy->_position = _position;
@@ -270,11 +270,11 @@ std::unique_ptr<MgNode> MgNode::cloneInto(
         }
         if (std::unique_ptr<MgPart> part = p->Clone(map)) {
             map.AddPart(p.get(), part.get());
-            copy->addPart(std::move(part));
+            copy->_addPart(std::move(part));
         }
     }
     for (const auto& c : _children)
-        copy->AddChild(c->cloneInto(map, late));
+        copy->AddChild(c->_cloneInto(map, late));
     return copy;
 }
 

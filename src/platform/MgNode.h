@@ -117,11 +117,11 @@ public:
     // Parts.
     template <typename T, typename... Args>
     T& AddPart(Args&&... args) {
-        return static_cast<T&>(addPart(std::make_unique<T>(std::forward<Args>(args)...)));
+        return static_cast<T&>(_addPart(std::make_unique<T>(std::forward<Args>(args)...)));
     }
     template <typename T>
     T& AddPart(std::unique_ptr<T> part) {
-        return static_cast<T&>(addPart(std::move(part)));
+        return static_cast<T&>(_addPart(std::move(part)));
     }
     // The first part of type T on this node, or nullptr.
     template <typename T>
@@ -149,15 +149,15 @@ public:
 
 private:
     friend class MgScene;
-    MgPart& addPart(std::unique_ptr<MgPart> part);
-    void setScene(MgScene* scene);
-    void refreshViews();
-    void leaveSpans();
-    void teardown();
+    MgPart& _addPart(std::unique_ptr<MgPart> part);
+    void _setScene(MgScene* scene);
+    void _refreshViews();
+    void _leaveSpans();
+    void _teardown();
     // By (sort key, order added); called by the scene at the end of the frame.
     void _sortChildren();
-    std::unique_ptr<MgNode> cloneInto(MgCloneMap& map,
-                                      std::vector<std::pair<const MgPart*, MgNode*>>& late) const;
+    std::unique_ptr<MgNode> _cloneInto(MgCloneMap& map,
+                                       std::vector<std::pair<const MgPart*, MgNode*>>& late) const;
 
     std::string _name;
     MgNode* _parent = nullptr;

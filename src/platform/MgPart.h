@@ -39,6 +39,6 @@ protected:
 private:
     friend class MgNode;
     // Called by the node when the part is attached and before it is removed.
-    virtual void onAttached() {}
+    virtual void _onAttached() {}
     MgNode* _node = nullptr;
 };

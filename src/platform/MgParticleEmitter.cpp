@@ -19,7 +19,7 @@ void MgParticleEmitter::SetSettings(Settings settings) {
     _particles.assign(static_cast<std::size_t>(_settings.capacity), Particle{});
 }
 
-float MgParticleEmitter::random01() {
+float MgParticleEmitter::_random01() {
     // xorshift64*: the effects' own stream.
     _random ^= _random >> 12;
     _random ^= _random << 25;
@@ -33,15 +33,15 @@ void MgParticleEmitter::Emit(int count) {
         if (count <= 0) break;
         if (p.alive) continue;
         const float angle =
-            (_settings.direction + (random01() - 0.5f) * _settings.spread) * kDegrees;
+            (_settings.direction + (_random01() - 0.5f) * _settings.spread) * kDegrees;
         const float speed =
-            _settings.speedMin + (_settings.speedMax - _settings.speedMin) * random01();
+            _settings.speedMin + (_settings.speedMax - _settings.speedMin) * _random01();
         p = {0.0f,
              0.0f,
              std::cos(angle) * speed,
              std::sin(angle) * speed,
              0.0f,
-             _settings.lifetime * (0.75f + 0.5f * random01()),
+             _settings.lifetime * (0.75f + 0.5f * _random01()),
              true};
         --count;
     }

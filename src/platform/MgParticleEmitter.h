@@ -54,7 +54,7 @@ private:
         float x, y, vx, vy, age, life;
         bool alive;
     };
-    float random01();
+    float _random01();
 
     Settings _settings;
     std::vector<Particle> _particles;

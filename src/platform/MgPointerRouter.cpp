@@ -52,7 +52,7 @@ MgNode* MgPointerRouter::HandlerNode(MgNode* node) {
     return nullptr;
 }
 
-MgPointerRouter::Pointer& MgPointerRouter::pointer(int id) {
+MgPointerRouter::Pointer& MgPointerRouter::_pointer(int id) {
     if (id < 0 || id >= MaxPointers) id = MaxPointers - 1;
     return _pointers[id];
 }
@@ -66,7 +66,7 @@ void MgPointerRouter::Forget(const MgNode& node) {
 
 void MgPointerRouter::Dispatch(MgNode& root, const MgInputEvent& event) {
     using T = MgInputEvent::Types;
-    Pointer& p = pointer(event.pointerId);
+    Pointer& p = _pointer(event.pointerId);
     const MgPointerEvent e{event.pointerId, event.x, event.y};
     // Each step re-reads the pointer's nodes: a handler may destroy or deactivate them.
     auto moveHoverTo = [&](MgNode* target) {

@@ -42,7 +42,7 @@ private:
         MgNode* hover = nullptr;
         MgNode* pressed = nullptr;
     };
-    Pointer& pointer(int id);
+    Pointer& _pointer(int id);
 
     static inline MgPointerRouter* _instance = nullptr;
     static inline void (*_clickObserver)(const MgNode&) = nullptr;

@@ -50,7 +50,7 @@ void MgRuntime::Frame(std::optional<double> dt) {
     }
 
     // 2. Input.
-    handleInput();
+    _handleInput();
 
     // 3. Tweens, then the sequences that are due.
     _tweens.Update(step);
@@ -89,7 +89,7 @@ void MgRuntime::Frame(std::optional<double> dt) {
     MgEventReclaim();
 }
 
-void MgRuntime::handleInput() {
+void MgRuntime::_handleInput() {
     _events.clear();
     _backend.PollInput(_events);
     _events.insert(_events.end(), _injected.begin(), _injected.end());

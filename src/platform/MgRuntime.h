@@ -79,7 +79,7 @@ public:
     static void RequestFrame() { _frameRequested = true; }
 
 private:
-    void handleInput();
+    void _handleInput();
     void _layOutOnScreenChange();
 
     MgBackend& _backend;

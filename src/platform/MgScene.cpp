@@ -8,7 +8,7 @@
 
 MgScene::MgScene() : _root(std::make_unique<MgNode>("Canvas")) {
     _instance = this;
-    _root->setScene(this);
+    _root->_setScene(this);
     _views.reserve(256);
     _startQueue.reserve(256);
     _startScratch.reserve(256);
@@ -145,7 +145,7 @@ void MgScene::FlushDestroyed() {
         if (node->Parent() != nullptr) node->Parent()->RemoveChild(*node).reset();
     }
     _destroyQueue.clear();
-    compact();
+    _compact();
 }
 
 std::size_t MgScene::ViewCount() const {
@@ -153,7 +153,7 @@ std::size_t MgScene::ViewCount() const {
         std::count_if(_views.begin(), _views.end(), [](const MgView* v) { return v != nullptr; }));
 }
 
-void MgScene::compact() {
+void MgScene::_compact() {
     if (!_needsCompact) return;
     _views.erase(std::remove(_views.begin(), _views.end(), nullptr), _views.end());
     _needsCompact = false;

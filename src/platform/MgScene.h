@@ -40,7 +40,7 @@ public:
     void TearDown(MgView& view);
 
 private:
-    void compact();
+    void _compact();
 
     static inline MgScene* _instance = nullptr;
     std::unique_ptr<MgNode> _root;

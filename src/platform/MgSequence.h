@@ -60,7 +60,7 @@ public:
     MgSequence(MgSequence&& o) noexcept : _handle(std::exchange(o._handle, {})) {}
     MgSequence& operator=(MgSequence&& o) noexcept {
         if (this != &o) {
-            destroy();
+            _destroy();
             _handle = std::exchange(o._handle, {});
         }
         return *this;
@@ -68,14 +68,14 @@ public:
     MgSequence(const MgSequence&) = delete;
     MgSequence& operator=(const MgSequence&) = delete;
     // A sequence that was never started is destroyed without running.
-    ~MgSequence() { destroy(); }
+    ~MgSequence() { _destroy(); }
 
     explicit operator bool() const { return static_cast<bool>(_handle); }
     // Hands the coroutine over (to the sequencer).
     Handle Release() { return std::exchange(_handle, {}); }
 
 private:
-    void destroy() {
+    void _destroy() {
         if (_handle) _handle.destroy();
         _handle = {};
     }

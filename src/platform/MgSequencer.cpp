@@ -17,7 +17,7 @@ MgSequencer::MgSequencer() {
 
 MgSequencer::~MgSequencer() {
     for (std::size_t i = 0; i < _entries.size(); ++i)
-        if (_entries[i].live && !_entries[i].running) release(static_cast<int>(i));
+        if (_entries[i].live && !_entries[i].running) _release(static_cast<int>(i));
     if (_instance == this) _instance = nullptr;
 }
 
@@ -43,11 +43,11 @@ MgSequenceHandle MgSequencer::Start(MgSequence sequence, const MgView* owner) {
     e.live = true;
     ++_live;
     const MgSequenceHandle handle(e.id);
-    resume(slot);
+    _resume(slot);
     return handle;
 }
 
-int MgSequencer::slotOf(MgSequenceHandle handle) const {
+int MgSequencer::_slotOf(MgSequenceHandle handle) const {
     if (handle.Id() == 0) return -1;
     const int slot = static_cast<int>(handle.Id() & kSlotMask) - 1;
     if (slot < 0 || slot >= static_cast<int>(_entries.size())) return -1;
@@ -56,12 +56,12 @@ int MgSequencer::slotOf(MgSequenceHandle handle) const {
 }
 
 bool MgSequencer::IsRunning(MgSequenceHandle handle) const {
-    const int slot = slotOf(handle);
+    const int slot = _slotOf(handle);
     return slot >= 0 && !_entries[slot].stopRequested;
 }
 
 void MgSequencer::Stop(MgSequenceHandle handle) {
-    const int slot = slotOf(handle);
+    const int slot = _slotOf(handle);
     if (slot < 0) return;
     Entry& e = _entries[slot];
     // Its wake-up goes first, so nothing can resume the frame that is about to go.
@@ -69,7 +69,7 @@ void MgSequencer::Stop(MgSequenceHandle handle) {
     e.stopRequested = true;
     // A sequence on the stack (it stopped itself, or was stopped by a call it made) is
     // destroyed by whoever resumed it, once it suspends.
-    if (!e.running) release(slot);
+    if (!e.running) _release(slot);
 }
 
 void MgSequencer::StopAll(const MgView* owner) {
@@ -80,7 +80,7 @@ void MgSequencer::StopAll(const MgView* owner) {
     }
 }
 
-void MgSequencer::resume(int slot) {
+void MgSequencer::_resume(int slot) {
     _entries[slot].running = true;
     _entries[slot].wait = WaitTypes::None;
     const MgSequence::Handle h = _entries[slot].handle;
@@ -88,10 +88,10 @@ void MgSequencer::resume(int slot) {
     // _entries may have grown (sequences started from inside); index again.
     Entry& e = _entries[slot];
     e.running = false;
-    if (h.done() || e.stopRequested) release(slot);
+    if (h.done() || e.stopRequested) _release(slot);
 }
 
-void MgSequencer::release(int slot) {
+void MgSequencer::_release(int slot) {
     Entry& e = _entries[slot];
     if (!e.live) return;
     e.live = false;
@@ -159,7 +159,7 @@ void MgSequencer::ResumeDue() {
         const Entry& e = _entries[slot];
         if (e.live && !e.stopRequested && e.waitFrame < frame &&
             (e.wait == WaitTypes::Seconds || e.wait == WaitTypes::NextFrame))
-            resume(slot);
+            _resume(slot);
     }
 }
 
@@ -177,7 +177,7 @@ void MgSequencer::ResumeEndOfFrame() {
     for (int slot : _due) {
         const Entry& e = _entries[slot];
         if (e.live && !e.stopRequested && e.wait == WaitTypes::EndOfFrame && e.waitFrame < frame)
-            resume(slot);
+            _resume(slot);
     }
     _inEndOfFrame = false;
 }

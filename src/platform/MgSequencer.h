@@ -60,9 +60,9 @@ private:
         bool live = false;
     };
 
-    void resume(int slot);
-    void release(int slot);
-    int slotOf(MgSequenceHandle handle) const;
+    void _resume(int slot);
+    void _release(int slot);
+    int _slotOf(MgSequenceHandle handle) const;
 
     static inline MgSequencer* _instance = nullptr;
     std::vector<Entry> _entries;

@@ -81,35 +81,35 @@ void wrapParagraph(std::string_view paragraph, const MgFont& font, float size, f
 
 MgText::MgText(std::string text, float size, MgColor color, AlignTypes alignment)
     : _text(std::move(text)), _size(size), _color(color), _alignment(alignment) {
-    changed();
+    _changed();
 }
 
 void MgText::SetText(std::string_view text) {
     if (text == _text) return;
     _text.assign(text);
-    changed();
+    _changed();
 }
 
 void MgText::SetFont(MgFont font) {
     if (font == _font) return;
     _font = std::move(font);
-    changed();
+    _changed();
 }
 
 void MgText::SetSize(float size) {
     if (size == _size) return;
     _size = size;
-    changed();
+    _changed();
 }
 
 void MgText::SetMaxWidth(float width, FitTypes fit) {
     if (width == _maxWidth && fit == _fit) return;
     _maxWidth = width;
     _fit = fit;
-    changed();
+    _changed();
 }
 
-void MgText::changed() {
+void MgText::_changed() {
     _revision = nextRevision();
 }
 

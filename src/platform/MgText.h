@@ -59,7 +59,7 @@ public:
     std::unique_ptr<MgPart> Clone(const MgCloneMap& map) const override;
 
 private:
-    void changed();
+    void _changed();
     void _layOut() const;
 
     std::string _text;

@@ -59,41 +59,41 @@ bool MgTween::IsTweening(const MgNode& node) {
 
 MgTweenRef& MgTweenRef::SetEase(MgEase ease) {
     if (auto* s = MgTweenSystem::Instance())
-        if (auto* t = s->get(*this)) t->ease = ease;
+        if (auto* t = s->_get(*this)) t->ease = ease;
     return *this;
 }
 
 MgTweenRef& MgTweenRef::SetDelay(float seconds) {
     if (auto* s = MgTweenSystem::Instance())
-        if (auto* t = s->get(*this); t != nullptr && t->elapsed == 0.0) {
+        if (auto* t = s->_get(*this); t != nullptr && t->elapsed == 0.0) {
             t->delay = seconds;
             // It will take its start value when the delay is over.
             t->started = seconds <= 0.0f;
-            if (t->started) s->begin(*t);
+            if (t->started) s->_begin(*t);
         }
     return *this;
 }
 
 MgTweenRef& MgTweenRef::OnComplete(MgAction action) {
     if (auto* s = MgTweenSystem::Instance())
-        if (auto* t = s->get(*this)) t->onComplete = std::move(action);
+        if (auto* t = s->_get(*this)) t->onComplete = std::move(action);
     return *this;
 }
 
 MgTweenRef& MgTweenRef::SetTag(const void* tag) {
     if (auto* s = MgTweenSystem::Instance())
-        if (auto* t = s->get(*this)) t->tag = tag;
+        if (auto* t = s->_get(*this)) t->tag = tag;
     return *this;
 }
 
 bool MgTweenRef::IsActive() const {
     auto* s = MgTweenSystem::Instance();
-    return s != nullptr && s->get(*this) != nullptr;
+    return s != nullptr && s->_get(*this) != nullptr;
 }
 
 void MgTweenRef::Kill() {
     if (auto* s = MgTweenSystem::Instance())
-        if (s->get(*this) != nullptr) s->release(_slot);
+        if (s->_get(*this) != nullptr) s->_release(_slot);
 }
 
 MgTweenSystem::MgTweenSystem() {
@@ -105,11 +105,11 @@ MgTweenSystem::MgTweenSystem() {
 
 MgTweenSystem::~MgTweenSystem() {
     for (std::uint32_t i = 0; i < _tweens.size(); ++i)
-        if (_tweens[i].live) release(i);
+        if (_tweens[i].live) _release(i);
     if (_instance == this) _instance = nullptr;
 }
 
-MgTweenSystem::Tween* MgTweenSystem::get(const MgTweenRef& ref) {
+MgTweenSystem::Tween* MgTweenSystem::_get(const MgTweenRef& ref) {
     if (ref._slot >= _tweens.size()) return nullptr;
     Tween& t = _tweens[ref._slot];
     return t.live && t.generation == ref._generation ? &t : nullptr;
@@ -142,11 +142,11 @@ MgTweenRef MgTweenSystem::Add(MgNode& node, PropertyTypes property, const MgVec3
     ++_running;
     _order.push_back({slot, t.generation});
     // Without a delay the tween starts from the value the node has now.
-    begin(t);
+    _begin(t);
     return MgTweenRef(slot, t.generation);
 }
 
-void MgTweenSystem::begin(Tween& t) {
+void MgTweenSystem::_begin(Tween& t) {
     t.started = true;
     MgNode& n = *t.node;
     switch (t.property) {
@@ -170,7 +170,7 @@ void MgTweenSystem::begin(Tween& t) {
     }
 }
 
-void MgTweenSystem::apply(Tween& t, float progress) {
+void MgTweenSystem::_apply(Tween& t, float progress) {
     MgNode& n = *t.node;
     const float e = progress >= 1.0f ? 1.0f : MgEaseEvaluate(t.ease, progress);
     switch (t.property) {
@@ -209,17 +209,17 @@ void MgTweenSystem::Update(double dt) {
             if (active < -kEpsilon) continue;
             if (!t.started) {
                 // The delay is over: start from the value the node has now.
-                begin(t);
+                _begin(t);
             }
             const float progress = t.duration <= 0.0f || active >= t.duration - kEpsilon
                                        ? 1.0f
                                        : static_cast<float>(std::max(active, 0.0) / t.duration);
-            apply(t, progress);
+            _apply(t, progress);
             if (progress < 1.0f) continue;
         }
         // Complete: free the slot first, so the callback may start tweens on the same node.
         MgAction done = std::move(_tweens[i].onComplete);
-        release(i);
+        _release(i);
         if (done) done();
     }
     // Drop the entries of ended tweens, keeping the order of the rest.
@@ -229,7 +229,7 @@ void MgTweenSystem::Update(double dt) {
     _order.resize(kept);
 }
 
-void MgTweenSystem::release(std::uint32_t slot) {
+void MgTweenSystem::_release(std::uint32_t slot) {
     Tween& t = _tweens[slot];
     if (!t.live) return;
     t.live = false;
@@ -244,11 +244,11 @@ void MgTweenSystem::release(std::uint32_t slot) {
 void MgTweenSystem::Kill(MgNode& node) {
     if (node.TweenCount() <= 0) return;
     for (std::uint32_t i = 0; i < _tweens.size() && node.TweenCount() > 0; ++i)
-        if (_tweens[i].live && _tweens[i].node == &node) release(i);
+        if (_tweens[i].live && _tweens[i].node == &node) _release(i);
 }
 
 void MgTweenSystem::KillTag(const void* tag) {
     if (tag == nullptr) return;
     for (std::uint32_t i = 0; i < _tweens.size(); ++i)
-        if (_tweens[i].live && _tweens[i].tag == tag) release(i);
+        if (_tweens[i].live && _tweens[i].tag == tag) _release(i);
 }

@@ -95,10 +95,10 @@ private:
         bool live = false;
         bool started = false;
     };
-    Tween* get(const MgTweenRef& ref);
-    void begin(Tween& t);  // takes the start value
-    void apply(Tween& t, float progress);
-    void release(std::uint32_t slot);
+    Tween* _get(const MgTweenRef& ref);
+    void _begin(Tween& t);  // takes the start value
+    void _apply(Tween& t, float progress);
+    void _release(std::uint32_t slot);
 
     struct Entry {
         std::uint32_t slot;

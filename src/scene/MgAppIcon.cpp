@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <numbers>
 
-#include "platform/MgCanvas.h"
+#include "platform/MgPainter.h"
 #include "scene/MgCardArt.h"
 
 namespace {
@@ -15,7 +15,7 @@ constexpr int SmallestFan = 40;
 constexpr float FanDegrees = 13.0f;
 
 // Paints card `index` with its centre at (x, y) in icon units, turned by `degrees`.
-void paintCard(MgCanvas& canvas, int index, float x, float y, float degrees) {
+void paintCard(MgPainter& canvas, int index, float x, float y, float degrees) {
     canvas.Save();
     canvas.Translate(x, y);
     canvas.Rotate(degrees * std::numbers::pi_v<float> / 180.0f);
@@ -28,7 +28,7 @@ void paintCard(MgCanvas& canvas, int index, float x, float y, float degrees) {
 
 MgPicture MgAppIcon::Render(int size) {
     size = std::clamp(size, 8, 1024);
-    MgCanvas canvas(size, size);
+    MgPainter canvas(size, size);
     canvas.Clear();
     const float pixels = static_cast<float>(size);
     if (size < SmallestFan) {
@@ -55,7 +55,7 @@ MgPicture MgAppIcon::Render(int size) {
 bool MgAppIcon::Write(const std::string& path, int size) {
     const MgPicture icon = Render(size);
     const std::string partial = path + ".partial";
-    if (!MgCanvas::WritePng(partial, icon.rgba.data(), icon.width, icon.height)) {
+    if (!MgPainter::WritePng(partial, icon.rgba.data(), icon.width, icon.height)) {
         std::remove(partial.c_str());
         return false;
     }

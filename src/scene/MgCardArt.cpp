@@ -4,11 +4,11 @@
 #include <array>
 #include <cmath>
 
-#include "platform/MgCanvas.h"
 #include "platform/MgFontLocator.h"
+#include "platform/MgPainter.h"
 
 namespace {
-using C = MgCanvasColor;
+using C = MgPainterColor;
 using Ribbon = MgCardMarks::RibbonTypes;
 constexpr float Pi = 3.14159265f;
 
@@ -18,12 +18,12 @@ C hex(int h, float a = 1.0f) {
 
 // The brush face for the hanja marks (光, 壽) and the ribbons' writing: a serif CJK face, which
 // NanumGothic is not (and it has no hanja); the game's own face when no such face is installed.
-const MgCanvasFont& brushFont() {
-    static const MgCanvasFont font = [] {
+const MgPainterFont& brushFont() {
+    static const MgPainterFont font = [] {
         static constexpr std::string_view families[] = {"Noto Serif CJK KR", "Noto Sans CJK KR",
                                                         "Noto Serif CJK JP", "Noto Sans CJK JP"};
         const auto face = MgFontLocator::FindFamily(families, MgFontLocator::Weights::Bold);
-        return MgCanvasFont{face ? face->family : std::string(), true};
+        return MgPainterFont{face ? face->family : std::string(), true};
     }();
     return font;
 }
@@ -62,18 +62,18 @@ struct Scatter {
 
 // ---- brushes -------------------------------------------------------------------------------
 
-void fill(MgCanvas& c, C color) {
+void fill(MgPainter& c, C color) {
     c.SetColor(color);
     c.Fill();
 }
 
-void strokeLine(MgCanvas& c, float width, C color) {
+void strokeLine(MgPainter& c, float width, C color) {
     c.SetLineWidth(width);
     c.SetColor(color);
     c.Stroke();
 }
 
-void leaf(MgCanvas& c, float x, float y, float len, float wid, float angle, C color,
+void leaf(MgPainter& c, float x, float y, float len, float wid, float angle, C color,
           C vein = {0, 0, 0, 0}) {
     c.Save();
     c.Translate(x, y);
@@ -93,7 +93,7 @@ void leaf(MgCanvas& c, float x, float y, float len, float wid, float angle, C co
     c.Restore();
 }
 
-void curve(MgCanvas& c, float x0, float y0, float x1, float y1, float x2, float y2, float x3,
+void curve(MgPainter& c, float x0, float y0, float x1, float y1, float x2, float y2, float x3,
            float y3, float width, C color) {
     c.NewPath();
     c.MoveTo(x0, y0);
@@ -102,7 +102,7 @@ void curve(MgCanvas& c, float x0, float y0, float x1, float y1, float x2, float 
 }
 
 // A tapering branch: a filled quad curve thick at the start and thin at the end.
-void branch(MgCanvas& c, float x0, float y0, float cx, float cy, float x1, float y1, float w0,
+void branch(MgPainter& c, float x0, float y0, float cx, float cy, float x1, float y1, float w0,
             float w1, C color) {
     const float dx = x1 - x0, dy = y1 - y0;
     const float len = std::max(0.001f, std::sqrt(dx * dx + dy * dy));
@@ -118,7 +118,7 @@ void branch(MgCanvas& c, float x0, float y0, float cx, float cy, float x1, float
     fill(c, color);
 }
 
-void fiveFlower(MgCanvas& c, float x, float y, float r, C petal, C edge, C centre, float turn) {
+void fiveFlower(MgPainter& c, float x, float y, float r, C petal, C edge, C centre, float turn) {
     for (int i = 0; i < 5; ++i) {
         const float a = turn + i * 2 * Pi / 5;
         c.NewPath();
@@ -132,7 +132,7 @@ void fiveFlower(MgCanvas& c, float x, float y, float r, C petal, C edge, C centr
     fill(c, centre);
 }
 
-void sun(MgCanvas& c, float x, float y, float r, C color) {
+void sun(MgPainter& c, float x, float y, float r, C color) {
     c.NewPath();
     c.Circle(x, y, r);
     c.SetRadialGradient(x, y, r * 0.2f, r,
@@ -145,7 +145,7 @@ void sun(MgCanvas& c, float x, float y, float r, C color) {
 const C Ink = hex(0x1b1714);
 const C Paper = hex(0xf5ecd6);
 
-void pineClump(MgCanvas& c, float x, float y, float r) {
+void pineClump(MgPainter& c, float x, float y, float r) {
     // A fan of needles, the look every pine card is known by.
     c.NewPath();
     c.Arc(x, y, r, Pi, 2 * Pi);
@@ -164,7 +164,7 @@ void pineClump(MgCanvas& c, float x, float y, float r) {
     fill(c, hex(0x3e8a3f));
 }
 
-void pine(MgCanvas& c, int variant) {
+void pine(MgPainter& c, int variant) {
     // red hills of the new year
     c.NewPath();
     c.MoveTo(0, 150);
@@ -197,7 +197,7 @@ void pine(MgCanvas& c, int variant) {
     c.Restore();
 }
 
-void plumBranches(MgCanvas& c, int variant) {
+void plumBranches(MgPainter& c, int variant) {
     const C bark = hex(0x2a1d17);
     const bool flip = variant == 3;
     c.Save();
@@ -225,7 +225,7 @@ void plumBranches(MgCanvas& c, int variant) {
     c.Restore();
 }
 
-void cherryCloud(MgCanvas& c, float x, float y, float r, Scatter& s) {
+void cherryCloud(MgPainter& c, float x, float y, float r, Scatter& s) {
     // A cloud of blossom: pink discs ringed in red with small white hearts.
     for (int i = 0; i < 9; ++i) {
         const float a = s.Range(0, 2 * Pi), d = s.Range(0, r);
@@ -234,7 +234,7 @@ void cherryCloud(MgCanvas& c, float x, float y, float r, Scatter& s) {
     }
 }
 
-void cherry(MgCanvas& c, int variant) {
+void cherry(MgPainter& c, int variant) {
     const C bark = hex(0x3a2418);
     Scatter s{static_cast<uint32_t>(31 + variant)};
     branch(c, 110, 10, 70, 20, 30, 50, 6, 2.5f, bark);
@@ -250,7 +250,7 @@ void cherry(MgCanvas& c, int variant) {
     }
 }
 
-void curtain(MgCanvas& c) {
+void curtain(MgPainter& c) {
     // The festival curtain across the lower half of the cherry bright.
     const float top = 88, bottom = 166;
     for (int i = 0; i < 6; ++i) {
@@ -279,7 +279,7 @@ void curtain(MgCanvas& c) {
     strokeLine(c, 1.5f, Ink);
 }
 
-void cloverStrands(MgCanvas& c, C leafColor, C flower, int variant, float reach) {
+void cloverStrands(MgPainter& c, C leafColor, C flower, int variant, float reach) {
     // Long drooping strands of small leaves, as bush clover hangs from the top of its cards.
     const float starts[] = {14, 36, 60, 84, 100};
     for (int k = 0; k < 5; ++k) {
@@ -305,7 +305,7 @@ void cloverStrands(MgCanvas& c, C leafColor, C flower, int variant, float reach)
     }
 }
 
-void ground(MgCanvas& c, C color, float y) {
+void ground(MgPainter& c, C color, float y) {
     c.NewPath();
     c.MoveTo(0, y);
     c.CurveTo(30, y - 8, 70, y + 6, 110, y - 4);
@@ -315,7 +315,7 @@ void ground(MgCanvas& c, C color, float y) {
     fill(c, color);
 }
 
-void iris(MgCanvas& c, int variant) {
+void iris(MgPainter& c, int variant) {
     const C green = hex(0x2f7a3a);
     const bool flip = variant == 3;
     c.Save();
@@ -354,7 +354,7 @@ void iris(MgCanvas& c, int variant) {
     c.Restore();
 }
 
-void bridge(MgCanvas& c) {
+void bridge(MgPainter& c) {
     // The plank bridge that crosses the iris marsh.
     const C wood = hex(0x8a5a32), dark = hex(0x4a2e18);
     const float planks[][4] = {{4, 128, 50, 112}, {40, 118, 84, 134}, {70, 130, 110, 116}};
@@ -383,7 +383,7 @@ void bridge(MgCanvas& c) {
     }
 }
 
-void peony(MgCanvas& c, int variant) {
+void peony(MgPainter& c, int variant) {
     const bool flip = variant == 3;
     c.Save();
     if (flip) {
@@ -433,7 +433,7 @@ void peony(MgCanvas& c, int variant) {
     c.Restore();
 }
 
-void chrysanthemum(MgCanvas& c, int variant) {
+void chrysanthemum(MgPainter& c, int variant) {
     const bool flip = variant == 3;
     c.Save();
     if (flip) {
@@ -475,7 +475,7 @@ void chrysanthemum(MgCanvas& c, int variant) {
     c.Restore();
 }
 
-void mapleLeaf(MgCanvas& c, float x, float y, float r, float turn, C color) {
+void mapleLeaf(MgPainter& c, float x, float y, float r, float turn, C color) {
     c.Save();
     c.Translate(x, y);
     c.Rotate(turn);
@@ -498,7 +498,7 @@ void mapleLeaf(MgCanvas& c, float x, float y, float r, float turn, C color) {
     c.Restore();
 }
 
-void maple(MgCanvas& c, int variant) {
+void maple(MgPainter& c, int variant) {
     const C bark = hex(0x3b2418);
     const bool flip = variant == 3;
     c.Save();
@@ -527,7 +527,7 @@ void maple(MgCanvas& c, int variant) {
     c.Restore();
 }
 
-void paulownia(MgCanvas& c, int variant, bool golden) {
+void paulownia(MgPainter& c, int variant, bool golden) {
     // Broad black leaves under a crown of flower spikes.
     const C leafC = golden ? hex(0x3a2a10) : Ink;
     auto bigLeaf = [&](float x, float y, float r, float turn) {
@@ -587,7 +587,7 @@ void paulownia(MgCanvas& c, int variant, bool golden) {
     c.Restore();
 }
 
-void willow(MgCanvas& c, int variant, C color) {
+void willow(MgPainter& c, int variant, C color) {
     const float starts[] = {20, 44, 70, 96};
     for (int k = 0; k < 4; ++k) {
         const float x0 = starts[k] + (variant == 3 ? -8 : 0);
@@ -603,7 +603,7 @@ void willow(MgCanvas& c, int variant, C color) {
 
 // ---- subjects ------------------------------------------------------------------------------
 
-void crane(MgCanvas& c) {
+void crane(MgPainter& c) {
     const C white = hex(0xfbfaf4), black = Ink, red = hex(0xd42020);
     // legs
     c.NewPath();
@@ -654,7 +654,7 @@ void crane(MgCanvas& c) {
     fill(c, black);
 }
 
-void warbler(MgCanvas& c) {
+void warbler(MgPainter& c) {
     const C body = hex(0x9aa83a), belly = hex(0xe4e08a), dark = hex(0x3a4a1a);
     c.Save();
     c.Translate(58, 122);
@@ -702,7 +702,7 @@ void warbler(MgCanvas& c) {
     c.Restore();
 }
 
-void flyingBird(MgCanvas& c, float x, float y, float s, float turn, C body, C wing, C accent) {
+void flyingBird(MgPainter& c, float x, float y, float s, float turn, C body, C wing, C accent) {
     c.Save();
     c.Translate(x, y);
     c.Rotate(turn);
@@ -742,7 +742,7 @@ void flyingBird(MgCanvas& c, float x, float y, float s, float turn, C body, C wi
     c.Restore();
 }
 
-void cuckoo(MgCanvas& c) {
+void cuckoo(MgPainter& c) {
     c.NewPath();
     // the crescent sits on the left, clear of the corner where double pees carry their mark
     c.Arc(30, 36, 12, -Pi / 2, Pi / 2);
@@ -755,7 +755,7 @@ void cuckoo(MgCanvas& c) {
     fill(c, hex(0xffffff));
 }
 
-void butterflies(MgCanvas& c) {
+void butterflies(MgPainter& c) {
     auto butterfly = [&](float x, float y, float s, float turn, C wing, C spot) {
         c.Save();
         c.Translate(x, y);
@@ -793,7 +793,7 @@ void butterflies(MgCanvas& c) {
     butterfly(78, 26, 0.85f, 0.35f, hex(0x5aa0e0), hex(0xf3d23a));
 }
 
-void boar(MgCanvas& c) {
+void boar(MgPainter& c) {
     const C body = hex(0x3b2a20), bristle = hex(0x1a120c);
     c.Save();
     c.Translate(56, 120);
@@ -838,7 +838,7 @@ void boar(MgCanvas& c) {
     c.Restore();
 }
 
-void pampasHill(MgCanvas& c, int variant) {
+void pampasHill(MgPainter& c, int variant) {
     // The black hill of the full-moon month with its grass.
     c.NewPath();
     c.MoveTo(0, 78);
@@ -863,7 +863,7 @@ void pampasHill(MgCanvas& c, int variant) {
     }
 }
 
-void goose(MgCanvas& c, float x, float y, float s, float turn) {
+void goose(MgPainter& c, float x, float y, float s, float turn) {
     // long neck stretched forward, wings raised: the wild geese crossing the moon's sky
     const C body = hex(0x2a2624), wing = hex(0x1a1614);
     c.Save();
@@ -910,13 +910,13 @@ void goose(MgCanvas& c, float x, float y, float s, float turn) {
     c.Restore();
 }
 
-void geese(MgCanvas& c) {
+void geese(MgPainter& c) {
     goose(c, 28, 34, 0.9f, 0.12f);
     goose(c, 62, 20, 1.0f, 0.08f);
     goose(c, 84, 48, 0.85f, 0.15f);
 }
 
-void sakeCup(MgCanvas& c) {
+void sakeCup(MgPainter& c) {
     // A red cup on its foot with the character of long life.
     c.NewPath();
     c.Ellipse(54, 138, 24, 5);
@@ -947,7 +947,7 @@ void sakeCup(MgCanvas& c) {
     c.TextCentered("壽", 54, 110, 14, brushFont());
 }
 
-void deer(MgCanvas& c) {
+void deer(MgPainter& c) {
     const C body = hex(0xb0702e), spots = hex(0xf6e8c8), dark = hex(0x5a3414);
     c.Save();
     c.Translate(50, 120);
@@ -1007,7 +1007,7 @@ void deer(MgCanvas& c) {
     c.Restore();
 }
 
-void phoenix(MgCanvas& c) {
+void phoenix(MgPainter& c) {
     // Long sweeping tail feathers in red, green and gold.
     const C tails[] = {hex(0xd4282a), hex(0x2a8a4a), hex(0xf0b828), hex(0x2a5ab0)};
     for (int i = 0; i < 5; ++i) {
@@ -1059,7 +1059,7 @@ void phoenix(MgCanvas& c) {
         curve(c, 88, 31, 86, 26, 84 + i * 3, 22, 82 + i * 4, 20, 1.0f, hex(0xd4282a));
 }
 
-void rainMan(MgCanvas& c) {
+void rainMan(MgPainter& c) {
     // The man in the rain under his red umbrella, a frog at the stream.
     c.NewPath();
     c.MoveTo(0, 140);
@@ -1123,7 +1123,7 @@ void rainMan(MgCanvas& c) {
     fill(c, hex(0xf0f0d0));
 }
 
-void swallow(MgCanvas& c) {
+void swallow(MgPainter& c) {
     c.Save();
     c.Translate(56, 100);
     c.Rotate(-0.35f);
@@ -1163,7 +1163,7 @@ void swallow(MgCanvas& c) {
     c.Restore();
 }
 
-void lightning(MgCanvas& c) {
+void lightning(MgPainter& c) {
     // The storm card: a black cloud band and a red bolt.
     c.NewPath();
     c.Rect(0, 0, 110, 70);
@@ -1189,7 +1189,7 @@ void lightning(MgCanvas& c) {
 
 // ---- marks ---------------------------------------------------------------------------------
 
-void brightMark(MgCanvas& c, float x, float y, MgCardMarks& marks) {
+void brightMark(MgPainter& c, float x, float y, MgCardMarks& marks) {
     const float r = 12.0f;
     c.NewPath();
     c.Circle(x, y, r + 1.2f);
@@ -1206,7 +1206,7 @@ void brightMark(MgCanvas& c, float x, float y, MgCardMarks& marks) {
     marks.brightProbe = {x - r * 0.87f, y};
 }
 
-void ribbon(MgCanvas& c, float x, float y, float angle, Ribbon type, MgCardMarks& marks) {
+void ribbon(MgPainter& c, float x, float y, float angle, Ribbon type, MgCardMarks& marks) {
     const float w = 16, h = 64;
     const bool blue = type == Ribbon::Blue;
     const C body = hex(blue ? MgCardMarks::BlueRibbonColor : MgCardMarks::RedRibbonColor);
@@ -1250,7 +1250,7 @@ void ribbon(MgCanvas& c, float x, float y, float angle, Ribbon type, MgCardMarks
     marks.ribbonProbe = {x - std::sin(angle) * py, y + std::cos(angle) * py};
 }
 
-void doublePeeMark(MgCanvas& c, float x, float y, MgCardMarks& marks) {
+void doublePeeMark(MgPainter& c, float x, float y, MgCardMarks& marks) {
     const float r = 9.0f;
     c.NewPath();
     c.Circle(x, y, r + 1.2f);
@@ -1266,7 +1266,7 @@ void doublePeeMark(MgCanvas& c, float x, float y, MgCardMarks& marks) {
 
 // ---- faces ---------------------------------------------------------------------------------
 
-void cardBody(MgCanvas& c) {
+void cardBody(MgPainter& c) {
     // the cream edge of a plastic card with a fine dark rim
     c.NewPath();
     c.RoundedRect(0.5f, 0.5f, MgCardArt::Width - 1, MgCardArt::Height - 1, MgCardArt::CornerRadius);
@@ -1275,26 +1275,26 @@ void cardBody(MgCanvas& c) {
     strokeLine(c, 1.0f, hex(0x5a4a3a));
 }
 
-void panelClip(MgCanvas& c) {
+void panelClip(MgPainter& c) {
     c.NewPath();
     c.RoundedRect(4, 4, MgCardArt::Width - 8, MgCardArt::Height - 8, 6);
     c.Clip();
 }
 
-void panelFrame(MgCanvas& c) {
+void panelFrame(MgPainter& c) {
     c.NewPath();
     c.RoundedRect(4, 4, MgCardArt::Width - 8, MgCardArt::Height - 8, 6);
     strokeLine(c, 1.0f, hex(0x2a221a));
 }
 
-void paper(MgCanvas& c, C top, C bottom) {
+void paper(MgPainter& c, C top, C bottom) {
     c.NewPath();
     c.Rect(0, 0, MgCardArt::Width, MgCardArt::Height);
     c.SetLinearGradient(0, 0, 0, MgCardArt::Height, {{0, top}, {1, bottom}});
     c.Fill();
 }
 
-void monthScene(MgCanvas& c, int index, MgCardMarks& marks) {
+void monthScene(MgPainter& c, int index, MgCardMarks& marks) {
     const int month = index / 4 + 1;
     const int variant = index % 4;
     const Subject subject = Subjects[static_cast<size_t>(index)];
@@ -1409,7 +1409,7 @@ void monthScene(MgCanvas& c, int index, MgCardMarks& marks) {
     }
 }
 
-void monthNumber(MgCanvas& c, int month) {
+void monthNumber(MgPainter& c, int month) {
     // a small month numeral in the corner helps new players learn the deck
     c.NewPath();
     c.RoundedRect(88, 146, 16, 14, 4);
@@ -1418,7 +1418,7 @@ void monthNumber(MgCanvas& c, int month) {
     c.TextCentered(std::to_string(month), 96, 153, 9, {"", true});
 }
 
-MgCardMarks paintMonth(MgCanvas& c, int index) {
+MgCardMarks paintMonth(MgPainter& c, int index) {
     MgCardMarks marks;
     marks.month = index / 4 + 1;
     const Subject subject = Subjects[static_cast<size_t>(index)];
@@ -1435,7 +1435,7 @@ MgCardMarks paintMonth(MgCanvas& c, int index) {
     return marks;
 }
 
-MgCardMarks paintBonus(MgCanvas& c, int index) {
+MgCardMarks paintBonus(MgPainter& c, int index) {
     MgCardMarks marks;
     marks.face = MgCardMarks::FaceTypes::Bonus;
     marks.bonusPees = index == 50 ? 3 : 2;
@@ -1469,7 +1469,7 @@ MgCardMarks paintBonus(MgCanvas& c, int index) {
     c.TextCentered(std::to_string(marks.bonusPees), cx, cy - 4, 30, {"", true});
     c.TextCentered("피", cx, cy + 16, 11, {"", true});
     c.SetColor(hex(0x7a2a10));
-    c.Text("보너스", cx, 36, 15, {"", true}, MgCanvas::TextAlign::Center);
+    c.Text("보너스", cx, 36, 15, {"", true}, MgPainter::TextAlign::Center);
     // the pee cards it is worth, as little fans at the bottom
     for (int i = 0; i < marks.bonusPees; ++i) {
         const float x = cx + (i - (marks.bonusPees - 1) / 2.0f) * 18;
@@ -1486,7 +1486,7 @@ MgCardMarks paintBonus(MgCanvas& c, int index) {
     return marks;
 }
 
-MgCardMarks paintSkip(MgCanvas& c) {
+MgCardMarks paintSkip(MgPainter& c) {
     MgCardMarks marks;
     marks.face = MgCardMarks::FaceTypes::Skip;
     c.NewPath();
@@ -1510,11 +1510,11 @@ MgCardMarks paintSkip(MgCanvas& c) {
     c.ClosePath();
     fill(c, hex(0xe8ecf4));
     c.SetColor(hex(0xe8ecf4));
-    c.Text("통과", 55, 130, 18, {"", true}, MgCanvas::TextAlign::Center);
+    c.Text("통과", 55, 130, 18, {"", true}, MgPainter::TextAlign::Center);
     return marks;
 }
 
-MgCardMarks paintBack(MgCanvas& c) {
+MgCardMarks paintBack(MgPainter& c) {
     MgCardMarks marks;
     marks.face = MgCardMarks::FaceTypes::Back;
     c.NewPath();
@@ -1605,7 +1605,7 @@ MgCardMarks MgCardArt::Describe(int index) {
     return marks;
 }
 
-MgCardMarks MgCardArt::Paint(MgCanvas& canvas, int index) {
+MgCardMarks MgCardArt::Paint(MgPainter& canvas, int index) {
     canvas.Save();
     MgCardMarks marks;
     if (index < 0)
@@ -1632,7 +1632,7 @@ MgCardArt::Picture MgCardArt::Render(int index, float scale) {
     picture.scale = std::max(scale, 0.01f);
     picture.width = PixelWidth(scale);
     picture.height = PixelHeight(scale);
-    MgCanvas canvas(picture.width, picture.height);
+    MgPainter canvas(picture.width, picture.height);
     canvas.Scale(picture.scale, picture.scale);
     picture.marks = Paint(canvas, index);
     picture.rgba = canvas.Rgba();

@@ -3,7 +3,7 @@
 #include "scene/MgCardMarks.h"
 #include "scene/MgPicture.h"
 
-class MgCanvas;
+class MgPainter;
 
 // The painter of the hwatu deck: the 48 month cards, the three bonus cards, the skip
 // placeholders and the back, all drawn by code. Cards are 110 x 166 units at scale 1 with
@@ -25,7 +25,7 @@ public:
 
     // Paints card `index` (0..63, or Back) in card units at the canvas origin, under the
     // canvas's current transform, and returns the marks it drew.
-    static MgCardMarks Paint(MgCanvas& canvas, int index);
+    static MgCardMarks Paint(MgPainter& canvas, int index);
 
     // Renders one card into its own pixel buffer, ceil(110 x scale) by ceil(166 x scale).
     static Picture Render(int index, float scale);

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <string>
 
-#include "platform/MgCanvas.h"
+#include "platform/MgPainter.h"
 #include "scene/MgCardArt.h"
 
 namespace {
@@ -22,14 +22,14 @@ constexpr int Rows = 4;
 MgPicture MgGallerySheet::Render(float scale) {
     const float cw = MgCardArt::Width + Gap, ch = MgCardArt::Height + Gap;
     const float width = Columns * cw + Gap, height = Header + Label + Rows * ch + Gap;
-    MgCanvas c(static_cast<int>(std::ceil(width * scale)),
-               static_cast<int>(std::ceil(height * scale)));
+    MgPainter c(static_cast<int>(std::ceil(width * scale)),
+                static_cast<int>(std::ceil(height * scale)));
     c.Scale(scale, scale);
     c.Rect(0, 0, width, height);
     c.SetRadialGradient(width / 2, height / 2, 0, width * 0.6f,
-                        {{0, MgCanvasColor::Rgb(0x2f7a4a)}, {1, MgCanvasColor::Rgb(0x153f26)}});
+                        {{0, MgPainterColor::Rgb(0x2f7a4a)}, {1, MgPainterColor::Rgb(0x153f26)}});
     c.Fill();
-    c.SetColor(MgCanvasColor::Rgb(0xfbf3dc));
+    c.SetColor(MgPainterColor::Rgb(0xfbf3dc));
     c.Text("맞고 화투 — 48장과 보너스 3장", Gap + 4, 40, 28, {"", true});
 
     auto place = [&](int index, int col, int row) {
@@ -45,17 +45,17 @@ MgPicture MgGallerySheet::Render(float scale) {
         c.Restore();
     };
     for (int month = 0; month < 12; ++month) {
-        c.SetColor(MgCanvasColor::Rgb(0xf0e6c8));
+        c.SetColor(MgPainterColor::Rgb(0xf0e6c8));
         c.Text(MonthNames[static_cast<size_t>(month)], Gap + month * cw + MgCardArt::Width / 2,
-               Header + 14, 15, {"", true}, MgCanvas::TextAlign::Center);
+               Header + 14, 15, {"", true}, MgPainter::TextAlign::Center);
         for (int k = 0; k < 4; ++k)
             place(month * 4 + k, month, k);
     }
-    c.SetColor(MgCanvasColor::Rgb(0xf0e6c8));
+    c.SetColor(MgPainterColor::Rgb(0xf0e6c8));
     c.Text("보너스 · 통과", Gap + 12 * cw + MgCardArt::Width / 2, Header + 14, 15, {"", true},
-           MgCanvas::TextAlign::Center);
+           MgPainter::TextAlign::Center);
     c.Text("뒷면", Gap + 13 * cw + MgCardArt::Width / 2, Header + 14, 15, {"", true},
-           MgCanvas::TextAlign::Center);
+           MgPainter::TextAlign::Center);
     place(48, 12, 0);
     place(49, 12, 1);
     place(50, 12, 2);
@@ -73,7 +73,7 @@ MgPicture MgGallerySheet::Render(float scale) {
 bool MgGallerySheet::Write(const std::string& path, float scale) {
     const MgPicture sheet = Render(scale);
     const std::string partial = path + ".part";
-    if (!MgCanvas::WritePng(partial, sheet.rgba.data(), sheet.width, sheet.height)) {
+    if (!MgPainter::WritePng(partial, sheet.rgba.data(), sheet.width, sheet.height)) {
         std::remove(partial.c_str());
         return false;
     }

@@ -5,11 +5,11 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/MgCanvas.h"
+#include "platform/MgPainter.h"
 #include "scene/MgCardArt.h"
 
 namespace {
-using C = MgCanvasColor;
+using C = MgPainterColor;
 constexpr float Pi = 3.14159265f;
 
 C hex(int h, float a = 1.0f) {
@@ -20,7 +20,7 @@ int px(float units, float scale) {
     return std::max(1, static_cast<int>(std::ceil(units * std::max(scale, 0.01f))));
 }
 
-MgPicture finish(MgCanvas& c, float scale) {
+MgPicture finish(MgPainter& c, float scale) {
     MgPicture p;
     p.width = c.Width();
     p.height = c.Height();
@@ -64,7 +64,7 @@ void blurAlpha(MgPicture& p, int radius) {
 
 MgPicture shadow(float scale, float spread, float opacity) {
     const float m = MgTableArt::ShadowMargin;
-    MgCanvas c(px(MgCardArt::Width + 2 * m, scale), px(MgCardArt::Height + 2 * m, scale));
+    MgPainter c(px(MgCardArt::Width + 2 * m, scale), px(MgCardArt::Height + 2 * m, scale));
     c.Scale(scale, scale);
     c.RoundedRect(m + 2 - spread / 2, m + 3 - spread / 2, MgCardArt::Width + spread,
                   MgCardArt::Height + spread, MgCardArt::CornerRadius);
@@ -75,7 +75,7 @@ MgPicture shadow(float scale, float spread, float opacity) {
     return p;
 }
 
-void glowFrame(MgCanvas& c, C color, float inset) {
+void glowFrame(MgPainter& c, C color, float inset) {
     const float m = MgTableArt::PickerMargin;
     const float w = MgCardArt::Width + 2 * m, h = MgCardArt::Height + 2 * m;
     for (int i = 4; i >= 1; --i) {
@@ -92,7 +92,7 @@ void glowFrame(MgCanvas& c, C color, float inset) {
     c.Stroke();
 }
 
-void tag(MgCanvas& c, float cx, float cy, C color, const char* text) {
+void tag(MgPainter& c, float cx, float cy, C color, const char* text) {
     const float w = std::max(28.0f, c.TextWidth(text, 13, {"", true}) + 14);
     c.NewPath();
     c.RoundedRect(cx - w / 2, cy - 10, w, 20, 10);
@@ -108,7 +108,7 @@ void tag(MgCanvas& c, float cx, float cy, C color, const char* text) {
 
 MgPicture MgTableArt::Table(float width, float height, float scale) {
     scale = std::min(scale, TableMaxScale);
-    MgCanvas c(px(width, scale), px(height, scale));
+    MgPainter c(px(width, scale), px(height, scale));
     c.Scale(scale, scale);
     // a green army blanket, lighter where the lamp falls on it
     c.Rect(0, 0, width, height);
@@ -146,7 +146,7 @@ MgPicture deckPile(int level, float scale, const MgPicture& back) {
     const int layers = 2 + (DeckLevels - 1 - level) * 3;
     const float step = 1.6f;
     const float extra = (2 + (DeckLevels - 1) * 3) * step;
-    MgCanvas c(px(MgCardArt::Width + extra + 4, scale), px(MgCardArt::Height + extra + 4, scale));
+    MgPainter c(px(MgCardArt::Width + extra + 4, scale), px(MgCardArt::Height + extra + 4, scale));
     c.Scale(scale, scale);
     for (int i = 0; i < layers; ++i) {
         const float off = extra - (i + 1) * step;
@@ -193,7 +193,7 @@ MgPicture MgTableArt::Picker(int variant, float scale) {
     const float m = PickerMargin;
     const float w = MgCardArt::Width + 2 * m, h = MgCardArt::Height + 2 * m;
     // as much room below as the sign takes above, so the picture centres on its card
-    MgCanvas c(px(w, scale), px(h + 28, scale));
+    MgPainter c(px(w, scale), px(h + 28, scale));
     c.Scale(scale, scale);
     c.Translate(0, 14);
     switch (variant) {
@@ -240,7 +240,7 @@ MgPicture MgTableArt::Picker(int variant, float scale) {
 }
 
 MgPicture MgTableArt::Dust(float scale) {
-    MgCanvas c(px(64, scale), px(64, scale));
+    MgPainter c(px(64, scale), px(64, scale));
     c.Scale(scale, scale);
     for (int i = 0; i < 5; ++i) {
         const float a = i * 2 * Pi / 5;
@@ -253,7 +253,7 @@ MgPicture MgTableArt::Dust(float scale) {
 }
 
 MgPicture MgTableArt::Trail(float scale) {
-    MgCanvas c(px(32, scale), px(32, scale));
+    MgPainter c(px(32, scale), px(32, scale));
     c.Scale(scale, scale);
     c.Circle(16, 16, 16);
     c.SetRadialGradient(
@@ -276,7 +276,7 @@ MgPicture MgTableArt::Trail(float scale) {
 }
 
 MgPicture MgTableArt::BadgeBack(float scale) {
-    MgCanvas c(px(BadgeWidth, scale), px(BadgeHeight, scale));
+    MgPainter c(px(BadgeWidth, scale), px(BadgeHeight, scale));
     c.Scale(scale, scale);
     c.RoundedRect(1, 1, BadgeWidth - 2, BadgeHeight - 2, BadgeHeight / 2 - 1);
     c.SetColor(hex(0xffffff, 0.92f));
@@ -285,7 +285,7 @@ MgPicture MgTableArt::BadgeBack(float scale) {
 }
 
 MgPicture MgTableArt::Digit(int digit, float scale) {
-    MgCanvas c(px(DigitWidth, scale), px(DigitHeight, scale));
+    MgPainter c(px(DigitWidth, scale), px(DigitHeight, scale));
     c.Scale(scale, scale);
     c.SetColor(hex(0xffffff));
     c.TextCentered(std::to_string(std::clamp(digit, 0, 9)), DigitWidth / 2, DigitHeight / 2, 21,
@@ -294,7 +294,7 @@ MgPicture MgTableArt::Digit(int digit, float scale) {
 }
 
 MgPicture MgTableArt::Icon(IconTypes icon, float scale) {
-    MgCanvas c(px(IconSize, scale), px(IconSize, scale));
+    MgPainter c(px(IconSize, scale), px(IconSize, scale));
     c.Scale(scale, scale);
     const float r = IconSize / 2 - 3;
     const float cx = IconSize / 2, cy = IconSize / 2;
@@ -326,7 +326,7 @@ MgPicture MgTableArt::Icon(IconTypes icon, float scale) {
 }
 
 MgPicture MgTableArt::SubGameMarker(float scale) {
-    MgCanvas c(px(36, scale), px(30, scale));
+    MgPainter c(px(36, scale), px(30, scale));
     c.Scale(scale, scale);
     c.MoveTo(4, 4);
     c.LineTo(32, 4);

@@ -78,11 +78,11 @@ double secondsNow() {
 
 std::unique_ptr<MgBackend> MgSdlBackend::Create(const MgWindowOptions& options) {
     std::unique_ptr<MgSdlBackend> backend(new MgSdlBackend());
-    if (!backend->open(options)) return nullptr;
+    if (!backend->_open(options)) return nullptr;
     return backend;
 }
 
-bool MgSdlBackend::open(const MgWindowOptions& options) {
+bool MgSdlBackend::_open(const MgWindowOptions& options) {
     std::string error;
     if (!_window.Open(options.title, options.width, options.height, error, options.fitDisplay)) {
         std::fprintf(stderr, "matgo: cannot open a window: %s\n", error.c_str());
@@ -93,10 +93,10 @@ bool MgSdlBackend::open(const MgWindowOptions& options) {
     _texts = std::make_unique<MgSdlTextPictures>(_window.Renderer(), *_fonts);
     _audio.Open(static_cast<int>(_channels.size()));
     _displayRate = _window.RefreshRate();
-    refreshGeometry();
+    _refreshGeometry();
     // The scene is laid out for the canvas it starts on; resizing the window adds bands.
     _fit.LockAspect();
-    updatePacing();
+    _updatePacing();
     return true;
 }
 
@@ -115,13 +115,13 @@ MgSdlBackend::~MgSdlBackend() {
     SDL_Quit();
 }
 
-void MgSdlBackend::refreshGeometry() {
+void MgSdlBackend::_refreshGeometry() {
     int ww = 0, wh = 0, pw = 0, ph = 0;
     _window.Sizes(ww, wh, pw, ph);
     _fit.Resize(ww, wh, pw, ph);
 }
 
-void MgSdlBackend::updatePacing() {
+void MgSdlBackend::_updatePacing() {
     const float display = _displayRate >= 1.0f ? _displayRate : 60.0f;
     const float target = _targetFps > 0 ? static_cast<float>(_targetFps) : display;
     _pacer.SetRate(target);
@@ -131,7 +131,7 @@ void MgSdlBackend::updatePacing() {
 
 void MgSdlBackend::SetTargetFrameRate(int fps) {
     _targetFps = std::max(0, fps);
-    updatePacing();
+    _updatePacing();
 }
 
 void MgSdlBackend::WaitForInput(double seconds) {
@@ -163,7 +163,7 @@ double MgSdlBackend::NextFrameDelta(double) {
     const double waited = _waited;
     _lastFrameTime = now;
     _waited = 0.0;
-    refreshGeometry();
+    _refreshGeometry();
     if (previous < 0.0) return 1.0 / _pacer.Rate();
     // A long stall (a dragged window, a debugger) is not a leap of game time; a wait for input
     // is, since a timed sequence is due at its end.
@@ -201,7 +201,7 @@ void MgSdlBackend::PollInput(std::vector<MgInputEvent>& events) {
         if (event.type == SDL_WINDOWEVENT) {
             switch (event.window.event) {
                 case SDL_WINDOWEVENT_SIZE_CHANGED:
-                    refreshGeometry();
+                    _refreshGeometry();
                     _redrawRequested = true;
                     break;
                 case SDL_WINDOWEVENT_SHOWN:
@@ -213,8 +213,8 @@ void MgSdlBackend::PollInput(std::vector<MgInputEvent>& events) {
                 case SDL_WINDOWEVENT_MOVED:
                 case SDL_WINDOWEVENT_DISPLAY_CHANGED:
                     _displayRate = _window.RefreshRate();
-                    updatePacing();
-                    refreshGeometry();
+                    _updatePacing();
+                    _refreshGeometry();
                     break;
                 default:
                     break;
@@ -224,7 +224,7 @@ void MgSdlBackend::PollInput(std::vector<MgInputEvent>& events) {
     }
 }
 
-SDL_Texture* MgSdlBackend::textureFor(const MgTexture& texture) {
+SDL_Texture* MgSdlBackend::_textureFor(const MgTexture& texture) {
     auto* data = dynamic_cast<TextureData*>(texture.GetBackendData());
     if (!data || data->owner != this || data->life.expired()) {
         auto fresh = std::make_unique<TextureData>();
@@ -256,7 +256,7 @@ SDL_Texture* MgSdlBackend::textureFor(const MgTexture& texture) {
 }
 
 void MgSdlBackend::LoadTexture(const MgTexture& texture) {
-    textureFor(texture);
+    _textureFor(texture);
 }
 
 void MgSdlBackend::Render(const MgDrawList& list) {
@@ -290,9 +290,9 @@ void MgSdlBackend::Render(const MgDrawList& list) {
     const MgAffine toPixels{s, 0.0f, 0.0f, -s, 0.0f, _fit.CanvasHeight() * s};
     for (const MgDrawItem& item : list.Items()) {
         if (item.type == MgDrawItem::Types::Image)
-            drawImage(item, toPixels);
+            _drawImage(item, toPixels);
         else if (item.text)
-            drawText(item, toPixels);
+            _drawText(item, toPixels);
     }
 
     if (_frame) {
@@ -306,10 +306,10 @@ void MgSdlBackend::Render(const MgDrawList& list) {
     if (++_frameCount % 60 == 0) _texts->Sweep(_frameCount);
 }
 
-void MgSdlBackend::drawImage(const MgDrawItem& item, const MgAffine& toPixels) {
+void MgSdlBackend::_drawImage(const MgDrawItem& item, const MgAffine& toPixels) {
     float xs[4], ys[4];
     cornersThrough(toPixels * item.world, item.rect, xs, ys);
-    SDL_Texture* texture = item.texture ? textureFor(*item.texture) : nullptr;
+    SDL_Texture* texture = item.texture ? _textureFor(*item.texture) : nullptr;
     float u0 = 0.0f, v0 = 0.0f, u1 = 1.0f, v1 = 1.0f;
     if (texture && item.region.width > 0.0f && item.region.height > 0.0f) {
         const float w = static_cast<float>(item.texture->Width());
@@ -322,7 +322,7 @@ void MgSdlBackend::drawImage(const MgDrawItem& item, const MgAffine& toPixels) {
     drawQuad(_window.Renderer(), texture, xs, ys, toSdl(item.color), u0, v0, u1, v1);
 }
 
-void MgSdlBackend::drawText(const MgDrawItem& item, const MgAffine& toPixels) {
+void MgSdlBackend::_drawText(const MgDrawItem& item, const MgAffine& toPixels) {
     const MgText& text = *item.text;
     const MgAffine m = toPixels * item.world;
     // Pixels per unit of the text's own space, so the picture is rendered at the size it shows.
@@ -397,7 +397,7 @@ MgTextMetrics MgSdlBackend::MeasureText(std::string_view utf8, const MgFont& fon
             (lineHeight + skip * static_cast<float>(lines - 1)) * unitsPerPixel};
 }
 
-const MgSdlAudioDevice::Sound* MgSdlBackend::soundFor(const MgAudioClip& clip) {
+const MgSdlAudioDevice::Sound* MgSdlBackend::_soundFor(const MgAudioClip& clip) {
     auto* data = dynamic_cast<ClipData*>(clip.GetBackendData());
     if (data && data->owner == this && !data->life.expired()) return data->sound.get();
     auto fresh = std::make_unique<ClipData>();
@@ -413,7 +413,7 @@ const MgSdlAudioDevice::Sound* MgSdlBackend::soundFor(const MgAudioClip& clip) {
 
 void MgSdlBackend::PlayAudio(const MgAudioPlay& play) {
     if (!play.clip || !_audio.IsOpen()) return;
-    const auto* sound = soundFor(*play.clip);
+    const auto* sound = _soundFor(*play.clip);
     if (!sound) return;
     if (!play.oneShot) {
         // A source plays one clip at a time; its one-shots go on.

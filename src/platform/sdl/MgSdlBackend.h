@@ -57,13 +57,13 @@ public:
 
 private:
     MgSdlBackend() = default;
-    bool open(const MgWindowOptions& options);
-    void refreshGeometry();
-    void updatePacing();
-    SDL_Texture* textureFor(const MgTexture& texture);
-    const MgSdlAudioDevice::Sound* soundFor(const MgAudioClip& clip);
-    void drawImage(const MgDrawItem& item, const MgAffine& toPixels);
-    void drawText(const MgDrawItem& item, const MgAffine& toPixels);
+    bool _open(const MgWindowOptions& options);
+    void _refreshGeometry();
+    void _updatePacing();
+    SDL_Texture* _textureFor(const MgTexture& texture);
+    const MgSdlAudioDevice::Sound* _soundFor(const MgAudioClip& clip);
+    void _drawImage(const MgDrawItem& item, const MgAffine& toPixels);
+    void _drawText(const MgDrawItem& item, const MgAffine& toPixels);
 
     MgSdlWindow _window;
     // Any portrait shape up to 3:4 (a tablet's) gets a canvas of its own shape at start-up.

@@ -41,17 +41,17 @@ void MgSdlCanvasFit::Resize(int windowWidth, int windowHeight, int pixelWidth, i
             _canvasWidth * static_cast<float>(_areaHeight) / static_cast<float>(_areaWidth);
 }
 
-MgSdlCanvasFit::Point MgSdlCanvasFit::canvasFromPixels(float px, float py) const {
+MgSdlCanvasFit::Point MgSdlCanvasFit::_canvasFromPixels(float px, float py) const {
     return {(px - static_cast<float>(_areaX)) / _scale,
             _canvasHeight - (py - static_cast<float>(_areaY)) / _scale};
 }
 
 MgSdlCanvasFit::Point MgSdlCanvasFit::CanvasFromWindow(float x, float y) const {
-    return canvasFromPixels(x * _pixelsPerPointX, y * _pixelsPerPointY);
+    return _canvasFromPixels(x * _pixelsPerPointX, y * _pixelsPerPointY);
 }
 
 MgSdlCanvasFit::Point MgSdlCanvasFit::CanvasFromNormalized(float x, float y) const {
-    return canvasFromPixels(x * _pixelWidth, y * _pixelHeight);
+    return _canvasFromPixels(x * _pixelWidth, y * _pixelHeight);
 }
 
 MgSdlCanvasFit::Point MgSdlCanvasFit::AreaPixelsFromCanvas(Point canvas) const {

@@ -44,7 +44,7 @@ public:
     bool Contains(Point canvas) const;
 
 private:
-    Point canvasFromPixels(float px, float py) const;
+    Point _canvasFromPixels(float px, float py) const;
 
     float _canvasWidth;
     float _narrowestAspect;

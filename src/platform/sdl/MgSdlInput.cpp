@@ -82,43 +82,43 @@ void MgSdlInput::Translate(const SDL_Event& event, std::vector<MgInputEvent>& ou
             break;
         case SDL_MOUSEMOTION:
             if (event.motion.which != SDL_TOUCH_MOUSEID)
-                mouse(Types::PointerMove, static_cast<float>(event.motion.x),
-                      static_cast<float>(event.motion.y), out);
+                _mouse(Types::PointerMove, static_cast<float>(event.motion.x),
+                       static_cast<float>(event.motion.y), out);
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
             if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT)
-                mouse(event.type == SDL_MOUSEBUTTONDOWN ? Types::PointerDown : Types::PointerUp,
-                      static_cast<float>(event.button.x), static_cast<float>(event.button.y), out);
+                _mouse(event.type == SDL_MOUSEBUTTONDOWN ? Types::PointerDown : Types::PointerUp,
+                       static_cast<float>(event.button.x), static_cast<float>(event.button.y), out);
             break;
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP:
-            if (event.tfinger.touchId != SDL_MOUSE_TOUCHID) finger(event.tfinger, out);
+            if (event.tfinger.touchId != SDL_MOUSE_TOUCHID) _finger(event.tfinger, out);
             break;
         case SDL_WINDOWEVENT:
             // The pointer left the window, or the window lost it to another one.
             if (event.window.event == SDL_WINDOWEVENT_LEAVE ||
                 event.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
-                cancelMouse(out);
+                _cancelMouse(out);
             break;
         default:
             break;
     }
 }
 
-void MgSdlInput::cancelMouse(std::vector<MgInputEvent>& out) {
+void MgSdlInput::_cancelMouse(std::vector<MgInputEvent>& out) {
     if (_mouseDown || _mouseOnCanvas)
         out.push_back(pointerEvent(Types::PointerCancel, 0, false, {}));
     _mouseDown = false;
     _mouseOnCanvas = false;
 }
 
-void MgSdlInput::mouse(Types type, float x, float y, std::vector<MgInputEvent>& out) {
+void MgSdlInput::_mouse(Types type, float x, float y, std::vector<MgInputEvent>& out) {
     const auto p = _fit.CanvasFromWindow(x, y);
     if (!_fit.Contains(p)) {
         // Off the canvas: a press there is nobody's, a held or hovering pointer is let go.
-        cancelMouse(out);
+        _cancelMouse(out);
         return;
     }
     _mouseOnCanvas = true;
@@ -132,7 +132,7 @@ void MgSdlInput::mouse(Types type, float x, float y, std::vector<MgInputEvent>& 
     out.push_back(pointerEvent(type, 0, false, p));
 }
 
-int MgSdlInput::touchSlot(const SDL_TouchFingerEvent& event) const {
+int MgSdlInput::_touchSlot(const SDL_TouchFingerEvent& event) const {
     for (int i = 0; i < kMaxTouches; ++i)
         if (_touches[i].used && _touches[i].device == event.touchId &&
             _touches[i].finger == event.fingerId)
@@ -140,10 +140,10 @@ int MgSdlInput::touchSlot(const SDL_TouchFingerEvent& event) const {
     return -1;
 }
 
-void MgSdlInput::finger(const SDL_TouchFingerEvent& event, std::vector<MgInputEvent>& out) {
+void MgSdlInput::_finger(const SDL_TouchFingerEvent& event, std::vector<MgInputEvent>& out) {
     const auto p = _fit.CanvasFromNormalized(event.x, event.y);
     const bool onCanvas = _fit.Contains(p);
-    int slot = touchSlot(event);
+    int slot = _touchSlot(event);
     if (event.type == SDL_FINGERDOWN) {
         if (slot >= 0 || !onCanvas) return;
         for (int i = 0; i < kMaxTouches && slot < 0; ++i)

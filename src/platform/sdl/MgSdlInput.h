@@ -29,10 +29,10 @@ private:
         std::int64_t finger = 0;  // SDL_FingerID
     };
 
-    void mouse(MgInputEvent::Types type, float x, float y, std::vector<MgInputEvent>& out);
-    void finger(const SDL_TouchFingerEvent& event, std::vector<MgInputEvent>& out);
-    void cancelMouse(std::vector<MgInputEvent>& out);
-    int touchSlot(const SDL_TouchFingerEvent& event) const;
+    void _mouse(MgInputEvent::Types type, float x, float y, std::vector<MgInputEvent>& out);
+    void _finger(const SDL_TouchFingerEvent& event, std::vector<MgInputEvent>& out);
+    void _cancelMouse(std::vector<MgInputEvent>& out);
+    int _touchSlot(const SDL_TouchFingerEvent& event) const;
 
     const MgSdlCanvasFit& _fit;
     bool _mouseDown = false;

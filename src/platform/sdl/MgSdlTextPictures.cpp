@@ -28,11 +28,11 @@ const MgSdlTextPictures::Picture* MgSdlTextPictures::Get(const MgText& text, int
         std::abs(entry.pixelSize - pixelSize) <= Tolerance * static_cast<float>(pixelSize);
     // A text that could not be rendered is not tried again until it changes.
     if (!sameGlyphs || (entry.pixelSize != pixelSize && !closeEnough))
-        render(text, pixelSize, entry);
+        _render(text, pixelSize, entry);
     return entry.picture.texture ? &entry.picture : nullptr;
 }
 
-bool MgSdlTextPictures::render(const MgText& text, int pixelSize, Entry& entry) {
+bool MgSdlTextPictures::_render(const MgText& text, int pixelSize, Entry& entry) {
     if (entry.picture.texture) SDL_DestroyTexture(entry.picture.texture);
     entry.picture = {};
     entry.text = text.ShownText();

@@ -61,7 +61,7 @@ private:
         std::uint64_t revision = 0;
         std::uint64_t lastUsed = 0;
     };
-    bool render(const MgText& text, int pixelSize, Entry& entry);
+    bool _render(const MgText& text, int pixelSize, Entry& entry);
 
     SDL_Renderer* _renderer;
     MgSdlFontCache& _fonts;

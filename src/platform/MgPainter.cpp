@@ -1,4 +1,4 @@
-#include "platform/MgCanvas.h"
+#include "platform/MgPainter.h"
 
 #include "platform/MgFontLocator.h"
 
@@ -63,20 +63,20 @@ const std::string& gameFamily(bool bold) {
     return bold ? boldFamily : regular;
 }
 
-void addStops(cairo_pattern_t* pattern, std::initializer_list<MgCanvasStop> stops) {
-    for (const MgCanvasStop& stop : stops)
+void addStops(cairo_pattern_t* pattern, std::initializer_list<MgPainterStop> stops) {
+    for (const MgPainterStop& stop : stops)
         cairo_pattern_add_color_stop_rgba(pattern, stop.offset, stop.color.r, stop.color.g,
                                           stop.color.b, stop.color.a);
 }
 }  // namespace
 
-struct MgCanvas::Impl {
+struct MgPainter::Impl {
     cairo_surface_t* surface = nullptr;
     cairo_t* cr = nullptr;
     int width = 1;
     int height = 1;
 
-    void SelectFont(const MgCanvasFont& font, float size) {
+    void SelectFont(const MgPainterFont& font, float size) {
         const std::string& family = font.family.empty() ? gameFamily(font.bold) : font.family;
         cairo_select_font_face(cr, family.c_str(), CAIRO_FONT_SLANT_NORMAL,
                                font.bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
@@ -84,12 +84,12 @@ struct MgCanvas::Impl {
     }
 };
 
-MgCanvas::MgCanvas(int width, int height) : _impl(std::make_unique<Impl>()) {
+MgPainter::MgPainter(int width, int height) : _impl(std::make_unique<Impl>()) {
     _impl->width = std::max(1, width);
     _impl->height = std::max(1, height);
     _impl->surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, _impl->width, _impl->height);
     if (cairo_surface_status(_impl->surface) != CAIRO_STATUS_SUCCESS) {
-        // too large for the library (or for memory): a one-pixel canvas that draws nothing
+        // too large for the library (or for memory): a one-pixel surface that draws nothing
         // visible beats a crash
         cairo_surface_destroy(_impl->surface);
         _impl->width = _impl->height = 1;
@@ -100,19 +100,19 @@ MgCanvas::MgCanvas(int width, int height) : _impl(std::make_unique<Impl>()) {
     cairo_set_line_cap(_impl->cr, CAIRO_LINE_CAP_ROUND);
 }
 
-MgCanvas::~MgCanvas() {
+MgPainter::~MgPainter() {
     cairo_destroy(_impl->cr);
     cairo_surface_destroy(_impl->surface);
 }
 
-int MgCanvas::Width() const {
+int MgPainter::Width() const {
     return _impl->width;
 }
-int MgCanvas::Height() const {
+int MgPainter::Height() const {
     return _impl->height;
 }
 
-void MgCanvas::Clear(MgCanvasColor color) {
+void MgPainter::Clear(MgPainterColor color) {
     cairo_t* cr = _impl->cr;
     cairo_save(cr);
     cairo_reset_clip(cr);
@@ -123,45 +123,45 @@ void MgCanvas::Clear(MgCanvasColor color) {
     cairo_restore(cr);
 }
 
-void MgCanvas::Save() {
+void MgPainter::Save() {
     cairo_save(_impl->cr);
 }
-void MgCanvas::Restore() {
+void MgPainter::Restore() {
     cairo_restore(_impl->cr);
 }
-void MgCanvas::Translate(float x, float y) {
+void MgPainter::Translate(float x, float y) {
     cairo_translate(_impl->cr, x, y);
 }
-void MgCanvas::Scale(float sx, float sy) {
+void MgPainter::Scale(float sx, float sy) {
     cairo_scale(_impl->cr, sx, sy);
 }
-void MgCanvas::Rotate(float radians) {
+void MgPainter::Rotate(float radians) {
     cairo_rotate(_impl->cr, radians);
 }
 
-void MgCanvas::NewPath() {
+void MgPainter::NewPath() {
     cairo_new_path(_impl->cr);
 }
-void MgCanvas::MoveTo(float x, float y) {
+void MgPainter::MoveTo(float x, float y) {
     cairo_move_to(_impl->cr, x, y);
 }
-void MgCanvas::LineTo(float x, float y) {
+void MgPainter::LineTo(float x, float y) {
     cairo_line_to(_impl->cr, x, y);
 }
-void MgCanvas::CurveTo(float x1, float y1, float x2, float y2, float x3, float y3) {
+void MgPainter::CurveTo(float x1, float y1, float x2, float y2, float x3, float y3) {
     cairo_curve_to(_impl->cr, x1, y1, x2, y2, x3, y3);
 }
-void MgCanvas::ClosePath() {
+void MgPainter::ClosePath() {
     cairo_close_path(_impl->cr);
 }
-void MgCanvas::Arc(float cx, float cy, float radius, float from, float to) {
+void MgPainter::Arc(float cx, float cy, float radius, float from, float to) {
     cairo_arc(_impl->cr, cx, cy, radius, from, to);
 }
-void MgCanvas::ArcNegative(float cx, float cy, float radius, float from, float to) {
+void MgPainter::ArcNegative(float cx, float cy, float radius, float from, float to) {
     cairo_arc_negative(_impl->cr, cx, cy, radius, from, to);
 }
 
-void MgCanvas::Ellipse(float cx, float cy, float rx, float ry) {
+void MgPainter::Ellipse(float cx, float cy, float rx, float ry) {
     if (rx <= 0.0f || ry <= 0.0f) return;
     cairo_t* cr = _impl->cr;
     cairo_new_sub_path(cr);
@@ -173,11 +173,11 @@ void MgCanvas::Ellipse(float cx, float cy, float rx, float ry) {
     cairo_close_path(cr);
 }
 
-void MgCanvas::Rect(float x, float y, float w, float h) {
+void MgPainter::Rect(float x, float y, float w, float h) {
     cairo_rectangle(_impl->cr, x, y, w, h);
 }
 
-void MgCanvas::RoundedRect(float x, float y, float w, float h, float radius) {
+void MgPainter::RoundedRect(float x, float y, float w, float h, float radius) {
     cairo_t* cr = _impl->cr;
     const double r = std::min<double>(radius, std::min(w, h) / 2.0);
     cairo_new_sub_path(cr);
@@ -188,71 +188,71 @@ void MgCanvas::RoundedRect(float x, float y, float w, float h, float radius) {
     cairo_close_path(cr);
 }
 
-void MgCanvas::SetColor(MgCanvasColor c) {
+void MgPainter::SetColor(MgPainterColor c) {
     cairo_set_source_rgba(_impl->cr, c.r, c.g, c.b, c.a);
 }
 
-void MgCanvas::SetLinearGradient(float x0, float y0, float x1, float y1,
-                                 std::initializer_list<MgCanvasStop> stops) {
+void MgPainter::SetLinearGradient(float x0, float y0, float x1, float y1,
+                                  std::initializer_list<MgPainterStop> stops) {
     cairo_pattern_t* p = cairo_pattern_create_linear(x0, y0, x1, y1);
     addStops(p, stops);
     cairo_set_source(_impl->cr, p);
     cairo_pattern_destroy(p);
 }
 
-void MgCanvas::SetRadialGradient(float cx, float cy, float r0, float r1,
-                                 std::initializer_list<MgCanvasStop> stops) {
+void MgPainter::SetRadialGradient(float cx, float cy, float r0, float r1,
+                                  std::initializer_list<MgPainterStop> stops) {
     cairo_pattern_t* p = cairo_pattern_create_radial(cx, cy, r0, cx, cy, r1);
     addStops(p, stops);
     cairo_set_source(_impl->cr, p);
     cairo_pattern_destroy(p);
 }
 
-void MgCanvas::SetLineWidth(float width) {
+void MgPainter::SetLineWidth(float width) {
     cairo_set_line_width(_impl->cr, width);
 }
 
-void MgCanvas::SetLineCap(LineCap cap) {
+void MgPainter::SetLineCap(LineCap cap) {
     static constexpr cairo_line_cap_t caps[] = {CAIRO_LINE_CAP_BUTT, CAIRO_LINE_CAP_ROUND,
                                                 CAIRO_LINE_CAP_SQUARE};
     cairo_set_line_cap(_impl->cr, caps[static_cast<int>(cap)]);
 }
 
-void MgCanvas::SetLineJoin(LineJoin join) {
+void MgPainter::SetLineJoin(LineJoin join) {
     static constexpr cairo_line_join_t joins[] = {CAIRO_LINE_JOIN_MITER, CAIRO_LINE_JOIN_ROUND,
                                                   CAIRO_LINE_JOIN_BEVEL};
     cairo_set_line_join(_impl->cr, joins[static_cast<int>(join)]);
 }
 
-void MgCanvas::SetDash(std::initializer_list<float> dashes) {
+void MgPainter::SetDash(std::initializer_list<float> dashes) {
     std::vector<double> d(dashes.begin(), dashes.end());
     cairo_set_dash(_impl->cr, d.data(), static_cast<int>(d.size()), 0);
 }
 
-void MgCanvas::Fill(bool preserve) {
+void MgPainter::Fill(bool preserve) {
     if (preserve)
         cairo_fill_preserve(_impl->cr);
     else
         cairo_fill(_impl->cr);
 }
 
-void MgCanvas::Stroke(bool preserve) {
+void MgPainter::Stroke(bool preserve) {
     if (preserve)
         cairo_stroke_preserve(_impl->cr);
     else
         cairo_stroke(_impl->cr);
 }
 
-void MgCanvas::Clip() {
+void MgPainter::Clip() {
     cairo_clip(_impl->cr);
 }
 
-void MgCanvas::Paint(float alpha) {
+void MgPainter::Paint(float alpha) {
     cairo_paint_with_alpha(_impl->cr, alpha);
 }
 
-void MgCanvas::Text(std::string_view utf8, float x, float y, float size, const MgCanvasFont& font,
-                    TextAlign align) {
+void MgPainter::Text(std::string_view utf8, float x, float y, float size, const MgPainterFont& font,
+                     TextAlign align) {
     const std::string text(utf8);
     cairo_t* cr = _impl->cr;
     _impl->SelectFont(font, size);
@@ -266,8 +266,8 @@ void MgCanvas::Text(std::string_view utf8, float x, float y, float size, const M
     cairo_new_path(cr);
 }
 
-void MgCanvas::TextCentered(std::string_view utf8, float x, float y, float size,
-                            const MgCanvasFont& font) {
+void MgPainter::TextCentered(std::string_view utf8, float x, float y, float size,
+                             const MgPainterFont& font) {
     const std::string text(utf8);
     cairo_t* cr = _impl->cr;
     _impl->SelectFont(font, size);
@@ -278,7 +278,7 @@ void MgCanvas::TextCentered(std::string_view utf8, float x, float y, float size,
     cairo_new_path(cr);
 }
 
-float MgCanvas::TextWidth(std::string_view utf8, float size, const MgCanvasFont& font) {
+float MgPainter::TextWidth(std::string_view utf8, float size, const MgPainterFont& font) {
     const std::string text(utf8);
     _impl->SelectFont(font, size);
     cairo_text_extents_t ext;
@@ -286,11 +286,12 @@ float MgCanvas::TextWidth(std::string_view utf8, float size, const MgCanvasFont&
     return static_cast<float>(ext.x_advance);
 }
 
-void MgCanvas::DrawRgba(const uint8_t* rgba, int width, int height, float x, float y, float alpha) {
+void MgPainter::DrawRgba(const uint8_t* rgba, int width, int height, float x, float y,
+                         float alpha) {
     if (!rgba || width <= 0 || height <= 0) return;
     cairo_surface_t* s = surfaceFromRgba(rgba, width, height);
     if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) {
-        // an error surface as the source would stop every later drawing on this canvas
+        // an error surface as the source would stop every later drawing on this painter
         cairo_surface_destroy(s);
         return;
     }
@@ -305,7 +306,7 @@ void MgCanvas::DrawRgba(const uint8_t* rgba, int width, int height, float x, flo
     cairo_surface_destroy(s);
 }
 
-std::vector<uint8_t> MgCanvas::Rgba() const {
+std::vector<uint8_t> MgPainter::Rgba() const {
     cairo_surface_flush(_impl->surface);
     std::vector<uint8_t> out(static_cast<size_t>(_impl->width) * _impl->height * 4);
     unpremultiply(cairo_image_surface_get_data(_impl->surface),
@@ -314,7 +315,7 @@ std::vector<uint8_t> MgCanvas::Rgba() const {
     return out;
 }
 
-MgCanvasColor MgCanvas::PixelAt(int x, int y) const {
+MgPainterColor MgPainter::PixelAt(int x, int y) const {
     if (x < 0 || y < 0 || x >= _impl->width || y >= _impl->height) return {0, 0, 0, 0};
     cairo_surface_flush(_impl->surface);
     const uint8_t* data = cairo_image_surface_get_data(_impl->surface);
@@ -325,12 +326,12 @@ MgCanvasColor MgCanvas::PixelAt(int x, int y) const {
     return {px[0] / 255.0f, px[1] / 255.0f, px[2] / 255.0f, px[3] / 255.0f};
 }
 
-bool MgCanvas::WritePng(const std::string& path) const {
+bool MgPainter::WritePng(const std::string& path) const {
     cairo_surface_flush(_impl->surface);
     return cairo_surface_write_to_png(_impl->surface, path.c_str()) == CAIRO_STATUS_SUCCESS;
 }
 
-bool MgCanvas::WritePng(const std::string& path, const uint8_t* rgba, int width, int height) {
+bool MgPainter::WritePng(const std::string& path, const uint8_t* rgba, int width, int height) {
     if (!rgba || width <= 0 || height <= 0) return false;
     cairo_surface_t* s = surfaceFromRgba(rgba, width, height);
     const bool ok = cairo_surface_status(s) == CAIRO_STATUS_SUCCESS &&
