@@ -15,7 +15,7 @@ bool same(const MgRect& x, const MgRect& y) {
 
 }  // namespace
 
-MgDrawnFrame::Entry MgDrawnFrame::entryOf(const MgDrawItem& item) {
+MgDrawnFrame::Entry MgDrawnFrame::_entryOf(const MgDrawItem& item) {
     Entry entry;
     entry.item = item;
     if (item.type == MgDrawItem::Types::Text && item.text) {
@@ -31,7 +31,7 @@ bool MgDrawnFrame::Matches(const MgDrawList& list) const {
     const auto& items = list.Items();
     if (!_recorded || items.size() != _entries.size()) return false;
     for (std::size_t i = 0; i < items.size(); ++i) {
-        const Entry now = entryOf(items[i]);
+        const Entry now = _entryOf(items[i]);
         const Entry& then = _entries[i];
         if (now.item.type != then.item.type || now.item.texture != then.item.texture ||
             now.item.text != then.item.text || now.revision != then.revision ||
@@ -46,6 +46,6 @@ bool MgDrawnFrame::Matches(const MgDrawList& list) const {
 void MgDrawnFrame::Record(const MgDrawList& list) {
     _entries.clear();
     for (const MgDrawItem& item : list.Items())
-        _entries.push_back(entryOf(item));
+        _entries.push_back(_entryOf(item));
     _recorded = true;
 }

@@ -25,7 +25,7 @@ private:
         std::uint64_t revision = 0;
         int alignment = 0;
     };
-    static Entry entryOf(const MgDrawItem& item);
+    static Entry _entryOf(const MgDrawItem& item);
 
     std::vector<Entry> _entries;
     bool _recorded = false;
