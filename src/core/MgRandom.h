@@ -20,6 +20,11 @@ public:
     // A fresh seed from the operating system, for callers that want to print the one they use.
     static std::uint64_t EntropySeed();
 
+    // Where the calling thread's rules stream stands, so that a tool can replay a stretch of
+    // draws.
+    static MgRandomStream SaveState() { return _stream; }
+    static void RestoreState(const MgRandomStream& state) { _stream = state; }
+
 private:
     static inline thread_local MgRandomStream _stream{};
 };

@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -18,6 +19,7 @@
 
 #include "sim/MgGameTrace.h"
 #include "sim/MgHeadlessTable.h"
+#include "sim/MgKernelLockstep.h"
 
 namespace {
 
@@ -29,10 +31,12 @@ const char* const kUsage =
     "       matgo-golden verify FILE [--from K] [--blocks B] [--jobs N]\n"
     "       matgo-golden trace --seed S --games G\n"
     "       matgo-golden lockstep --old PROGRAM --seed S --games G\n"
+    "       matgo-golden kernel --blocks B --games G [--jobs N]\n"
     "Block k (from 1) plays G games on a fresh table seeded with k, records kept in memory.\n"
     "record prints the hash of every block and their combination; verify replays the blocks\n"
     "of a recording and names the first that differs; trace prints the fingerprint after each\n"
-    "engine call; lockstep runs PROGRAM's trace beside its own and names the first difference.\n";
+    "engine call; lockstep runs PROGRAM's trace beside its own and names the first difference;\n"
+    "kernel plays every game of the blocks again on the rules kernel and compares them.\n";
 
 struct Args {
     std::string command;
@@ -58,7 +62,7 @@ std::string parse(int argc, char** argv, Args& a) {
     if (argc < 2) return "a command is required";
     a.command = argv[1];
     if (a.command != "record" && a.command != "verify" && a.command != "trace" &&
-        a.command != "lockstep")
+        a.command != "lockstep" && a.command != "kernel")
         return "unknown command \"" + a.command + "\"";
     int i = 2;
     if (a.command == "verify") {
@@ -94,8 +98,8 @@ std::string parse(int argc, char** argv, Args& a) {
     }
     if (a.jobs < 1 || a.jobs > 256) return "--jobs takes 1 to 256";
     if (a.from < 1) return "--from counts blocks from 1";
-    if (a.command == "record" && (a.blocks < 1 || a.games < 1))
-        return "record needs --blocks and --games";
+    if ((a.command == "record" || a.command == "kernel") && (a.blocks < 1 || a.games < 1))
+        return a.command + " needs --blocks and --games";
     if ((a.command == "trace" || a.command == "lockstep") && (!a.hasSeed || a.games < 1))
         return a.command + " needs --seed and --games";
     if (a.command == "lockstep" && a.old.empty()) return "lockstep needs --old PROGRAM";
@@ -103,13 +107,20 @@ std::string parse(int argc, char** argv, Args& a) {
 }
 
 // The hashes of blocks first .. first + count - 1, played by `jobs` processes.
+using BlockPlay = std::function<std::uint64_t(std::uint64_t seed, std::int64_t games)>;
+
+std::uint64_t fingerprint(std::uint64_t seed, std::int64_t games) {
+    return MgGameTrace::PlayBlock(seed, games);
+}
+
 std::optional<std::vector<std::uint64_t>> playBlocks(std::int64_t first, std::int64_t count,
-                                                     std::int64_t games, std::int64_t jobs) {
+                                                     std::int64_t games, std::int64_t jobs,
+                                                     const BlockPlay& play = fingerprint) {
     std::vector<std::uint64_t> hashes(static_cast<std::size_t>(count));
     if (jobs == 1) {
         for (std::int64_t k = 0; k < count; ++k)
             hashes[static_cast<std::size_t>(k)] =
-                MgGameTrace::PlayBlock(static_cast<std::uint64_t>(first + k), games);
+                play(static_cast<std::uint64_t>(first + k), games);
         return hashes;
     }
     // Every worker is a process of its own: the engines keep one instance each per process.
@@ -122,8 +133,7 @@ std::optional<std::vector<std::uint64_t>> playBlocks(std::int64_t first, std::in
         if (pid == 0) {
             close(fds[0]);
             for (std::int64_t k = w; k < count; k += jobs) {
-                const std::uint64_t h =
-                    MgGameTrace::PlayBlock(static_cast<std::uint64_t>(first + k), games);
+                const std::uint64_t h = play(static_cast<std::uint64_t>(first + k), games);
                 char line[64];
                 const int n =
                     std::snprintf(line, sizeof line, "%" PRId64 " %016" PRIx64 "\n", k, h);
@@ -311,6 +321,32 @@ int lockstep(const Args& a) {
     return differs ? ExitDifferent : 0;
 }
 
+// Every game of the blocks played again on the kernel; a block's answer is 0 when all agreed.
+int kernel(const Args& a) {
+    const auto differing =
+        playBlocks(1, a.blocks, a.games, a.jobs, [](std::uint64_t seed, std::int64_t games) {
+            const auto d = MgKernelLockstep::Run(seed, games);
+            if (!d) return std::uint64_t{0};
+            std::fprintf(stderr,
+                         "first difference: seed %" PRIu64 ", game %" PRId64
+                         ", turn %d\n"
+                         "  engine: %s\n  kernel: %s\n",
+                         d->seed, d->game, d->turn, d->engine.c_str(), d->kernel.c_str());
+            return std::uint64_t{1};
+        });
+    if (!differing) {
+        std::fprintf(stderr, "matgo-golden: a worker failed\n");
+        return ExitDifferent;
+    }
+    std::int64_t bad = 0;
+    for (std::uint64_t d : *differing)
+        bad += d != 0;
+    std::printf("%" PRId64 " of %" PRId64 " blocks of %" PRId64
+                " games differ between the game context and the kernel\n",
+                bad, a.blocks, a.games);
+    return bad == 0 ? 0 : ExitDifferent;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -326,5 +362,6 @@ int main(int argc, char** argv) {
     if (a.command == "record") return record(a);
     if (a.command == "verify") return verify(a);
     if (a.command == "trace") return trace(a);
+    if (a.command == "kernel") return kernel(a);
     return lockstep(a);
 }

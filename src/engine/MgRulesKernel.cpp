@@ -1,0 +1,755 @@
+#include "engine/MgRulesKernel.h"
+
+#include "core/MgRandom.h"
+
+namespace {
+
+namespace M = MgCardMasks;
+
+constexpr std::array<int, 10> kHandIndexes0 = {4, 5, 6, 7, 8, 18, 19, 20, 21, 22};
+constexpr std::array<int, 10> kHandIndexes1 = {9, 10, 11, 12, 13, 23, 24, 25, 26, 27};
+constexpr std::array<int, 6> kPacketSizes = {4, 5, 5, 4, 5, 5};
+
+bool isBonus(int card) {
+    return (M::Bonus & M::Bit(card)) != 0;
+}
+
+bool same(int a, int b) {
+    return MgCardAttribs::Same(a, b);
+}
+
+bool sameAttrib(int a, int b) {
+    return MgCardAttribs::Kinds[static_cast<std::size_t>(a)] ==
+           MgCardAttribs::Kinds[static_cast<std::size_t>(b)];
+}
+
+int peeValue(int card) {
+    const M::Mask bit = M::Bit(card);
+    if ((M::TriplePee & bit) != 0) return 3;
+    if ((M::DoublePee & bit) != 0) return 2;
+    return 1;
+}
+
+template <typename List>
+int monthCardsIn(const List& cards, int month) {
+    if (static_cast<unsigned>(month) >= 12u) return 0;
+    int n = 0;
+    for (int i = 0; i < cards.size; ++i)
+        n += static_cast<int>((cards[i] >> 2) == month);
+    return n;
+}
+
+}  // namespace
+
+// --- Deal -----------------------------------------------------------------------------------
+
+void MgRulesKernel::Shuffle() {
+    deck.size = MgCardAttribs::NumDeckCards;
+    deckTop = 0;
+    for (int i = 0; i < MgCardAttribs::NumDeckCards; ++i)
+        deck.at[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(i);
+    // Every draw spans the whole deck, not only the part not yet shuffled.
+    for (int i = MgCardAttribs::NumDeckCards - 1; i >= 0; --i) {
+        const int r = MgRandom::Range(0, MgCardAttribs::NumDeckCards);
+        std::swap(deck.at[static_cast<std::size_t>(r)], deck.at[static_cast<std::size_t>(i)]);
+    }
+    std::array<int, 3> positions{};
+    for (int p = 0; p < MgCardAttribs::NumDeckCards; ++p)
+        if (deck[p] >= MgCardAttribs::NumMonthCards) positions[deck[p] - 48] = p;
+    // A bonus card not dealt to the user moves into the user's hand three times in ten.
+    const auto& user = first == 0 ? kHandIndexes0 : kHandIndexes1;
+    for (int bonus = 0; bonus < 3; ++bonus) {
+        const float draw = MgRandom::Value();
+        const int from = positions[static_cast<std::size_t>(bonus)];
+        bool inUser = false;
+        for (int p : user)
+            inUser = inUser || p == from;
+        if (draw >= 0.3f || inUser) continue;
+        for (int to : user) {
+            if (!isBonus(deck[to])) {
+                std::swap(deck.at[static_cast<std::size_t>(from)],
+                          deck.at[static_cast<std::size_t>(to)]);
+                break;
+            }
+        }
+    }
+}
+
+void MgRulesKernel::_clearSeat(Seat& seat) {
+    seat = Seat{};
+    seat.lastGoScore = 6;
+    seat.score = MgKernelScore::Of(seat.scored);
+}
+
+void MgRulesKernel::_addToHand(Seat& seat, int index, int card) {
+    // The user's hand stays sorted by card index; the computer's keeps arrival order.
+    seat.hand.Push(card);
+    if (index != 0) return;
+    auto& at = seat.hand.at;
+    for (int i = seat.hand.size - 1;
+         i > 0 && at[static_cast<std::size_t>(i) - 1] > at[static_cast<std::size_t>(i)]; --i)
+        std::swap(at[static_cast<std::size_t>(i) - 1], at[static_cast<std::size_t>(i)]);
+}
+
+void MgRulesKernel::_removeFromHand(Seat& seat, int card) {
+    seat.hand.Erase(card);
+}
+
+void MgRulesKernel::Deal() {
+    turn = 0;
+    for (auto& pile : badaks)
+        pile.Clear();
+    currentTakes.Clear();
+    takesMask = 0;
+    currentSelects.Clear();
+    currentNumTakePees = 0;
+    currentPick = -1;
+    gameStarted = true;
+    winPlayerIndex = -1;
+    currentSkipCardIndex = 52;
+    threeBbuckResult = false;
+    voidResult = false;
+    endType = EndTypes::None;
+    chongtongPending = false;
+    _pay = 0;
+
+    std::array<int, 6> at{};
+    for (std::size_t i = 1; i < at.size(); ++i)
+        at[i] = at[i - 1] + kPacketSizes[i - 1];
+    deckTop = 28;
+    const int f = first, o = (first + 1) & 1;
+    _clearSeat(seats[static_cast<std::size_t>(f)]);
+    _clearSeat(seats[static_cast<std::size_t>(o)]);
+    auto give = [&](int seat, int packet) {
+        for (int k = 0; k < kPacketSizes[static_cast<std::size_t>(packet)]; ++k)
+            _addToHand(seats[static_cast<std::size_t>(seat)], seat,
+                       deck[at[static_cast<std::size_t>(packet)] + k]);
+    };
+    give(f, 1);
+    give(o, 2);
+    give(f, 4);
+    give(o, 5);
+    for (int i = 0; i < 4; ++i) {
+        badaks[static_cast<std::size_t>(i)].Push(deck[at[0] + i]);
+        badaks[static_cast<std::size_t>(4 + i)].Push(deck[at[3] + i]);
+    }
+    // Every later pile of a month joins the first pile of that month; a bonus card stays alone.
+    std::array<int, 12> firstOfMonth;
+    firstOfMonth.fill(-1);
+    for (int i = 0; i < NumBadaks; ++i) {
+        auto& pile = badaks[static_cast<std::size_t>(i)];
+        if (pile.Empty() || isBonus(pile.Front())) continue;
+        int& firstPile = firstOfMonth[static_cast<std::size_t>(pile.Front() / 4)];
+        if (firstPile < 0) {
+            firstPile = i;
+            continue;
+        }
+        auto& into = badaks[static_cast<std::size_t>(firstPile)];
+        for (int k = 0; k < pile.size; ++k)
+            into.Push(pile[k]);
+        pile.Clear();
+    }
+    _indexFloor();
+}
+
+void MgRulesKernel::_indexFloor() {
+    monthPile.fill(-1);
+    usedPiles = 0;
+    for (int i = 0; i < NumBadaks; ++i) {
+        const auto& pile = badaks[static_cast<std::size_t>(i)];
+        if (pile.Empty()) continue;
+        usedPiles |= static_cast<std::uint16_t>(1u << i);
+        if (pile.Front() < MgCardAttribs::NumMonthCards)
+            monthPile[static_cast<std::size_t>(pile.Front() / 4)] = static_cast<std::int8_t>(i);
+    }
+}
+
+int MgRulesKernel::TakeBadakBonusPee() {
+    int taken = 0;
+    Seat& seat = seats[static_cast<std::size_t>(first)];
+    for (auto& pile : badaks) {
+        if (pile.Empty() || !isBonus(pile.Front())) continue;
+        _addToGet(seat, pile.Front());
+        pile.Clear();
+        ++taken;
+    }
+    if (taken > 0) {
+        _indexFloor();
+        Rescore(first);
+    }
+    return taken;
+}
+
+int MgRulesKernel::RefillFlip() {
+    const int card = deck[deckTop++];
+    if (isBonus(card)) {
+        _addToGet(seats[static_cast<std::size_t>(first)], card);
+        Rescore(first);
+    } else {
+        _intoBadak(card, -1);
+    }
+    return card;
+}
+
+int MgRulesKernel::fullMonthInMyHand() const {
+    std::array<int, 12> perMonth{};
+    const auto& hand = seats[0].hand;
+    for (int i = 0; i < hand.size; ++i)
+        if (hand[i] < MgCardAttribs::NumMonthCards)
+            ++perMonth[static_cast<std::size_t>(hand[i] / 4)];
+    for (int i = 0; i < hand.size; ++i)
+        if (hand[i] < MgCardAttribs::NumMonthCards &&
+            perMonth[static_cast<std::size_t>(hand[i] / 4)] == 4)
+            return hand[i] / 4;
+    return -1;
+}
+
+int MgRulesKernel::CheckChongtong() {
+    if (const int month = fullMonthInMyHand(); month >= 0) return month * 4;
+    for (const auto& pile : badaks) {
+        if (pile.size < 4 || pile.Front() >= MgCardAttribs::NumMonthCards) continue;
+        if (monthCardsIn(pile, pile.Front() / 4) < 4) continue;
+        // The whole month lies on the floor: the deal is void.
+        gameStarted = false;
+        voidResult = true;
+        endType = EndTypes::Void;
+        ++numNagaries;
+        EndGame();
+        return -1;
+    }
+    return -1;
+}
+
+// --- Placing and taking ------------------------------------------------------------------------
+
+int MgRulesKernel::_intoBadak(int card, int target) {
+    int pile = -1;
+    if (target >= 0 && target < MgCardAttribs::NumMonthCards)
+        pile = monthPile[static_cast<std::size_t>(target / 4)];
+    if (pile < 0 && card < MgCardAttribs::NumMonthCards)
+        pile = monthPile[static_cast<std::size_t>(card / 4)];
+    if (pile < 0) pile = __builtin_ctz(~static_cast<unsigned>(usedPiles));
+    _putOnPile(pile, card);
+    return pile;
+}
+
+void MgRulesKernel::_putOnPile(int pile, int card) {
+    auto& cards = badaks[static_cast<std::size_t>(pile)];
+    cards.Push(card);
+    if (cards.size == 1) {
+        usedPiles |= static_cast<std::uint16_t>(1u << pile);
+        if (card < MgCardAttribs::NumMonthCards)
+            monthPile[static_cast<std::size_t>(card / 4)] = static_cast<std::int8_t>(pile);
+    }
+}
+
+void MgRulesKernel::_mergeIntoTakes(int pile, int from) {
+    const auto& cards = badaks[static_cast<std::size_t>(pile)];
+    for (int i = from; i < cards.size; ++i) {
+        const M::Mask bit = M::Bit(cards[i]);
+        if ((takesMask & bit) != 0) continue;
+        takesMask |= bit;
+        currentTakes.Push(cards[i]);
+    }
+}
+
+void MgRulesKernel::_addToGet(Seat& seat, int card) {
+    const M::Mask bit = M::Bit(card);
+    if ((M::ToGwangs & bit) != 0) {
+        seat.gwangs |= bit;
+    } else if ((M::ToMungs & bit) != 0) {
+        seat.mungs |= bit;
+    } else if ((M::ToTees & bit) != 0) {
+        seat.tees |= bit;
+    } else if ((M::ToPees & bit) != 0) {
+        seat.pees |= bit;
+        seat.peeOrder.Push(card);
+    }
+}
+
+void MgRulesKernel::_autoSelect() {
+    // The month-11 double pee is always the better card.
+    if (currentSelects.Find(41) >= 0) {
+        for (int plain : {42, 43}) {
+            if (currentSelects.Find(plain) < 0) continue;
+            currentTakes.Erase(plain);
+            takesMask &= ~M::Bit(plain);
+            currentSelects.Erase(41);
+            currentSelects.Erase(plain);
+            break;
+        }
+    }
+    if (CurrentPlayerIndex() == 0) return;
+    while (currentSelects.size > 1) {
+        const int r = MgRandom::Range(0, 2);
+        const int dropped = currentSelects[r];
+        currentTakes.Erase(dropped);
+        takesMask &= ~M::Bit(dropped);
+        currentSelects.EraseAt(0);
+        currentSelects.EraseAt(0);
+    }
+}
+
+// --- Playing a hand card ----------------------------------------------------------------------
+
+MgRulesKernel::Pick MgRulesKernel::PickCard(int index) {
+    Pick pick;
+    Seat& seat = Current();
+    currentTakes.Clear();
+    takesMask = 0;
+    currentSelects.Clear();
+    currentNumTakePees = 0;
+    currentPick = index;
+    pick.played.Push(index);
+    pick.bonus = isBonus(index);
+    pick.skip = (M::Skip & M::Bit(index)) != 0;
+
+    if (pick.bonus) {
+        _addToGet(seat, index);
+        currentNumTakePees = 1;
+    } else if (!pick.skip) {
+        const int month = index / 4;
+        Cards<4> handMonth;
+        for (int i = 0; i < seat.hand.size; ++i)
+            if ((seat.hand[i] >> 2) == month) handMonth.Push(seat.hand[i]);
+        const int m = handMonth.size;
+        const int pileOfMonth = monthPile[static_cast<std::size_t>(month)];
+        const int f = pileOfMonth < 0
+                          ? 0
+                          : monthCardsIn(badaks[static_cast<std::size_t>(pileOfMonth)], month);
+
+        if (m >= 3 && f == 0) {
+            if ((seat.wavesConfirmed & (1u << month)) == 0) {
+                // The play waits for the shake answer; nothing has left the hand yet.
+                if (CurrentPlayerIndex() == 1) {
+                    Wave(index, true);
+                    pick.showShake = true;
+                } else {
+                    pick.askShake = true;
+                }
+                return pick;
+            }
+            _intoBadak(index, -1);
+        } else if ((m == 3 && f == 1) || (m == 2 && f == 2)) {
+            for (int i = 0; i < handMonth.size; ++i) {
+                _intoBadak(handMonth[i], -1);
+                if (handMonth[i] != index) pick.played.Push(handMonth[i]);
+            }
+            _mergeIntoTakes(pileOfMonth);
+            ++seat.numBombs;
+            currentNumTakePees = 1;
+            pick.display = D::Bomb;
+        } else {
+            const int pile = _intoBadak(index, -1);
+            const auto& cards = badaks[static_cast<std::size_t>(pile)];
+            const int j = monthCardsIn(cards, month);
+            if (j == 2) {
+                _mergeIntoTakes(pile);
+            } else if (j == 3) {
+                if (sameAttrib(cards[0], cards[1])) {
+                    // Two floor cards of one kind: which one is taken makes no difference.
+                    _mergeIntoTakes(pile, 1);
+                } else {
+                    _mergeIntoTakes(pile);
+                    for (int i = 0; i < cards.size; ++i)
+                        if (cards[i] != index && same(cards[i], index))
+                            currentSelects.Push(cards[i]);
+                    _autoSelect();
+                }
+            } else if (j == 4) {
+                if (seat.IsMyBbuck(index)) {
+                    currentNumTakePees += 2;
+                    pick.display = D::GetMyBbuck;
+                } else {
+                    currentNumTakePees += 1;
+                    pick.display = D::GetBbuck;
+                }
+                _mergeIntoTakes(pile);
+            }
+        }
+    }
+
+    const int seatIndex = CurrentPlayerIndex();
+    for (int i = 0; i < pick.played.size; ++i)
+        _removeFromHand(seat, pick.played[i]);
+    for (int extra = 1; extra < pick.played.size; ++extra)
+        _addToHand(seat, seatIndex, currentSkipCardIndex++);
+    Rescore(seatIndex);
+    return pick;
+}
+
+void MgRulesKernel::Wave(int card, bool yes) {
+    Seat& seat = Current();
+    const int month = card / 4;
+    seat.wavesConfirmed |= static_cast<std::uint16_t>(1u << month);
+    if (!yes) return;
+    seat.waves.Push(month);
+    Rescore(CurrentPlayerIndex());
+}
+
+// --- Deck flip and capture ----------------------------------------------------------------------
+
+MgRulesKernel::Flip MgRulesKernel::OpenTopCard(bool bonus) {
+    Flip info;
+    const int card = deck[deckTop++];
+    info.card = card;
+    Seat& seat = Current();
+    if (bonus) {
+        // After a played bonus card the seat draws the top card into its hand.
+        _addToHand(seat, CurrentPlayerIndex(), card);
+        return info;
+    }
+    const int o = turn / 2;
+    if (isBonus(card)) {
+        if (currentTakes.Empty()) {
+            _addToGet(seat, card);
+            currentNumTakePees += 1;
+            Rescore(CurrentPlayerIndex());
+        } else {
+            _intoBadak(card, currentTakes.Front());
+            currentTakes.Push(card);
+            takesMask |= M::Bit(card);
+        }
+    } else if (!currentTakes.Empty() && same(card, currentTakes.Front())) {
+        // The flip meets the capture this turn's hand card made.
+        const int pile = _intoBadak(card, -1);
+        const int n = monthCardsIn(badaks[static_cast<std::size_t>(pile)], card / 4);
+        if (n == 3) {
+            if (o == 1 && seat.bbucks.size == 1) {
+                info.pay = 14;
+                info.window = W::_2bbuck;
+            } else if (o == 0) {
+                info.pay = 7;
+                info.window = W::_1bbuck;
+            }
+            seat.bbucks.Push(card / 4);
+            currentTakes.Clear();
+            takesMask = 0;
+            info.display = D::Bbuck;
+        } else if (n == 4) {
+            if (o == 0) {
+                info.pay = 7;
+                info.window = W::_1ddadak;
+            }
+            currentNumTakePees += 1;
+            _mergeIntoTakes(pile);
+            currentSelects.Clear();
+            info.display = D::Ddadak;
+        }
+    } else {
+        const int pile = _intoBadak(card, -1);
+        const auto& cards = badaks[static_cast<std::size_t>(pile)];
+        const int n = monthCardsIn(cards, card / 4);
+        if (n == 3) {
+            if (sameAttrib(cards[0], cards[1])) {
+                _mergeIntoTakes(pile, 1);
+            } else {
+                _mergeIntoTakes(pile);
+                for (int i = 0; i < cards.size; ++i)
+                    if (cards[i] != card && same(cards[i], card)) currentSelects.Push(cards[i]);
+                _autoSelect();
+            }
+        } else {
+            if (o != 9 && same(currentPick, card)) {
+                // The hand card found no match and the flip lands on it: a kiss.
+                currentNumTakePees += 1;
+                if (o == 0) {
+                    info.pay = 7;
+                    info.window = W::_1jjock;
+                }
+                info.display = D::Jjock;
+            }
+            if (n == 4) {
+                if (seat.IsMyBbuck(card)) {
+                    currentNumTakePees += 2;
+                    info.display = D::GetMyBbuck;
+                } else {
+                    currentNumTakePees += 1;
+                    info.display = D::GetBbuck;
+                }
+            }
+            if (cards.size > 1) _mergeIntoTakes(pile);
+        }
+    }
+    info.numTakes = currentTakes.size;
+    return info;
+}
+
+void MgRulesKernel::SelectCard(int card) {
+    const int dropped = card == currentSelects[0] ? currentSelects[1] : currentSelects[0];
+    currentTakes.Erase(dropped);
+    takesMask &= ~M::Bit(dropped);
+    currentSelects.EraseAt(0);
+    currentSelects.EraseAt(0);
+}
+
+int MgRulesKernel::TakeCards() {
+    Seat& seat = Current();
+    const int count = currentTakes.size;
+    for (int i = 0; i < count; ++i) {
+        _addToGet(seat, currentTakes[i]);
+        if (isBonus(currentTakes[i])) ++currentNumTakePees;
+    }
+    // Only the piles the capture came from change (the piles of the months taken; a bonus card
+    // taken lies on one of them); an emptied pile keeps its place.
+    const M::Mask taken = takesMask;
+    unsigned touched = 0;
+    for (M::Mask months = taken & M::MonthCards; months != 0; months &= months - 1) {
+        const int pile = monthPile[static_cast<std::size_t>(__builtin_ctzll(months) / 4)];
+        if (pile >= 0) touched |= 1u << pile;
+    }
+    for (unsigned used = touched; used != 0; used &= used - 1) {
+        const int i = __builtin_ctz(used);
+        auto& pile = badaks[static_cast<std::size_t>(i)];
+        const int front = pile.Front();
+        int kept = 0;
+        for (int k = 0; k < pile.size; ++k)
+            if ((taken & M::Bit(pile[k])) == 0)
+                pile.at[static_cast<std::size_t>(kept++)] = pile.at[static_cast<std::size_t>(k)];
+        if (kept == pile.size) continue;
+        pile.size = static_cast<std::uint8_t>(kept);
+        if (kept > 0) continue;
+        usedPiles &= static_cast<std::uint16_t>(~(1u << i));
+        if (front < MgCardAttribs::NumMonthCards)
+            monthPile[static_cast<std::size_t>(front / 4)] = -1;
+    }
+    if (currentNumTakePees > 0) {
+        _stealPees(currentNumTakePees);
+        currentNumTakePees = 0;
+    }
+    currentTakes.Clear();
+    takesMask = 0;
+    RefreshScores();
+    return count;
+}
+
+void MgRulesKernel::_stealPees(int num) {
+    Seat& victim = Other();
+    Seat& thief = Current();
+    const auto& pees = victim.peeOrder;
+    const int size = pees.size;
+    Cards<8> positions;
+    if (size > 0) {
+        const int lastFrom = size > 3 ? size - 3 : 0;
+        // The last position of a value before `before`, among the last three; -1 when none.
+        auto lastOf = [&](int value, int before) {
+            for (int p = before - 1; p >= lastFrom; --p)
+                if (peeValue(pees[p]) == value) return p;
+            return -1;
+        };
+        bool chosen = false;
+        if (num == 1) {
+            if (const int one = lastOf(1, size); one >= 0) {
+                positions.Push(one);
+                chosen = true;
+            } else {
+                bool anyOne = false;
+                for (int p = 0; p < size; ++p)
+                    anyOne = anyOne || peeValue(pees[p]) == 1;
+                if (!anyOne) {
+                    for (int p = size - 1; p >= 0; --p) {
+                        if (peeValue(pees[p]) == 2) {
+                            positions.Push(p);
+                            chosen = true;
+                            break;
+                        }
+                    }
+                }
+            }
+        } else if (num == 2) {
+            if (const int two = lastOf(2, size); two >= 0) {
+                positions.Push(two);
+                chosen = true;
+            } else if (const int one = lastOf(1, size); one >= 0) {
+                if (const int earlier = lastOf(1, one); earlier >= 0) {
+                    positions.Push(one);
+                    positions.Push(earlier);
+                    chosen = true;
+                }
+            }
+        } else if (num == 3) {
+            if (const int three = lastOf(3, size); three >= 0) {
+                positions.Push(three);
+                chosen = true;
+            } else {
+                const int two = lastOf(2, size), one = lastOf(1, size);
+                if (two >= 0 && one >= 0) {
+                    positions.Push(two);
+                    positions.Push(one);
+                    chosen = true;
+                }
+            }
+        }
+        if (!chosen) {
+            // Fall back: the most recent cards until the debt is paid or the pile runs out.
+            int sum = 0;
+            for (int p = size - 1; p >= 0 && sum < num; --p) {
+                positions.Push(p);
+                sum += peeValue(pees[p]);
+            }
+        }
+    }
+    Cards<8> moved;
+    for (int i = 0; i < positions.size; ++i)
+        moved.Push(pees[positions[i]]);
+    for (int i = 0; i < moved.size; ++i) {
+        const int card = moved[i];
+        thief.peeOrder.Push(card);
+        thief.pees |= M::Bit(card);
+        victim.peeOrder.Erase(card);
+        victim.pees &= ~M::Bit(card);
+    }
+}
+
+// --- Turn end and decisions ------------------------------------------------------------------
+
+void MgRulesKernel::Rescore(int seatIndex) {
+    Seat& seat = seats[static_cast<std::size_t>(seatIndex)];
+    MgKernelScore::Inputs in;
+    in.gwangs = seat.gwangs;
+    in.mungs = seat.mungs;
+    in.tees = seat.tees;
+    in.pees = seat.pees;
+    in.waves = seat.waves.size;
+    in.goes = seat.numGoes;
+    in.bombs = seat.numBombs;
+    in.chongtong = seat.chongtongFinished;
+    // The score is a function of these alone; most steps change none of them.
+    if (in == seat.scored) return;
+    seat.scored = in;
+    seat.score = MgKernelScore::Of(in);
+    seat.displays |= static_cast<std::uint8_t>(seat.score.reached & ~seat.displayed);
+}
+
+bool MgRulesKernel::CheckSseul() {
+    if (turn / 2 == 9) return false;
+    if (usedPiles != 0) return false;
+    _stealPees(1);
+    RefreshScores();
+    return true;
+}
+
+MgRulesKernel::Next MgRulesKernel::TurnFinished() {
+    for (auto& seat : seats) {
+        seat.displayed |= seat.displays;
+        seat.displays = 0;
+    }
+    RefreshScores();
+    Next next = Next::TurnStarted;
+    if (_checkMung2Pee(next)) return next;
+    if (_checkGoStop(next)) return next;
+    _checkNagari();
+    return GoOrStopFinished();
+}
+
+bool MgRulesKernel::_checkMung2Pee(Next& next) {
+    Seat& seat = Current();
+    if (!seat.HaveToSelectMung2Pee()) return false;
+    if (CurrentPlayerIndex() == 1) {
+        next = Mung2Pee(true);
+    } else {
+        next = Next::AskMung2Pee;
+    }
+    return true;
+}
+
+MgRulesKernel::Next MgRulesKernel::Mung2Pee(bool yes) {
+    Seat& seat = Current();
+    seat.mung2PeeConfirmed = true;
+    if (yes && (seat.mungs & M::Bit(M::SakeCup)) != 0) {
+        seat.mungs &= ~M::Bit(M::SakeCup);
+        seat.pees |= M::Bit(M::SakeCup);
+        seat.peeOrder.Push(M::SakeCup);
+    }
+    return TurnFinished();
+}
+
+bool MgRulesKernel::_checkGoStop(Next& next) {
+    Seat& seat = Current();
+    if (seat.lastGoScore >= seat.score.basicScore) return false;
+    if (turn / 2 == 9) {
+        // The seat's last turn: a new score ends the game as its stop, without a question.
+        winPlayerIndex = CurrentPlayerIndex();
+        gameStarted = false;
+        numNagaries = 0;
+        endType = EndTypes::LastTurnStop;
+        return false;
+    }
+    if (CurrentPlayerIndex() == 1) {
+        _autoGoStop();
+        next = Next::GoStopShown;
+        return true;
+    }
+    next = Next::AskGoStop;
+    return true;
+}
+
+void MgRulesKernel::_autoGoStop() {
+    const Seat& user = Other();
+    if (user.numGoes >= 1 || user.score.score >= 4) return Stop();
+    if (user.score.score == 0) return Go();
+    if (MgRandom::Value() < 0.5f) return Go();
+    Stop();
+}
+
+void MgRulesKernel::Go() {
+    Seat& seat = Current();
+    seat.lastGoScore = seat.score.basicScore;
+    ++seat.numGoes;
+    Rescore(CurrentPlayerIndex());
+}
+
+void MgRulesKernel::Stop() {
+    gameStarted = false;
+    numNagaries = 0;
+    winPlayerIndex = CurrentPlayerIndex();
+    endType = EndTypes::Stop;
+}
+
+void MgRulesKernel::_checkNagari() {
+    if (!gameStarted) return;
+    // A third bbuck wins at once, in the game's last turn as in any other.
+    Seat& seat = Current();
+    if (seat.bbucks.size >= 3) {
+        gameStarted = false;
+        winPlayerIndex = CurrentPlayerIndex();
+        _pay = CurrentPlayerIndex() == 0 ? 7 : -7;
+        threeBbuckResult = true;
+        endType = EndTypes::ThreeBbuck;
+        return;
+    }
+    if (turn / 2 == 9 && turn % 2 == 1) {
+        gameStarted = false;
+        winPlayerIndex = first;
+        ++numNagaries;
+        endType = EndTypes::Nagari;
+    }
+}
+
+MgRulesKernel::Next MgRulesKernel::GoOrStopFinished() {
+    RefreshScores();
+    if (gameStarted && chongtongPending) {
+        chongtongPending = false;
+        if (fullMonthInMyHand() >= 0) ApplyChongtongFinish();
+    }
+    if (gameStarted) {
+        ++turn;
+        return Next::TurnStarted;
+    }
+    EndGame();
+    return Next::GameOver;
+}
+
+void MgRulesKernel::ApplyChongtongFinish() {
+    seats[0].chongtongFinished = true;
+    RefreshScores();
+    gameStarted = false;
+    numNagaries = 0;
+    winPlayerIndex = 0;
+    endType = EndTypes::Chongtong;
+}
+
+void MgRulesKernel::EndGame() {
+    chongtongPending = false;
+    if (winPlayerIndex >= 0) first = winPlayerIndex;
+}

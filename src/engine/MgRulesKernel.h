@@ -1,0 +1,209 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "engine/MgCardMasks.h"
+#include "engine/MgConst.h"
+#include "engine/MgKernelScore.h"
+
+// The rules of a game of matgo on card masks: a small state that copies with one assignment,
+// and step functions that mirror the game context's public operations and say what moved. It
+// keeps no clock, emits nothing and knows no meter: payments come back as multiples of the stake
+// for the caller to move. Random choices draw from MgRandom in the order the game draws them, so
+// a seeded game on the kernel deals and plays as the game context does.
+class MgRulesKernel {
+public:
+    using Mask = MgCardMasks::Mask;
+    using D = MgConst::DisplayInfoTypes;
+    using W = MgConst::WindowInfoTypes;
+
+    static constexpr int NumBadaks = 12;
+    static constexpr int MaxPile = 8;
+
+    // A small ordered list of card indexes.
+    template <int N>
+    struct Cards {
+        std::array<std::uint8_t, N> at{};
+        std::uint8_t size = 0;
+        void Clear() { size = 0; }
+        void Push(int card) { at[size++] = static_cast<std::uint8_t>(card); }
+        int operator[](int i) const { return at[static_cast<std::size_t>(i)]; }
+        int Front() const { return at[0]; }
+        bool Empty() const { return size == 0; }
+        int Find(int card) const {
+            for (int i = 0; i < size; ++i)
+                if (at[static_cast<std::size_t>(i)] == card) return i;
+            return -1;
+        }
+        void EraseAt(int i) {
+            for (int k = i; k + 1 < size; ++k)
+                at[static_cast<std::size_t>(k)] = at[static_cast<std::size_t>(k) + 1];
+            --size;
+        }
+        void Erase(int card) {
+            if (const int i = Find(card); i >= 0) EraseAt(i);
+        }
+    };
+
+    struct Seat {
+        // The hand in its order: the user's sorted by card index, the computer's in arrival
+        // order, which its choice of card depends on.
+        Cards<16> hand;
+        // The captured piles; the pee pile in arrival order, which the pee steal reads.
+        Mask gwangs = 0, mungs = 0, tees = 0, pees = 0;
+        Cards<32> peeOrder;
+        Cards<4> bbucks;                   // months of this seat's stuck piles, in order
+        Cards<12> waves;                   // months shaken, in order
+        std::uint16_t wavesConfirmed = 0;  // months whose shake question is answered
+        int numBombs = 0;
+        int numGoes = 0;
+        int lastGoScore = 0;
+        bool mung2PeeConfirmed = false;
+        bool chongtongFinished = false;
+        std::uint8_t displays = 0;   // combinations reached and not yet announced
+        std::uint8_t displayed = 0;  // combinations announced this game
+        MgKernelScore score;
+        MgKernelScore::Inputs scored;  // what `score` was computed from
+
+        int NumWaves() const { return waves.size + numBombs; }
+        bool IsMyBbuck(int card) const {
+            return card < MgCardAttribs::NumMonthCards && bbucks.Find(card / 4) >= 0;
+        }
+        bool HaveToSelectMung2Pee() const {
+            return !mung2PeeConfirmed && (mungs & MgCardMasks::Bit(MgCardMasks::SakeCup)) != 0;
+        }
+    };
+
+    // How a game ended, as the context names it.
+    enum class EndTypes { None, Stop, LastTurnStop, ThreeBbuck, Chongtong, Nagari, Void };
+
+    // What comes after a turn has been reported finished.
+    enum class Next {
+        TurnStarted,  // the next seat (or the same, after a bonus card) plays
+        AskMung2Pee,  // the user is asked about the month-9 animal
+        AskGoStop,    // the user is asked go or stop
+        GoStopShown,  // the computer went or stopped; GoOrStopFinished resumes
+        GameOver,     // the game has ended; the result follows
+    };
+
+    struct Flip {
+        int card = -1;
+        D display = D::None;
+        W window = W::None;
+        int pay = 0;  // stakes paid to the current seat (by the other seat)
+        int numTakes = 0;
+    };
+
+    struct Pick {
+        bool askShake = false;   // the user is asked whether to shake; nothing moved yet
+        bool showShake = false;  // the computer shook; the card is played by a second call
+        Cards<4> played;
+        bool bonus = false;
+        bool skip = false;
+        D display = D::None;
+    };
+
+    // --- The state --------------------------------------------------------------------------
+    Cards<MgCardAttribs::NumDeckCards> deck;  // position 0 is deck.at[deckTop]
+    int deckTop = 0;
+    std::array<Cards<MaxPile>, NumBadaks> badaks;
+    std::array<std::int8_t, 12> monthPile{};  // the pile of each month, -1 when none
+    std::uint16_t usedPiles = 0;
+    std::array<Seat, 2> seats;
+    int turn = 0;
+    int first = 0;
+    bool gameStarted = false;
+    int winPlayerIndex = -1;
+    bool threeBbuckResult = false;  // the result type: the third bbuck
+    bool voidResult = false;        // the result type: four of a month on the floor
+    EndTypes endType = EndTypes::None;
+    int numNagaries = 0;
+    int currentPick = -1;
+    Cards<16> currentTakes;
+    Mask takesMask = 0;
+    Cards<8> currentSelects;
+    int currentNumTakePees = 0;
+    int currentSkipCardIndex = 52;
+    bool chongtongPending = false;
+
+    // --- Deal -------------------------------------------------------------------------------
+    // Shuffles 0..50 the way the game does, the user's bonus-card favour included.
+    void Shuffle();
+    // Deals the deck as it stands: six packets, both seats cleared, the floor sorted.
+    void Deal();
+    int TakeBadakBonusPee();
+    // Refills the floor after the deal: nothing is captured, paid or stolen.
+    int RefillFlip();
+    // The first card (its month's first index) of a whole month in the user's hand, or -1; when
+    // none, a whole month on the floor voids the deal (the game is then over).
+    int CheckChongtong();
+
+    // --- A turn ------------------------------------------------------------------------------
+    int CurrentPlayerIndex() const { return (first + turn) & 1; }
+    Seat& Current() { return seats[static_cast<std::size_t>(CurrentPlayerIndex())]; }
+    Seat& Other() { return seats[static_cast<std::size_t>((first + turn + 1) & 1)]; }
+    bool PairInBadaks(int card) const {
+        return card >= 0 && card < MgCardAttribs::NumMonthCards && monthPile[card / 4] >= 0;
+    }
+    Pick PickCard(int card);
+    // Records the current seat's shake answer for the month of `card`.
+    void Wave(int card, bool yes);
+    Flip OpenTopCard(bool bonus);
+    void SelectCard(int card);
+    // Moves the turn's takes to the current seat and takes the pees owed; returns the count.
+    int TakeCards();
+    bool CheckSseul();
+    Next TurnFinished();
+    Next Mung2Pee(bool yes);
+    void Go();
+    void Stop();
+    Next GoOrStopFinished();
+    // The user ends the game with four of a month in hand; false when no whole month is held.
+    bool CanFinishChongtong() const { return fullMonthInMyHand() >= 0; }
+    void ApplyChongtongFinish();
+    // After a game-ending step: the winner begins the next game.
+    void EndGame();
+
+    // The stakes the last turn-end step paid to seat 0 (negative when seat 0 paid); reading it
+    // clears it. A flip's payment comes with the flip instead.
+    int TakePay() {
+        const int pay = _pay;
+        _pay = 0;
+        return pay;
+    }
+
+    void Rescore(int seat);
+    void RefreshScores() {
+        Rescore(0);
+        Rescore(1);
+    }
+    int fullMonthInMyHand() const;
+
+private:
+    int _intoBadak(int card, int target);
+    void _putOnPile(int pile, int card);
+    void _indexFloor();
+    void _mergeIntoTakes(int pile, int from = 0);
+    void _autoSelect();
+    void _addToGet(Seat& seat, int card);
+    void _stealPees(int num);
+    bool _checkMung2Pee(Next& next);
+    bool _checkGoStop(Next& next);
+    void _autoGoStop();
+    void _checkNagari();
+    void _clearSeat(Seat& seat);
+    static void _addToHand(Seat& seat, int index, int card);
+    static void _removeFromHand(Seat& seat, int card);
+    int _monthOnFloor(int month) const {
+        const int pile = monthPile[static_cast<std::size_t>(month)];
+        if (pile < 0) return 0;
+        const auto& cards = badaks[static_cast<std::size_t>(pile)];
+        int n = 0;
+        for (int i = 0; i < cards.size; ++i)
+            n += cards[i] / 4 == month && cards[i] < MgCardAttribs::NumMonthCards;
+        return n;
+    }
+
+    int _pay = 0;
+};

@@ -1,0 +1,133 @@
+#include "sim/MgKernelGame.h"
+
+#include "core/MgRandom.h"
+
+namespace {
+
+using Next = MgRulesKernel::Next;
+
+bool isBonus(int card) {
+    return (MgCardMasks::Bonus & MgCardMasks::Bit(card)) != 0;
+}
+
+// The computer's choice of hand card: the first, in hand order, with a pile of its month on
+// the floor, else the first card.
+int chooseHandCard(const MgRulesKernel& k) {
+    const auto& hand = k.seats[static_cast<std::size_t>(k.CurrentPlayerIndex())].hand;
+    for (int i = 0; i < hand.size; ++i)
+        if (k.PairInBadaks(hand[i])) return hand[i];
+    return hand.Front();
+}
+
+// Plays the current seat's hand card; a shake (always taken) plays it with a second call.
+MgRulesKernel::Pick playHandCard(MgRulesKernel& k) {
+    const int card = chooseHandCard(k);
+    MgRulesKernel::Pick pick = k.PickCard(card);
+    if (pick.askShake) k.Wave(card, true);
+    if (pick.askShake || pick.showShake) pick = k.PickCard(card);
+    return pick;
+}
+
+// Seat 0's go or stop, by the computer's rule seen from the other side.
+bool userGoes(const MgRulesKernel& k) {
+    const auto& other = k.seats[1];
+    if (other.numGoes >= 1 || other.score.score >= 4) return false;
+    if (other.score.score == 0) return true;
+    return MgRandom::Value() < 0.5f;
+}
+
+std::int64_t toUser(const MgRulesKernel& k, int pay) {
+    return k.CurrentPlayerIndex() == 0 ? pay : -pay;
+}
+
+}  // namespace
+
+std::int64_t MgKernelGame::PlayDealt(MgRulesKernel& k, Observer* observer) {
+    std::int64_t paid = 0;
+    auto over = [&] {
+        if (observer != nullptr) observer->GameOver(k);
+        return paid;
+    };
+
+    // The deal: the first seat takes the floor's bonus cards and the floor is refilled.
+    if (const int taken = k.TakeBadakBonusPee(); taken > 0) {
+        const int look = std::min(taken + 3, MgCardAttribs::NumDeckCards - k.deckTop);
+        int flips = taken;
+        for (int a = 0; a < flips && a < look; ++a)
+            if (isBonus(k.deck[k.deckTop + a])) ++flips;
+        for (int i = 0; i < flips; ++i)
+            k.RefillFlip();
+    }
+    const int chongtong = k.CheckChongtong();
+    if (!k.gameStarted) return over();
+    k.RefreshScores();
+
+    bool picked = false;
+    MgRulesKernel::Pick pick;
+    auto turnStarted = [&] {
+        if (observer != nullptr) observer->TurnStarted(k);
+        // The computer plays at once, inside the start of its turn.
+        picked = k.CurrentPlayerIndex() == 1;
+        if (picked) pick = playHandCard(k);
+    };
+    turnStarted();
+    if (chongtong >= 0) {
+        // The user ends the game with the whole month; during the computer's turn the game
+        // ends when that turn is over.
+        if (k.CurrentPlayerIndex() == 1) {
+            k.chongtongPending = true;
+        } else {
+            k.ApplyChongtongFinish();
+            k.GoOrStopFinished();
+            return over();
+        }
+    }
+
+    for (;;) {
+        if (!picked) pick = playHandCard(k);
+        picked = false;
+        MgRulesKernel::Flip flip;
+        if (pick.bonus) {
+            flip = k.OpenTopCard(true);
+        } else {
+            int bonusOnTop = 0;
+            const int look = std::min(3, MgCardAttribs::NumDeckCards - k.deckTop);
+            while (bonusOnTop < look && isBonus(k.deck[k.deckTop + bonusOnTop]))
+                ++bonusOnTop;
+            for (int i = 0; i <= bonusOnTop; ++i) {
+                flip = k.OpenTopCard(false);
+                paid += toUser(k, flip.pay);
+            }
+        }
+        // The user's choices between two floor cards; the computer's were made as they came.
+        while (k.currentSelects.size >= 2) {
+            const int l = k.currentSelects[0], r = k.currentSelects[1];
+            k.SelectCard(MgRandom::Range(0, 2) == 0 ? l : r);
+        }
+        k.TakeCards();
+        if (pick.bonus) {
+            turnStarted();
+            continue;
+        }
+        k.CheckSseul();
+        Next next = k.TurnFinished();
+        for (;;) {
+            paid += k.TakePay();
+            if (next == Next::AskMung2Pee) {
+                next = k.Mung2Pee(true);
+            } else if (next == Next::AskGoStop) {
+                if (userGoes(k))
+                    k.Go();
+                else
+                    k.Stop();
+                next = k.GoOrStopFinished();
+            } else if (next == Next::GoStopShown) {
+                next = k.GoOrStopFinished();
+            } else {
+                break;
+            }
+        }
+        if (next == Next::GameOver) return over();
+        turnStarted();
+    }
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/MgRulesKernel.h"
+
+// Complete games on the rules kernel alone, both seats on the computer's rules, played in the
+// order in which the headless table reports to the game context and drawing from MgRandom in the
+// same order. A simulation or a search runs games this way without events, lists or meter.
+class MgKernelGame {
+public:
+    // Told at the start of every turn (and of a bonus card's replay), before the seat plays,
+    // and once more when the game is over.
+    class Observer {
+    public:
+        virtual ~Observer() = default;
+        virtual void TurnStarted(const MgRulesKernel& kernel) = 0;
+        virtual void GameOver(const MgRulesKernel& kernel) = 0;
+    };
+
+    // Plays the deal that `kernel` holds (Deal() has run) to its end. Returns the stakes the
+    // immediate payments moved to seat 0 (negative when seat 0 paid).
+    static std::int64_t PlayDealt(MgRulesKernel& kernel, Observer* observer = nullptr);
+    // Shuffles, deals and plays one game; `first` and the drawn-game count carry over in the
+    // kernel from the last game.
+    static std::int64_t PlayOne(MgRulesKernel& kernel, Observer* observer = nullptr) {
+        kernel.Shuffle();
+        kernel.Deal();
+        return PlayDealt(kernel, observer);
+    }
+};
