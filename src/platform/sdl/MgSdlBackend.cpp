@@ -262,26 +262,44 @@ void MgSdlBackend::LoadTexture(const MgTexture& texture) {
 void MgSdlBackend::Render(const MgDrawList& list) {
     SDL_Renderer* renderer = _window.Renderer();
     const int areaW = _fit.AreaWidth(), areaH = _fit.AreaHeight();
-    if (_frame && (_frameWidth != areaW || _frameHeight != areaH)) {
+    if (_frame && (_frameWidth < areaW || _frameHeight < areaH)) {
         SDL_DestroyTexture(_frame);
         _frame = nullptr;
     }
     if (!_frame) {
-        _frame = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-                                   areaW, areaH);
-        _frameWidth = areaW;
-        _frameHeight = areaH;
+        // SDL's OpenGL renderers keep a framebuffer for every size of target texture ever made,
+        // each holding on to the last texture of its size, so a frame texture made per window
+        // size would keep the pixels of every size a dragged edge passed through. One texture
+        // as large as the display serves every window on it; a larger window makes a larger one.
+        int w = areaW, h = areaH;
+        SDL_DisplayMode mode{};
+        if (SDL_GetDesktopDisplayMode(std::max(0, SDL_GetWindowDisplayIndex(_window.Window())),
+                                      &mode) == 0) {
+            int ww = 0, wh = 0, pw = 0, ph = 0;
+            _window.Sizes(ww, wh, pw, ph);
+            const float density =
+                ww > 0 && pw > ww ? static_cast<float>(pw) / static_cast<float>(ww) : 1.0f;
+            w = std::max(w, static_cast<int>(std::ceil(static_cast<float>(mode.w) * density)));
+            h = std::max(h, static_cast<int>(std::ceil(static_cast<float>(mode.h) * density)));
+        }
+        _frame =
+            SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+        _frameWidth = w;
+        _frameHeight = h;
     }
     // Without a frame texture (a renderer without targets) the frame goes straight to the window.
     const SDL_Rect area{_fit.AreaX(), _fit.AreaY(), areaW, areaH};
+    const SDL_Rect used{0, 0, areaW, areaH};
     if (_frame) {
         SDL_SetRenderTarget(renderer, _frame);
-        SDL_RenderSetViewport(renderer, nullptr);
+        SDL_RenderSetViewport(renderer, &used);
     } else {
         SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
         SDL_RenderClear(renderer);
         SDL_RenderSetViewport(renderer, &area);
     }
+    _usedWidth = areaW;
+    _usedHeight = areaH;
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
     SDL_RenderClear(renderer);
 
@@ -300,7 +318,7 @@ void MgSdlBackend::Render(const MgDrawList& list) {
         SDL_RenderSetViewport(renderer, nullptr);
         SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
         SDL_RenderClear(renderer);
-        SDL_RenderCopy(renderer, _frame, nullptr, &area);
+        SDL_RenderCopy(renderer, _frame, &used, &area);
     }
     _drawn = true;
     if (++_frameCount % 60 == 0) _texts->Sweep(_frameCount);
@@ -365,7 +383,11 @@ bool MgSdlBackend::Screenshot(const std::string& pngPath) {
         return false;
     }
     SDL_Renderer* renderer = _window.Renderer();
-    if (_frame) SDL_SetRenderTarget(renderer, _frame);
+    if (_frame) {
+        SDL_SetRenderTarget(renderer, _frame);
+        const SDL_Rect used{0, 0, _usedWidth, _usedHeight};
+        SDL_RenderSetViewport(renderer, &used);
+    }
     std::string error;
     const bool written = MgSdlScreenshot::Write(renderer, pngPath, error);
     if (_frame) SDL_SetRenderTarget(renderer, nullptr);

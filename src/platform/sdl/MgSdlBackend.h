@@ -76,8 +76,10 @@ private:
     std::shared_ptr<Life> _life = std::make_shared<Life>();
 
     SDL_Texture* _frame = nullptr;
-    int _frameWidth = 0;
+    int _frameWidth = 0;  // the frame texture's size, which may exceed the part a frame uses
     int _frameHeight = 0;
+    int _usedWidth = 0;  // the part the last frame used
+    int _usedHeight = 0;
     bool _drawn = false;
     // Whether the frame now ending was presented (else presenting did not wait for the display).
     bool _presented = false;

@@ -20,8 +20,8 @@ MgSdlFontCache::~MgSdlFontCache() {
 }
 
 void MgSdlFontCache::Clear() {
-    for (auto& [key, font] : _fonts)
-        if (font) TTF_CloseFont(font);
+    for (auto& [key, entry] : _fonts)
+        if (entry.font) TTF_CloseFont(entry.font);
     _fonts.clear();
 }
 
@@ -33,10 +33,22 @@ TTF_Font* MgSdlFontCache::Get(const MgFont& font, int pixelSize) {
     if (!_ready) return nullptr;
     const int size = std::clamp(pixelSize, 1, 1024);
     auto key = std::make_tuple(font.family, font.weight == MgFont::Weights::Bold, size);
-    if (auto it = _fonts.find(key); it != _fonts.end()) return it->second;
+    if (auto it = _fonts.find(key); it != _fonts.end()) {
+        it->second.lastUsed = ++_uses;
+        return it->second.font;
+    }
+    if (_fonts.size() >= MaxFonts) {
+        // A miss is rare next to the hits of every frame; a walk over a few dozen is cheap.
+        auto oldest = std::min_element(
+            _fonts.begin(), _fonts.end(),
+            [](const auto& a, const auto& b) { return a.second.lastUsed < b.second.lastUsed; });
+        if (oldest->second.font) TTF_CloseFont(oldest->second.font);
+        _fonts.erase(oldest);
+    }
     TTF_Font* opened = _open(font, size);
+    ++_numOpened;
     // A failed open is remembered too, so a missing face costs one lookup, not one a frame.
-    _fonts.emplace(std::move(key), opened);
+    _fonts.emplace(std::move(key), Entry{opened, ++_uses});
     return opened;
 }
 

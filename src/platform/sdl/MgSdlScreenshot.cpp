@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <cairo.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -16,11 +17,16 @@ bool MgSdlScreenshot::Write(SDL_Renderer* renderer, const std::string& path, std
         error = "no renderer";
         return false;
     }
-    // The render target when one is set (the backend draws each frame into one), else the window.
+    // The render target when one is set (the backend draws each frame into one), else the window;
+    // of either, the viewport, which is all of it unless a frame used only a part.
     int width = 0, height = 0;
     SDL_Texture* target = SDL_GetRenderTarget(renderer);
     const int sized = target ? SDL_QueryTexture(target, nullptr, nullptr, &width, &height)
                              : SDL_GetRendererOutputSize(renderer, &width, &height);
+    SDL_Rect viewport{0, 0, width, height};
+    SDL_RenderGetViewport(renderer, &viewport);
+    width = std::min(width, viewport.w);
+    height = std::min(height, viewport.h);
     if (sized != 0 || width < 1 || height < 1) {
         error = sized != 0 ? SDL_GetError() : "nothing drawn";
         return false;

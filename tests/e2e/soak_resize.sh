@@ -1,0 +1,131 @@
+#!/usr/bin/env bash
+# The windowed game under random resizes, clicks and keys: once the window is back at its first
+# size, the memory it holds must come back to within a few MB of where it started, however many
+# sizes it went through. Each size brings fonts and pictures of its own, and they must not stay.
+#   soak_resize.sh PATH_TO_MATGO [ROUNDS [ALLOWED_MB]]
+# Prints the resident memory at the start, at the largest and at the end. Exits 77 (skipped)
+# where no X server starts or xdotool is missing.
+set -uo pipefail
+
+matgo=${1:?usage: soak_resize.sh PATH_TO_MATGO [ROUNDS [ALLOWED_MB]]}
+rounds=${2:-60}
+allowed_mb=${3:-8}
+skip() { echo "SKIPPED: $*"; exit 77; }
+fail() {
+    echo "FAILED: $*"
+    [ -f "$tmp/out" ] && tail -n 20 "$tmp/out" | sed 's/^/  matgo: /'
+    exit 1
+}
+
+for tool in Xvfb xdotool; do
+    command -v "$tool" >/dev/null 2>&1 || skip "$tool is not installed (scripts/install-deps.sh)"
+done
+
+tmp=$(mktemp -d)
+xvfb=
+game=
+cleanup() {
+    [ -n "$game" ] && kill -9 "$game" 2>/dev/null
+    if [ -n "$xvfb" ]; then
+        kill "$xvfb" 2>/dev/null
+        wait "$xvfb" 2>/dev/null
+    fi
+    rm -rf "$tmp"
+}
+trap cleanup EXIT
+
+exec 9>"$tmp/display"
+Xvfb -displayfd 9 -screen 0 1600x1400x24 -nolisten tcp >"$tmp/xvfb.log" 2>&1 &
+xvfb=$!
+exec 9>&-
+for _ in $(seq 100); do
+    [ -s "$tmp/display" ] && break
+    kill -0 "$xvfb" 2>/dev/null || break
+    sleep 0.1
+done
+[ -s "$tmp/display" ] || skip "no X server could be started: $(tail -n 3 "$tmp/xvfb.log")"
+export DISPLAY=":$(tr -d '[:space:]' <"$tmp/display")"
+unset WAYLAND_DISPLAY
+export SDL_VIDEODRIVER=x11
+# Under the address sanitizer freed memory waits in a quarantine before it is reused, which
+# would read as growth; a small one keeps the figures about the game's own memory.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0:quarantine_size_mb=4:allocator_release_to_os_interval_ms=100"
+
+"$matgo" --seed 1 --data-dir "$tmp/data" >"$tmp/out" 2>&1 &
+game=$!
+
+window=
+for _ in $(seq 100); do
+    window=$(xdotool search --onlyvisible --pid "$game" 2>/dev/null | head -n 1)
+    [ -n "$window" ] && break
+    kill -0 "$game" 2>/dev/null || fail "matgo ended before its window appeared"
+    sleep 0.2
+done
+[ -n "$window" ] || fail "no window appeared"
+read -r width height < <(xdotool getwindowgeometry "$window" |
+    sed -n 's/.*Geometry: \([0-9]*\)x\([0-9]*\).*/\1 \2/p')
+
+rss_kb() { awk '/^VmRSS:/ { print $2 }' "/proc/$game/status"; }
+# The resident memory once it holds still: two readings half a second apart within 512 KB.
+settled_rss() {
+    local last now
+    last=$(rss_kb)
+    for _ in $(seq 60); do
+        sleep 0.5
+        kill -0 "$game" 2>/dev/null || fail "matgo ended"
+        now=$(rss_kb)
+        if [ $((now - last)) -lt 512 ] && [ $((last - now)) -lt 512 ]; then
+            echo "$now"
+            return
+        fi
+        last=$now
+    done
+    echo "$now"
+}
+# Resizes and waits until the window has that size.
+resize() {
+    xdotool windowsize --sync "$window" "$1" "$2" 2>/dev/null || xdotool windowsize "$window" "$1" "$2"
+    for _ in $(seq 50); do
+        xdotool getwindowgeometry "$window" | grep -q "Geometry: $1x$2" && return
+        sleep 0.05
+    done
+    fail "the window did not take the size $1x$2"
+}
+
+# A first round of sizes, so that what every run keeps once (caches filled at their bound,
+# the allocator's pools) is counted in the start.
+RANDOM=7
+soak() {
+    local i w h keys=(a space Return Left Right Up Down 1 2 3 y n)
+    for i in $(seq "$1"); do
+        w=$((300 + RANDOM % 900))
+        h=$((400 + RANDOM % 900))
+        resize "$w" "$h"
+        xdotool mousemove --window "$window" $((RANDOM % w)) $((RANDOM % h)) click 1
+        xdotool key --window "$window" "${keys[RANDOM % ${#keys[@]}]}"
+        kill -0 "$game" 2>/dev/null || fail "matgo ended during the soak (round $i, ${w}x$h)"
+        peak=$(( $(rss_kb) > peak ? $(rss_kb) : peak ))
+    done
+    resize "$width" "$height"
+}
+peak=0
+first=$(settled_rss)
+soak 20
+start=$(settled_rss)
+soak "$rounds"
+end=$(settled_rss)
+echo "resident memory: $((first / 1024)) MB at the first size, $((start / 1024)) MB after 20 sizes," \
+    "largest $((peak / 1024)) MB, $((end / 1024)) MB after $rounds more and back at the first size"
+[ $((end - start)) -le $((allowed_mb * 1024)) ] ||
+    fail "memory grew by $(((end - start) / 1024)) MB over $rounds sizes (allowed $allowed_mb MB)"
+
+kill -TERM "$game"
+for _ in $(seq 300); do
+    kill -0 "$game" 2>/dev/null || break
+    sleep 0.1
+done
+kill -0 "$game" 2>/dev/null && fail "matgo did not quit when asked"
+wait "$game"
+status=$?
+game=
+[ "$status" -eq 0 ] || fail "matgo exited with status $status"
