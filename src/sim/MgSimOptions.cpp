@@ -24,12 +24,15 @@ bool looksLikeOption(std::string_view text) {
 }  // namespace
 
 const char* MgSimOptions::Usage() {
-    return "usage: matgo-sim --games N [--seed S] [--check] [--json] [--data-dir DIR]\n"
+    return "usage: matgo-sim --games N [--seed S] [--check] [--json] [--data-dir DIR] [--jobs N]\n"
            "  --games N       play N complete games (1 or more)\n"
            "  --seed S        seed of the random source (0 to 2^64-1); a fresh one by default\n"
            "  --check         verify the table's invariants after every engine call\n"
            "  --json          end with one line of JSON holding the figures\n"
            "  --data-dir DIR  keep the records in DIR's store as the game does, not in memory\n"
+           "  --jobs N        share the games out to N worker processes (1 to 256): runs of\n"
+           "                  10000 games, each on a fresh table with a seed of its own, so the\n"
+           "                  totals of a seeded run are the same whatever N\n"
            "Each option may be given once; a value that starts with '-' goes after '='\n"
            "(--data-dir=-x).\n";
 }
@@ -80,10 +83,18 @@ std::string MgSimOptions::Parse(const std::vector<std::string>& args, MgSimOptio
         } else if (arg == "--data-dir") {
             if (!takeValue() || value.empty()) return "--data-dir needs a directory";
             options.dataDir = std::string(value);
+        } else if (arg == "--jobs") {
+            if (!takeValue()) return "--jobs needs a number of workers";
+            if (!parseNumber(value, options.jobs) || options.jobs < 1 || options.jobs > MaxJobs)
+                return "--jobs wants a whole number from 1 to " + std::to_string(MaxJobs) +
+                       ", not \"" + std::string(value) + "\"";
         } else {
             return "unknown argument \"" + args[i] + "\"";
         }
     }
     if (!options.help && !haveGames) return "--games N is required";
+    // Workers on fresh tables keep no record; one record file cannot follow several tables.
+    if (options.jobs > 0 && !options.dataDir.empty())
+        return "--jobs and --data-dir do not go together";
     return {};
 }

@@ -6,7 +6,8 @@
 #include <vector>
 
 // The simulator's command line: matgo-sim --games N [--seed S] [--check] [--json]
-// [--data-dir DIR]. Parsing never exits or throws; a bad line gives a message for the user.
+// [--data-dir DIR] [--jobs N]. Parsing never exits or throws; a bad line gives a message for the
+// user.
 struct MgSimOptions {
     std::int64_t games = 0;
     std::optional<std::uint64_t> seed;
@@ -14,8 +15,11 @@ struct MgSimOptions {
     bool json = false;
     bool help = false;
     std::string dataDir;  // empty: the records stay in memory
+    // Worker processes sharing the games; 0 plays them all at one table, as without the option.
+    int jobs = 0;
 
     static constexpr std::int64_t MaxGames = 1'000'000'000'000LL;
+    static constexpr int MaxJobs = 256;
 
     // Fills `options` and returns an empty text, or returns what is wrong with the line.
     static std::string Parse(const std::vector<std::string>& args, MgSimOptions& options);

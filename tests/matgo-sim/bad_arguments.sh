@@ -27,6 +27,8 @@ check --games 10 --data-dir
 check --games 10 --data-dir "$file"
 check --games 10 --data-dir "$file/below"
 check --games 10 --seed 1 --seed 2
+check --games 10 --jobs 0
+check --games 10 --jobs 2 --data-dir "$(dirname "$file")"
 # A forgotten value never turns the next option into a directory.
 scratch="$(mktemp -d)"
 (cd "$scratch" && "$sim" --games 1 --data-dir --json >/dev/null 2>&1)

@@ -27,6 +27,10 @@ TEST(MgSimOptionsTest, ReadsEveryOptionInEitherSpelling) {
     EXPECT_FALSE(options.check);
     EXPECT_TRUE(options.dataDir.empty());
 
+    EXPECT_EQ(options.jobs, 0);
+    ASSERT_EQ(MgSimOptions::Parse({"--games=3", "--jobs", "8"}, options), "");
+    EXPECT_EQ(options.jobs, 8);
+
     ASSERT_EQ(MgSimOptions::Parse({"--help"}, options), "");
     EXPECT_TRUE(options.help);
 }
@@ -46,6 +50,10 @@ TEST(MgSimOptionsTest, BadLinesAreRefusedWithAReason) {
         {{"--games", "10", "--check", "--check"}, "--check is given twice"},
         {{"--games", "10", "--json", "--json"}, "--json is given twice"},
         {{"-h", "--help"}, "--help is given twice"},
+        {{"--games", "10", "--jobs", "0"}, "--jobs wants a whole number from 1 to 256"},
+        {{"--games", "10", "--jobs", "257"}, "not \"257\""},
+        {{"--games", "10", "--jobs"}, "--jobs needs a number of workers"},
+        {{"--games", "10", "--jobs", "2", "--data-dir", "d"}, "do not go together"},
     };
     for (const auto& c : cases) {
         MgSimOptions options;

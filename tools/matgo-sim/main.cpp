@@ -1,7 +1,10 @@
 // matgo-sim: plays complete games without a screen, the whole economy running, and prints what
 // happened. With --check it verifies the table's invariants after every engine call.
 #include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -85,7 +88,21 @@ std::vector<Line> specialPlays(const MgTableCounters& c) {
     };
 }
 
-void printSummary(const MgTableCounters& c, const MgMeter& meter, double seconds,
+// Where the meter ended: one table's, or for --jobs the highest level of the runs with their
+// credits summed.
+struct Standing {
+    int level = 0;
+    std::int64_t credits = 0;
+    std::int64_t comCredits = 0;
+    int gamesPlayed = 0;
+    int runs = 1;
+};
+
+Standing standingOf(const MgMeter& meter) {
+    return {meter.Level(), meter.Credits(), meter.ComCredits(), meter.GamesPlayed(), 1};
+}
+
+void printSummary(const MgTableCounters& c, const Standing& meter, double seconds,
                   std::int64_t violations, bool checked) {
     std::printf("games           %lld\n", static_cast<long long>(c.games));
     std::printf("seat 0          %lld won, %lld lost, %lld drawn (nagari), %lld void deals\n",
@@ -93,9 +110,14 @@ void printSummary(const MgTableCounters& c, const MgMeter& meter, double seconds
                 static_cast<long long>(c.draws), static_cast<long long>(c.voids));
     std::printf("average points  %.2f per game won by seat 0, %.2f per game won by seat 1\n",
                 ratio(c.pointsWon, c.wins), ratio(c.pointsLost, c.losses));
-    std::printf("level reached   %d (credits %lld, computer %lld)\n", meter.Level(),
-                static_cast<long long>(meter.Credits()),
-                static_cast<long long>(meter.ComCredits()));
+    if (meter.runs > 1)
+        std::printf("level reached   %d at most in %d runs (credits %lld, computer %lld, summed)\n",
+                    meter.level, meter.runs, static_cast<long long>(meter.credits),
+                    static_cast<long long>(meter.comCredits));
+    else
+        std::printf("level reached   %d (credits %lld, computer %lld)\n", meter.level,
+                    static_cast<long long>(meter.credits),
+                    static_cast<long long>(meter.comCredits));
     std::printf("turns           %lld (%.2f per game)\n", static_cast<long long>(c.turns),
                 ratio(c.turns, c.games));
     std::printf("special plays (count, per 1000 games):\n");
@@ -111,7 +133,7 @@ void printSummary(const MgTableCounters& c, const MgMeter& meter, double seconds
     if (checked) std::printf("violations      %lld\n", static_cast<long long>(violations));
 }
 
-void printJson(const MgTableCounters& c, const MgMeter& meter, std::uint64_t seed, double seconds,
+void printJson(const MgTableCounters& c, const Standing& meter, std::uint64_t seed, double seconds,
                std::int64_t violations, bool checked) {
     std::printf(
         "{\"games\":%lld,\"seconds\":%.6f,\"games_per_second\":%.1f,\"violations\":%lld,"
@@ -125,9 +147,9 @@ void printJson(const MgTableCounters& c, const MgMeter& meter, std::uint64_t see
         static_cast<unsigned long long>(seed), static_cast<long long>(c.wins),
         static_cast<long long>(c.losses), static_cast<long long>(c.draws),
         static_cast<long long>(c.voids), static_cast<long long>(c.pointsWon),
-        static_cast<long long>(c.pointsLost), meter.Level(),
-        static_cast<long long>(meter.Credits()), static_cast<long long>(meter.ComCredits()),
-        meter.GamesPlayed(), static_cast<long long>(c.turns), static_cast<long long>(c.stalls),
+        static_cast<long long>(c.pointsLost), meter.level, static_cast<long long>(meter.credits),
+        static_cast<long long>(meter.comCredits), meter.gamesPlayed,
+        static_cast<long long>(c.turns), static_cast<long long>(c.stalls),
         static_cast<long long>(c.unsavedGames));
     for (const auto& [name, count] : specialPlays(c))
         std::printf(",\"%s\":%lld", name, static_cast<long long>(count));
@@ -163,6 +185,144 @@ std::unique_ptr<MgSqliteKeyValueStore> openStore(const std::string& dir, std::st
     return store;
 }
 
+void printViolations(const MgTableChecker& checker) {
+    for (const auto& v : checker.Violations())
+        std::fprintf(stderr,
+                     "violation: game %lld, turn %d, after %s: %s\n"
+                     "  reproduce: matgo-sim --games %lld --seed %llu --check\n",
+                     static_cast<long long>(v.game), v.turn, v.call.c_str(), v.what.c_str(),
+                     static_cast<long long>(v.gamesAsked), static_cast<unsigned long long>(v.seed));
+    if (checker.NumViolations() > static_cast<std::int64_t>(checker.Violations().size()))
+        std::fprintf(
+            stderr, "... and %lld more violations\n",
+            static_cast<long long>(checker.NumViolations() -
+                                   static_cast<std::int64_t>(checker.Violations().size())));
+}
+
+// --jobs: the games are played in runs of a fixed length, each on a fresh table (records in
+// memory) with a seed of its own, so that which worker plays a run changes nothing.
+constexpr std::int64_t RunGames = 10000;
+
+std::uint64_t runSeed(std::uint64_t seed, std::int64_t run) {
+    return seed + static_cast<std::uint64_t>(run) * 0x9e3779b97f4a7c15ull;
+}
+
+struct RunResult {
+    MgTableCounters counters;
+    Standing standing;
+    std::int64_t violations = 0;
+};
+
+RunResult playRun(std::uint64_t seed, std::int64_t games, bool check) {
+    MgRandom::Seed(seed);
+    MgHeadlessTable table;
+    std::optional<MgTableChecker> checker;
+    if (check) {
+        checker.emplace(table.Context(), table.Meter());
+        checker->SetSeed(seed);
+        table.SetCallHook([&checker](const char* call) { checker->AfterCall(call); });
+    }
+    for (std::int64_t i = 0; i < games; ++i) {
+        if (checker) checker->SetGamesAsked(i + 1);
+        table.PlayGame();
+        MgEventReclaim();
+    }
+    RunResult result;
+    result.counters = table.Counters();
+    result.standing = standingOf(table.Meter());
+    result.violations = table.Counters().stalls;
+    if (checker) {
+        checker->Finish();
+        result.violations += checker->NumViolations();
+        // Each violation names the run's own seed: the run alone replays it, without --jobs.
+        printViolations(*checker);
+    }
+    return result;
+}
+
+void add(MgTableCounters& sum, const MgTableCounters& c) {
+    // Every member is a count, so the workers' counts add member by member.
+    static_assert(sizeof(MgTableCounters) % sizeof(std::int64_t) == 0);
+    auto* into = reinterpret_cast<std::int64_t*>(&sum);
+    const auto* from = reinterpret_cast<const std::int64_t*>(&c);
+    for (std::size_t i = 0; i < sizeof(MgTableCounters) / sizeof(std::int64_t); ++i)
+        into[i] += from[i];
+}
+
+int runJobs(const MgSimOptions& options, std::uint64_t seed) {
+    const std::int64_t runs = (options.games + RunGames - 1) / RunGames;
+    const auto start = std::chrono::steady_clock::now();
+    std::vector<std::pair<pid_t, int>> workers;
+    for (int w = 0; w < options.jobs && w < runs; ++w) {
+        int fds[2];
+        if (::pipe(fds) != 0) {
+            std::fprintf(stderr, "matgo-sim: cannot start worker %d\n", w);
+            return ExitViolations;
+        }
+        std::fflush(nullptr);
+        const pid_t pid = ::fork();
+        if (pid < 0) {
+            std::fprintf(stderr, "matgo-sim: cannot start worker %d\n", w);
+            return ExitViolations;
+        }
+        if (pid == 0) {
+            ::close(fds[0]);
+            for (std::int64_t run = w; run < runs; run += options.jobs) {
+                const std::int64_t games = std::min(RunGames, options.games - run * RunGames);
+                const RunResult result = playRun(runSeed(seed, run), games, options.check);
+                if (::write(fds[1], &result, sizeof result) != static_cast<ssize_t>(sizeof result))
+                    ::_exit(3);
+            }
+            ::close(fds[1]);
+            std::fflush(nullptr);
+            ::_exit(0);
+        }
+        ::close(fds[1]);
+        workers.emplace_back(pid, fds[0]);
+    }
+    MgTableCounters counters;
+    Standing standing{0, 0, 0, 0, 0};
+    std::int64_t violations = 0, received = 0;
+    bool failed = false;
+    for (const auto& [pid, fd] : workers) {
+        RunResult result;
+        for (;;) {
+            std::size_t got = 0;
+            auto* bytes = reinterpret_cast<char*>(&result);
+            while (got < sizeof result) {
+                const ssize_t n = ::read(fd, bytes + got, sizeof result - got);
+                if (n <= 0) break;
+                got += static_cast<std::size_t>(n);
+            }
+            if (got < sizeof result) break;
+            ++received;
+            add(counters, result.counters);
+            standing.level = std::max(standing.level, result.standing.level);
+            standing.credits += result.standing.credits;
+            standing.comCredits += result.standing.comCredits;
+            standing.gamesPlayed += result.standing.gamesPlayed;
+            ++standing.runs;
+            violations += result.violations;
+        }
+        ::close(fd);
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        failed = failed || !WIFEXITED(status) || WEXITSTATUS(status) != 0;
+    }
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    if (failed || received != runs) {
+        std::fprintf(stderr, "matgo-sim: a worker stopped before its games were played\n");
+        return ExitViolations;
+    }
+    printSummary(counters, standing, seconds, violations, options.check);
+    std::printf("workers         %d, %lld runs of up to %lld games\n",
+                static_cast<int>(workers.size()), static_cast<long long>(runs),
+                static_cast<long long>(RunGames));
+    if (options.json) printJson(counters, standing, seed, seconds, violations, options.check);
+    return violations == 0 ? 0 : ExitViolations;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -194,6 +354,7 @@ int main(int argc, char** argv) {
     // First, and at once: a run cut short can still be replayed.
     std::printf("seed            %llu\n", static_cast<unsigned long long>(seed));
     std::fflush(stdout);
+    if (options.jobs > 0) return runJobs(options, seed);
 
     MgHeadlessTable::Options tableOptions;
     tableOptions.store = store.get();
@@ -233,22 +394,12 @@ int main(int argc, char** argv) {
     if (checker) {
         checker->Finish();
         violations += checker->NumViolations();
-        for (const auto& v : checker->Violations())
-            std::fprintf(stderr,
-                         "violation: game %lld, turn %d, after %s: %s\n"
-                         "  reproduce: matgo-sim --games %lld --seed %llu --check\n",
-                         static_cast<long long>(v.game), v.turn, v.call.c_str(), v.what.c_str(),
-                         static_cast<long long>(v.gamesAsked),
-                         static_cast<unsigned long long>(v.seed));
-        if (checker->NumViolations() > static_cast<std::int64_t>(checker->Violations().size()))
-            std::fprintf(
-                stderr, "... and %lld more violations\n",
-                static_cast<long long>(checker->NumViolations() -
-                                       static_cast<std::int64_t>(checker->Violations().size())));
+        printViolations(*checker);
     }
 
-    printSummary(counters, table.Meter(), seconds, violations, options.check);
-    if (options.json) printJson(counters, table.Meter(), seed, seconds, violations, options.check);
+    printSummary(counters, standingOf(table.Meter()), seconds, violations, options.check);
+    if (options.json)
+        printJson(counters, standingOf(table.Meter()), seed, seconds, violations, options.check);
     if (counters.unsavedGames > 0)
         std::fprintf(
             stderr, "matgo-sim: %lld of %lld games ended without their record saved in %s\n",
