@@ -1,0 +1,13 @@
+#include "ui/MgUiSound.h"
+
+namespace MgUiSound {
+
+void Fx(MgAudio::Types type) {
+    if (auto* audio = MgAudio::Instance) audio->PlayFx(type);
+}
+
+void Voice(MgAudio::VoiceTypes type) {
+    if (auto* audio = MgAudio::Instance) audio->PlayVoice(type);
+}
+
+}  // namespace MgUiSound

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "table/MgAudio.h"
+
+// How the dialogs and overlays ask for a sound: through the scene's one sound player, and not at
+// all when none lives (a view tested on its own).
+namespace MgUiSound {
+
+void Fx(MgAudio::Types type);
+void Voice(MgAudio::VoiceTypes type);
+
+}  // namespace MgUiSound
