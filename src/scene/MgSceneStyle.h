@@ -56,14 +56,14 @@ inline constexpr float SmallSize = 34.0f;
 inline constexpr float ButtonTextSize = 50.0f;
 inline constexpr float AmountNumberSize = 64.0f;
 inline constexpr float AmountWordSize = 46.0f;
-inline constexpr float BannerSize = 170.0f;
-inline constexpr float BannerSmallSize = 120.0f;
+inline constexpr float BannerSize = 220.0f;
+inline constexpr float BannerSmallSize = 150.0f;
 inline constexpr float BadgeTextSize = 30.0f;
 inline constexpr float ToastSize = 40.0f;
 
 // Banners: a bold word with a dark outline, each special play in its own colour.
 inline constexpr MgColor BannerOutline = MgColor::Rgb(0x1a0f08);
-inline constexpr float BannerOutlineWidth = 10.0f;
+inline constexpr float BannerOutlineWidth = 12.0f;
 inline constexpr MgColor BannerBbuck = MgColor::Rgb(0xc98a3a);
 inline constexpr MgColor BannerJjock = MgColor::Rgb(0xff7ab8);
 inline constexpr MgColor BannerDdadak = MgColor::Rgb(0x4ad0ff);

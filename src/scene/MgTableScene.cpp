@@ -8,13 +8,16 @@
 #include "platform/MgPart.h"
 #include "platform/MgScreen.h"
 #include "scene/MgCardTextures.h"
+#include "scene/MgDialogsBuilder.h"
 #include "scene/MgMenuBuilder.h"
+#include "scene/MgOverlaysBuilder.h"
 #include "scene/MgSoundBank.h"
 #include "scene/MgTableBuilder.h"
 #include "scene/MgTitleBuilder.h"
 #include "table/MgAudio.h"
 #include "table/MgGameManager.h"
 #include "table/MgInput.h"
+#include "ui/MgUiEarthquake.h"
 
 namespace {
 
@@ -70,6 +73,12 @@ MgTableScene::Views MgTableScene::Build(MgNode& root, const Options& options) {
 
     views.cards = &MgTableBuilder::Build(*table, *cards, pixelsPerUnit);
     views.title = &MgTitleBuilder::Build(*table);
+    // Over the cards, in their coordinates: banners, dust, trails; the table shakes with them.
+    MgNode& cardSpace = *table->Find("safeArea");
+    cardSpace.AddPart<MgUiEarthquake>();
+    MgOverlaysBuilder::Build(cardSpace, *table, pixelsPerUnit);
+    // The dialogs over everything.
+    MgDialogsBuilder::Build(*table, *cards, pixelsPerUnit);
     views.root = &root.AddChild(std::move(table));
     // Beside the table, once the bootstrap has loaded the records.
     MgKeyValueStore* store =

@@ -13,9 +13,10 @@ class MgUiCardManager;
 class MgUiTitle;
 
 // The table scene: the bootstrap and input views, the sound player, the blanket, the deck, the
-// 64 cards, the hand hints and the title screen over it all. Built under the canvas root; the
-// views wake up in the order the bootstrap needs (the bootstrap first, the card slots before
-// any card).
+// 64 cards, the hand hints, the overlays of the game (banners, dust, trails, the go and stop
+// announcement, the level-up), the title screen, and the dialogs over it all. Built under the
+// canvas root; the views wake up in the order the bootstrap needs (the bootstrap first, the card
+// slots before any card).
 class MgTableScene {
 public:
     struct Options {

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// The game's page in the store, where a player rates it. Its address is a build setting, an
+// https page with "{0}" for the package identifier.
+namespace MgStorePage {
+
+// The address for a package identifier (the identifier is filled in as it stands).
+std::string Url(std::string_view format, std::string_view packageId);
+// Opens the page of this application; false, with one line on standard error, when the page
+// cannot be opened.
+bool Open();
+
+// Who opens the address; the platform's link opener unless a test puts its own.
+using Opener = bool (*)(const std::string& url);
+void SetOpener(Opener opener);
+
+}  // namespace MgStorePage

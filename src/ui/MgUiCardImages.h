@@ -1,0 +1,12 @@
+#pragma once
+
+#include <vector>
+
+#include "ui/MgUiSprites.h"
+
+class MgImage;
+
+// Shows the faces of `indexes`, in order, on the first images of `images`; images beyond the
+// list are left as they are, indexes beyond the images are not shown.
+void MgUiShowCardFaces(const std::vector<MgImage*>& images, const MgUiSprites& sprites,
+                       const std::vector<int>& indexes);

@@ -1,0 +1,21 @@
+#include "ui/MgUiDialogChooseChongtong.h"
+
+#include "engine/MgGameContext.h"
+#include "ui/MgUiCardImages.h"
+#include "ui/MgUiSound.h"
+
+void MgUiDialogChooseChongtong::_onChooseChongtong(const void*, int cardIndex) {
+    MgUiShowCardFaces(cards, sprites, {cardIndex, cardIndex + 1, cardIndex + 2, cardIndex + 3});
+    MgUiSound::Fx(MgAudio::Types::Question);
+    _open();
+}
+
+void MgUiDialogChooseChongtong::OnClickYes() {
+    _answer([] {});
+}
+
+void MgUiDialogChooseChongtong::OnClickNo() {
+    _answer([] {
+        if (auto* game = MgGameContext::Instance) game->ChongtongFinish();
+    });
+}

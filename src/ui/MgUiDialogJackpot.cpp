@@ -1,0 +1,21 @@
+#include "ui/MgUiDialogJackpot.h"
+
+#include "engine/MgGameContext.h"
+#include "ui/MgUiSound.h"
+
+void MgUiDialogJackpot::_onDialogJackpot(const void*) {
+    MgUiSound::Fx(MgAudio::Types::Notification);
+    _open();
+}
+
+void MgUiDialogJackpot::OnClickYes() {
+    _answer([] {
+        if (auto* game = MgGameContext::Instance) game->ClickJackpot(true);
+    });
+}
+
+void MgUiDialogJackpot::OnClickNo() {
+    _answer([] {
+        if (auto* game = MgGameContext::Instance) game->ClickJackpot(false);
+    });
+}

@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "events/MgGameEvent.h"
+#include "platform/MgNode.h"
+#include "platform/MgRuntime.h"
+#include "platform/MgScreen.h"
+#include "platform/MgText.h"
+#include "platform/headless/MgHeadlessBackend.h"
+#include "scene/MgCardTextures.h"
+#include "scene/MgDialogsBuilder.h"
+#include "scene/MgSceneStyle.h"
+#include "ui/MgUiDialogBankruptcy.h"
+#include "ui/MgUiDialogChoose2pee.h"
+#include "ui/MgUiDialogChooseChongtong.h"
+#include "ui/MgUiDialogChooseWave.h"
+#include "ui/MgUiDialogGoStop.h"
+#include "ui/MgUiDialogInfo.h"
+#include "ui/MgUiDialogJackpot.h"
+#include "ui/MgUiDialogSelect.h"
+#include "ui/MgUiDialogToast.h"
+#include "ui/MgUiDialogWave.h"
+
+namespace {
+
+// Every text shown under `node` lies within `halfWidth` of the panel's centre line.
+void expectWithin(const MgNode& node, float halfWidth, const std::string& where) {
+    if (!node.ActiveInHierarchy()) return;
+    if (const auto* text = node.GetPart<MgText>(); text != nullptr && !text->Text().empty()) {
+        const float w = text->PreferredWidth() * node.LocalScale().x;
+        float left = node.LocalPosition().x;
+        if (text->Alignment() == MgText::AlignTypes::Center) left -= w / 2;
+        if (text->Alignment() == MgText::AlignTypes::Right) left -= w;
+        const MgNode* parent = node.Parent();
+        const float px =
+            parent ? parent->LocalPosition().x * (parent->Name() == "panel" ? 0 : 1) : 0;
+        EXPECT_GE(left + px, -halfWidth) << where << ": " << text->Text();
+        EXPECT_LE(left + px + w, halfWidth) << where << ": " << text->Text();
+    }
+    for (std::size_t k = 0; k < node.ChildCount(); ++k)
+        expectWithin(node.Child(k), halfWidth, where);
+}
+
+class DialogsScene : public ::testing::Test {
+protected:
+    DialogsScene() {
+        backend.SetClock(MgHeadlessBackend::ClockTypes::Jump);
+        runtime.Frame();
+        views = MgDialogsBuilder::Build(runtime.Root(), cards, 1.0f);
+        runtime.Frame();
+    }
+
+    void look(const char* name, MgUiDialogBase& dialog, float panelWidth) {
+        runtime.RunFor(0.5);
+        EXPECT_TRUE(dialog.IsOpened()) << name;
+        MgNode* panel = dialog.container->Find("panel");
+        ASSERT_NE(panel, nullptr);
+        // Buttons and texts sit inside the rim.
+        expectWithin(*panel, panelWidth / 2 - MgSceneStyle::PanelRimInset, name);
+        if (const char* dir = std::getenv("MATGO_SHOTS_DIR"))
+            backend.Screenshot(std::string(dir) + "/" + name + ".png");
+    }
+
+    MgHeadlessBackend backend{540, 960};
+    MgRuntime runtime{backend};
+    MgCardTextures cards{0.7f};
+    MgDialogsBuilder::Views views;
+};
+
+TEST_F(DialogsScene, EveryDialogOpensOnItsEventWithItsWordsInsideThePanel) {
+    struct Case {
+        const char* name;
+        std::function<void()> ask;
+        MgUiDialogBase* dialog;
+        std::function<void()> answer;
+        float width;
+    };
+    const std::vector<int> shake = {4, 5, 6};
+    const std::vector<Case> cases = {
+        {"goStop", [] { MgGameEvent::SelectGoStop.Emit(nullptr, 2, 123456789, true); },
+         views.goStop, [&] { views.goStop->OnClickNo(); }, MgSceneStyle::PanelWidth},
+        {"chooseWave", [&] { MgGameEvent::ChooseWave.Emit(nullptr, 4, shake); }, views.chooseWave,
+         [&] { views.chooseWave->OnClickNo(); }, MgSceneStyle::PanelWideWidth},
+        {"chooseChongtong", [] { MgGameEvent::ChooseChongtong.Emit(nullptr, 16); },
+         views.chooseChongtong, [&] { views.chooseChongtong->OnClickYes(); },
+         MgSceneStyle::PanelWideWidth},
+        {"choose2pee", [] { MgGameEvent::SelectMung2Pee.Emit(nullptr, 0); }, views.choose2pee,
+         [&] { views.choose2pee->OnClickNo(); }, MgSceneStyle::PanelWidth},
+        {"select", [] { MgGameEvent::SelectCard.Emit(nullptr, 8, 10); }, views.select,
+         [&] { views.select->OnClickLeft(); }, MgSceneStyle::PanelWidth},
+        {"jackpot", [] { MgGameEvent::DialogJackpot.Emit(nullptr); }, views.jackpot,
+         [&] { views.jackpot->OnClickNo(); }, MgSceneStyle::PanelWidth},
+        {"bankruptcy", [] { MgGameEvent::Bankruptcy.Emit(nullptr, 10000, 123450000); },
+         views.bankruptcy, [&] { views.bankruptcy->OnClickNo(); }, MgSceneStyle::PanelWideWidth},
+        {"info", [&] { views.info->Play(MgConst::WindowInfoTypes::_1ddadak, -1234567); },
+         views.info, [] {}, 640.0f},
+    };
+    for (const Case& c : cases) {
+        c.ask();
+        look(c.name, *c.dialog, c.width);
+        c.answer();
+        runtime.RunFor(2.2);  // the payment window closes by itself
+        EXPECT_FALSE(c.dialog->IsShown()) << c.name;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,279 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "engine/MgGameContextRig.h"
+#include "events/MgGameEvent.h"
+#include "platform/MgImage.h"
+#include "platform/MgKeys.h"
+#include "platform/MgNode.h"
+#include "platform/MgText.h"
+#include "scene/MgCardTextures.h"
+#include "scene/MgDialogsBuilder.h"
+#include "support/MgViewHarness.h"
+#include "ui/MgUiButtonScale.h"
+#include "ui/MgUiDialogBankruptcy.h"
+#include "ui/MgUiDialogChoose2pee.h"
+#include "ui/MgUiDialogChooseChongtong.h"
+#include "ui/MgUiDialogChooseWave.h"
+#include "ui/MgUiDialogGoStop.h"
+#include "ui/MgUiDialogJackpot.h"
+#include "ui/MgUiDialogResult.h"
+#include "ui/MgUiDialogSelect.h"
+#include "ui/MgUiDialogWave.h"
+#include "ui/MgUiNumberText.h"
+
+namespace {
+
+using Access = MgGameContextTestAccess;
+using State = MgGameContext::StateTypes;
+using Lines = std::vector<std::string>;
+
+// The computer's hand of the deals below, and a floor that leaves months 1 and 4 out.
+const Cards kComputer = {23, 26, 27, 30, 31, 34, 35, 38, 39, 43};
+
+class DecisionDialogs : public ::testing::Test {
+protected:
+    DecisionDialogs() {
+        views = MgDialogsBuilder::Build(h.Root(), cards, 1.0f);
+        h.Frame();
+    }
+
+    // Deals the rigged cards with the user first and plays the deal's reports to the first turn.
+    void deal(const Cards& floor, const Cards& user, const Cards& computer,
+              const Cards& deckTop = {}) {
+        h.RigNextDeal(floor, user, computer, deckTop);
+        h.game.NewGame();
+        h.game.TakeBadakBonusPee();
+        h.game.CheckChongtong();
+        h.game.StateFinished(State::NewGame);
+        h.Frame();
+    }
+
+    // Taps a button of the dialog twice, as a quick double click does.
+    void doubleTap(MgUiDialogBase& dialog, const char* button) {
+        MgNode* node = dialog.container->Find(std::string("panel/") + button);
+        ASSERT_NE(node, nullptr) << button;
+        ASSERT_TRUE(h.Tap(*node)) << button;
+        h.Tap(*node);
+    }
+
+    void press(MgKeyTypes key) {
+        MgInputEvent e;
+        e.type = MgInputEvent::Types::Key;
+        e.key = key;
+        h.runtime.Inject(e);
+        h.Frame(1.0 / 60);
+    }
+
+    static std::string textOf(const MgText* text) { return text ? text->Text() : ""; }
+
+    MgViewHarness h;
+    MgCardTextures cards{0.5f};
+    MgDialogsBuilder::Views views;
+};
+
+TEST_F(DecisionDialogs, ShakeOrNotEachAnswerCallsTheEngineOnce) {
+    // Month 1 thrice in the user's hand, none of it on the floor.
+    const Cards floor = {4, 8, 12, 16, 20, 24, 28, 32};
+    const Cards user = {0, 1, 2, 5, 9, 13, 17, 21, 25, 29};
+
+    deal(floor, user, kComputer);
+    h.game.PickCard(0);
+    ASSERT_TRUE(views.chooseWave->IsOpened());
+    EXPECT_EQ(views.chooseWave->CardIndex(), 0);
+    h.ClearJournal();
+    doubleTap(*views.chooseWave, "no");
+    EXPECT_EQ(h.Calls(), (Lines{"Wave", "PickCard"}));
+    EXPECT_FALSE(views.chooseWave->IsOpened());
+    EXPECT_FALSE(views.wave->IsOpened());
+
+    // A shake is shown, and the card played by the shake display 0.71 s after it opened.
+    Access::Abandon(h.game);
+    deal(floor, user, kComputer);
+    h.game.PickCard(1);
+    h.ClearJournal();
+    doubleTap(*views.chooseWave, "yes");
+    EXPECT_EQ(h.Calls(), (Lines{"Wave"}));
+    ASSERT_TRUE(views.wave->IsOpened());
+    const double shown = *h.TimeOf("ShowWave");
+    h.RunUntil([&] { return h.TimeOf("PickCard").has_value(); }, 2.0);
+    EXPECT_EQ(h.Calls(), (Lines{"Wave", "PickCard"}));
+    EXPECT_NEAR(*h.TimeOf("PickCard") - shown, 0.71, 1e-4);
+    EXPECT_FALSE(views.wave->IsOpened());
+    h.RunFor(1.0);
+    EXPECT_FALSE(views.wave->IsShown());
+}
+
+TEST_F(DecisionDialogs, ChongtongGoesOnWithoutTheEngineOrEndsTheGameOnce) {
+    // The user holds month 4 whole.
+    const Cards floor = {0, 1, 2, 3, 16, 20, 24, 28};
+    const Cards user = {12, 13, 14, 15, 5, 9, 17, 21, 25, 29};
+    const Cards computer = {6, 7, 10, 11, 18, 19, 22, 23, 26, 27};
+    for (const char* button : {"yes", "no"}) {
+        SCOPED_TRACE(button);
+        Access::Abandon(h.game);
+        deal(floor, user, computer);
+        ASSERT_TRUE(views.chooseChongtong->IsOpened());
+        h.ClearJournal();
+        doubleTap(*views.chooseChongtong, button);
+        EXPECT_EQ(h.Calls(), std::string(button) == "yes" ? Lines{} : Lines{"ChongtongFinish"});
+        EXPECT_FALSE(views.chooseChongtong->IsOpened());
+    }
+}
+
+TEST_F(DecisionDialogs, GoOrStopNamesTheNextGoAndTheWinningsAndAnswersOnce) {
+    // The pile of month 8 gives a third bright, with pees worth 13: 7 points.
+    deal({28, 4, 12, 16, 20, 24, 32, 36}, {29, 1, 5, 9, 13, 17, 21, 25, 33, 37}, kComputer, {44});
+    MgHand& hand = h.game.Player(0).Hand();
+    hand.Gwangs = {0, 8};
+    hand.Pees = {41, 47, 2, 3, 6, 7, 10, 11, 14, 15, 18};
+    Access::Rescore(h.game);
+    Access::SetTurn(h.game, 4);
+    views.goStop->bankruptcy->SetLocalScale({1, 1, 1});  // as the last question left it
+    h.game.PickCard(29);
+    h.game.OpenTopCard(false);
+    while (h.game.CheckSelect())
+        h.game.SelectCard(h.game.CurrentSelects()[0]);
+    h.game.TakeCards();
+    h.game.CheckBisang();
+    h.game.CheckSseul();
+    h.game.CurrentPaytable();
+    h.game.TurnFinished();
+    ASSERT_TRUE(views.goStop->IsOpened());
+    EXPECT_EQ(textOf(views.goStop->textGoButton), "1고");
+    EXPECT_EQ(textOf(views.goStop->desc), "지금 스톱하면 140냥");
+    h.RunFor(0.5);
+    EXPECT_EQ(views.goStop->bankruptcy->LocalScale().x, 0.0f);  // nobody goes broke
+
+    h.ClearJournal();
+    doubleTap(*views.goStop, "yes");
+    EXPECT_EQ(h.Calls(), (Lines{"Go"}));
+    EXPECT_EQ(h.game.Player(0).NumGoes(), 1);
+}
+
+TEST_F(DecisionDialogs, TheDoublePeeQuestionAnswersOnce) {
+    // The user's 33 takes the month-9 animal 32.
+    deal({32, 4, 12, 16, 20, 24, 36, 44}, {33, 1, 5, 9, 13, 17, 21, 25, 29, 37}, kComputer, {40});
+    h.game.PickCard(33);
+    h.game.OpenTopCard(false);
+    h.game.TakeCards();
+    h.game.CheckBisang();
+    h.game.CheckSseul();
+    h.game.CurrentPaytable();
+    h.game.TurnFinished();
+    ASSERT_TRUE(views.choose2pee->IsOpened());
+    h.ClearJournal();
+    doubleTap(*views.choose2pee, "yes");
+    EXPECT_EQ(h.Calls(), (Lines{"Mung2Pee"}));
+    EXPECT_EQ(h.game.Player(0).Hand().Pees.back(), 32);
+}
+
+TEST_F(DecisionDialogs, TheBigGameAndTheRefillAnswerOnce) {
+    Access::SetNumPlays(h.game, 5);
+    h.game.NewGame();
+    ASSERT_TRUE(views.jackpot->IsOpened());
+    h.ClearJournal();
+    doubleTap(*views.jackpot, "no");
+    EXPECT_EQ(h.Calls(), (Lines{"ClickJackpot"}));
+
+    Access::SetNumPlays(h.game, 0);
+    h.meter.SetCredits(0);
+    h.game.NewGame();
+    ASSERT_TRUE(views.bankruptcy->IsOpened());
+    EXPECT_EQ(textOf(views.bankruptcy->basic), "1000냥 받기");
+    EXPECT_EQ(textOf(views.bankruptcy->recover), "광고 보고 1000냥");
+    h.ClearJournal();
+    doubleTap(*views.bankruptcy, "yes");
+    EXPECT_EQ(h.Calls(), (Lines{"ClickBankruptcy"}));
+}
+
+TEST_F(DecisionDialogs, TheKeyboardAnswersTheDialogInFront) {
+    // The chongtong question after the deal, then the shake question over it.
+    const Cards floor = {4, 8, 20, 24, 28, 32, 36, 40};
+    const Cards user = {12, 13, 14, 15, 0, 1, 2, 17, 21, 25};
+    deal(floor, user, kComputer);
+    ASSERT_TRUE(views.chooseChongtong->IsOpened());
+    EXPECT_EQ(views.chooseChongtong->KeyFocus(), 1);
+    h.game.PickCard(0);
+    ASSERT_TRUE(views.chooseWave->IsOpened());
+    EXPECT_EQ(MgUiDialogBase::FrontMost(), views.chooseWave);
+    h.ClearJournal();
+    press(MgKeyTypes::No);  // one press answers one dialog
+    EXPECT_EQ(h.Calls(), (Lines{"Wave", "PickCard"}));
+    EXPECT_TRUE(views.chooseChongtong->IsOpened());
+    // Left moves the focus onto the chongtong, Enter takes it.
+    EXPECT_EQ(MgUiDialogBase::FrontMost(), views.chooseChongtong);
+    h.ClearJournal();
+    press(MgKeyTypes::Left);
+    EXPECT_EQ(views.chooseChongtong->KeyFocus(), 0);
+    EXPECT_TRUE(views.chooseChongtong->keyFocus->ActiveSelf());
+    EXPECT_EQ(views.chooseChongtong->keyFocus->LocalPosition().x,
+              views.chooseChongtong->keyLeft->Node().LocalPosition().x);
+    press(MgKeyTypes::Enter);
+    EXPECT_EQ(h.Calls(), (Lines{"ChongtongFinish"}));
+    EXPECT_FALSE(MgUiDialogBase::AnyOpen());
+}
+
+TEST_F(DecisionDialogs, TheResultShowsHowTheGameEndedAndAsksForTheNextGameOnce) {
+    const Cards floor = {0, 1, 2, 3, 16, 20, 24, 28};
+    const Cards user = {12, 13, 14, 15, 5, 9, 17, 21, 25, 29};
+    const Cards computer = {6, 7, 10, 11, 18, 19, 22, 23, 26, 27};
+    deal(floor, user, computer);
+    doubleTap(*views.chooseChongtong, "no");
+    MgUiDialogResult& result = *views.result;
+    EXPECT_FALSE(result.IsOpened());
+    const double ended = *h.TimeOf("Result");
+    h.RunUntil([&] { return result.IsOpened(); }, 1.0);
+    EXPECT_NEAR(h.Now() - ended, 0.4, 1e-4);  // cards are left in the deck
+    EXPECT_TRUE(result.wins[0]->ActiveSelf());
+    EXPECT_FALSE(result.loses[0]->ActiveSelf());
+    EXPECT_EQ(result.amountSummary->Text(), "10냥 X 7점 X 1배");
+    EXPECT_EQ(result.amountTotal->text(), "+70냥");
+    EXPECT_EQ(result.amountDetails->Text(), "총통+7");
+    EXPECT_FALSE(result.doubleUp->ActiveSelf());  // no duel in this scene
+    EXPECT_EQ(result.confirm->LocalPosition().x, 0.0f);
+    h.RunFor(0.5);
+    if (const char* dir = std::getenv("MATGO_SHOTS_DIR"))
+        h.backend.Screenshot(std::string(dir) + "/result.png");
+    h.ClearJournal();
+    doubleTap(result, "yes");
+    EXPECT_EQ(h.Calls(), (Lines{"NewGame"}));
+}
+
+// Tells which card the table heard, and whether the dialog was still open then.
+class SelectionListener {
+public:
+    SelectionListener() {
+        MgGameEvent::CardSelected += decltype(MgGameEvent::CardSelected)::Delegator::Bind<
+            &SelectionListener::_onCardSelected>(this);
+    }
+    ~SelectionListener() {
+        MgGameEvent::CardSelected -= decltype(MgGameEvent::CardSelected)::Delegator::Bind<
+            &SelectionListener::_onCardSelected>(this);
+    }
+    MgUiDialogSelect* dialog = nullptr;
+    std::vector<int> cards;
+    bool openWhenHeard = false;
+
+private:
+    void _onCardSelected(const void*, int card) {
+        cards.push_back(card);
+        openWhenHeard = openWhenHeard || dialog->IsOpened();
+    }
+};
+
+TEST_F(DecisionDialogs, TheTwoCardChoiceClosesThenTellsTheCardTappedOnce) {
+    SelectionListener heard;
+    heard.dialog = views.select;
+    MgGameEvent::SelectCard.Emit(nullptr, 8, 10);
+    ASSERT_TRUE(views.select->IsOpened());
+    EXPECT_EQ(views.select->right->Texture(), cards.Face(10));
+    doubleTap(*views.select, "right");
+    EXPECT_EQ(heard.cards, (std::vector<int>{10}));
+    EXPECT_FALSE(heard.openWhenHeard);
+}
+
+}  // namespace
