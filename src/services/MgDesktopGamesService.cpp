@@ -9,6 +9,7 @@
 
 #include "platform/MgApplication.h"
 #include "platform/MgAtomicFile.h"
+#include "platform/MgRuntime.h"
 #include "platform/MgTime.h"
 
 namespace {
@@ -132,10 +133,13 @@ void MgDesktopGamesService::OnUpdate() {
         _due.pop_front();
         work();
     }
+    if (!_due.empty()) MgRuntime::RequestFrame();
 }
 
 void MgDesktopGamesService::_later(std::function<void()> work) {
     _due.push_back(Due{MgTime::FrameCount(), std::move(work)});
+    // The next frame must come even on a table at rest, which otherwise waits for input.
+    MgRuntime::RequestFrame();
 }
 
 std::filesystem::path MgDesktopGamesService::_fileOf(const SavedGame& game) const {

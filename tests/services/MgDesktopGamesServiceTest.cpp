@@ -38,6 +38,8 @@ protected:
                       [&](Request status, const MgGamesService::SavedGame&) { answer = status; });
         EXPECT_FALSE(answer);  // never inside the call
         runtime.Frame();
+        // A table at rest would wait for input: the answer asks for its frame.
+        EXPECT_FALSE(runtime.WasStill());
         return answer.value_or(Request::Success);
     }
 
