@@ -59,6 +59,11 @@ std::string Refusal(const std::string& file, const std::string& header, bool ang
     }
     const Layer to = LayerOf(header);
     if (to == Layer::Config) return {};
+    // Only the rules draw from the rules' stream: whatever else draws (the views, the effects)
+    // takes MgViewRandom, so that it never changes the cards dealt.
+    if (header == "core/MgRandom.h" && from != Layer::Core && from != Layer::App)
+        return from == Layer::Views ? "is a view and must draw from MgViewRandom"
+                                    : "is not the rules and must draw from MgViewRandom";
     if (to == Layer::Unknown)
         return "includes a header from a folder the layer table does not know";
     switch (from) {
@@ -72,8 +77,6 @@ std::string Refusal(const std::string& file, const std::string& header, bool ang
         case Layer::Views:
             if (to == Layer::Backend) return "is a view and may not reach a backend";
             if (to == Layer::App) return "is a view and may not reach the app";
-            // What only the eye sees draws from the views' stream, never the rules' one.
-            if (header == "core/MgRandom.h") return "is a view and must draw from MgViewRandom";
             return {};
         default:
             return {};
@@ -96,7 +99,9 @@ TEST(MgLayers, TheTableOfWhatMayIncludeWhat) {
         {"sim/MgHeadlessTable.cpp", "table/MgUiCard.h", false, false},
         {"events/MgEvent.h", "SDL.h", true, false},
         {"subgame/MgSubGameContext.h", "subgame/ui/MgUiSubGame.h", false, false},
-        {"platform/MgNode.cpp", "core/MgRandom.h", false, true},
+        {"platform/MgNode.cpp", "core/MgUtils.h", false, true},
+        {"platform/MgParticleEmitter.cpp", "core/MgRandom.h", false, false},
+        {"app/main.cpp", "core/MgRandom.h", false, true},
         {"platform/MgFontLocator.cpp", "fontconfig/fontconfig.h", true, true},
         {"platform/MgText.h", "cairo.h", true, false},
         {"platform/MgRuntime.cpp", "platform/sdl/MgSdlBackend.h", false, false},
