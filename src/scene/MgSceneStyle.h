@@ -88,4 +88,27 @@ inline constexpr float ToastRadius = 48.0f;
 inline constexpr MgColor BadgeBack = MgColor::Rgb(0x140d0b, 0.8f);
 inline constexpr float BadgeRadius = 16.0f;
 
+// The score board: pile badges (a pile that scores turns light), the bak warnings, the alarms of
+// a combination one card away, the seats' score chips and the money texts.
+inline constexpr MgColor BadgeNormalBack = MgColor::Rgb(0x140d0b, 0.85f);
+inline constexpr MgColor BadgeNormalLabel = MgColor::Rgb(0xfff6e6);
+inline constexpr MgColor BadgeScoredBack = MgColor::Rgb(0xffcc33);
+inline constexpr MgColor BadgeScoredLabel = MgColor::Rgb(0x140d0b);
+inline constexpr MgColor BakBack = MgColor::Rgb(0xc0392b, 0.92f);
+inline constexpr MgColor BakText = MgColor::Rgb(0xfff6e6);
+inline constexpr MgColor AlarmText = MgColor::Rgb(0x140d0b);
+inline constexpr MgColor ScoreChipBack = MgColor::Rgb(0x140d0b, 0.8f);
+inline constexpr MgColor FirstMarkBack = MgColor::Rgb(0xc0392b);
+inline constexpr MgColor HudMutedText = MgColor::Rgb(0xeadfca, 0.85f);
+inline constexpr MgColor LastWinsPositive = MgColor::Rgb(0xffeb04);
+inline constexpr MgColor LastWinsNegative = MgColor::Rgb(0xff4a3a);
+inline constexpr MgColor TimesText = MgColor::Rgb(0xffd24a);
+inline constexpr float HudTagSize = 30.0f;
+inline constexpr float HudScoreSize = 44.0f;
+inline constexpr float HudCreditNumberSize = 44.0f;
+inline constexpr float HudCreditWordSize = 32.0f;
+inline constexpr float HudSmallNumberSize = 32.0f;
+inline constexpr float HudSmallWordSize = 26.0f;
+inline constexpr float HudTimesSize = 150.0f;
+
 }  // namespace MgSceneStyle

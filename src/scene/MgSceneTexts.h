@@ -114,4 +114,32 @@ inline constexpr std::string_view Review2Desc = "스토어에 의견을 남겨 �
 inline constexpr std::string_view Review2Yes = "의견 남기기";
 inline constexpr std::string_view Review2No = "괜찮아요";
 
+// The score board and the money displays (the HUD).
+inline constexpr std::string_view JackpotNow = "큰 판";
+inline constexpr std::string_view JackpotNext = "다음 판 큰 판";
+inline constexpr std::string_view JackpotAfterNext = "다다음 큰 판";
+inline constexpr std::string_view JackpotIn = "{0}판 후 큰 판";
+inline constexpr std::string_view HudMoneyUnit = "냥";
+inline constexpr std::string_view HudLevel = "레벨 {0}";
+inline constexpr std::string_view HudAmountScore = "점당 {0}냥";
+inline constexpr std::string_view HudTimesPostfix = "배";
+inline constexpr std::string_view HudScoreUnit = "점";
+inline constexpr std::string_view HudFirst = "선";
+inline constexpr std::string_view HudMe = "나";
+inline constexpr std::string_view HudComputer = "상대";
+inline constexpr std::string_view BakGwang = "광박";
+inline constexpr std::string_view BakMung = "멍박";
+inline constexpr std::string_view BakPee = "피박";
+inline constexpr std::string_view AlarmOgwang = "오광";
+inline constexpr std::string_view AlarmGodori = "고도리";
+inline constexpr std::string_view AlarmChungdan = "청단";
+inline constexpr std::string_view AlarmHongdan = "홍단";
+inline constexpr std::string_view AlarmChodan = "초단";
+// The captured-card details.
+inline constexpr std::string_view DetailsGwangs = "광";
+inline constexpr std::string_view DetailsMungs = "열끗";
+inline constexpr std::string_view DetailsTees = "띠";
+inline constexpr std::string_view DetailsPees = "피";
+inline constexpr std::string_view DetailsClose = "닫기";
+
 }  // namespace MgSceneTexts

@@ -9,6 +9,7 @@
 #include "platform/MgScreen.h"
 #include "scene/MgCardTextures.h"
 #include "scene/MgDialogsBuilder.h"
+#include "scene/MgHudBuilder.h"
 #include "scene/MgMenuBuilder.h"
 #include "scene/MgOverlaysBuilder.h"
 #include "scene/MgSoundBank.h"
@@ -17,6 +18,7 @@
 #include "table/MgAudio.h"
 #include "table/MgGameManager.h"
 #include "table/MgInput.h"
+#include "table/MgUiCardManager.h"
 #include "ui/MgUiEarthquake.h"
 
 namespace {
@@ -72,6 +74,7 @@ MgTableScene::Views MgTableScene::Build(MgNode& root, const Options& options) {
     buildAudio(*table, audio);
 
     views.cards = &MgTableBuilder::Build(*table, *cards, pixelsPerUnit);
+    views.hud = MgHudBuilder::Build(*views.cards->Node().Parent(), *table, *cards, pixelsPerUnit);
     views.title = &MgTitleBuilder::Build(*table);
     // Over the cards, in their coordinates: banners, dust, trails; the table shakes with them.
     MgNode& cardSpace = *table->Find("safeArea");

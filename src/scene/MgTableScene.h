@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "scene/MgHudBuilder.h"
 #include "scene/MgMenuBuilder.h"
 
 class MgCardTextures;
@@ -35,6 +36,7 @@ public:
     struct Views {
         MgGameManager* manager = nullptr;
         MgUiCardManager* cards = nullptr;
+        MgHudBuilder::Views hud;
         MgUiTitle* title = nullptr;
         MgNode* root = nullptr;
         MgMenuBuilder::Views menu;

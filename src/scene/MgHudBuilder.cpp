@@ -1,0 +1,525 @@
+#include "scene/MgHudBuilder.h"
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/MgAnimation.h"
+#include "platform/MgImage.h"
+#include "platform/MgNode.h"
+#include "platform/MgRect.h"
+#include "platform/MgScreen.h"
+#include "platform/MgText.h"
+#include "platform/MgTexture.h"
+#include "platform/MgTween.h"
+#include "scene/MgCardArt.h"
+#include "scene/MgCardTextures.h"
+#include "scene/MgDialogArt.h"
+#include "scene/MgDialogBuilder.h"
+#include "scene/MgHudArt.h"
+#include "scene/MgSceneFonts.h"
+#include "scene/MgSceneStyle.h"
+#include "scene/MgSceneTexts.h"
+#include "scene/MgTableArt.h"
+#include "table/MgGameManager.h"
+#include "table/MgUiCardPosition.h"
+#include "table/SafeArea.h"
+#include "ui/MgUiBaks.h"
+#include "ui/MgUiBisang.h"
+#include "ui/MgUiButtonScale.h"
+#include "ui/MgUiCredit.h"
+#include "ui/MgUiDialogGetDetails.h"
+#include "ui/MgUiFirstMark.h"
+#include "ui/MgUiIcons.h"
+#include "ui/MgUiJackpot.h"
+#include "ui/MgUiLastWins.h"
+#include "ui/MgUiLevelAmountScore.h"
+#include "ui/MgUiMainSub.h"
+#include "ui/MgUiNumberText.h"
+#include "ui/MgUiScoreText.h"
+#include "ui/MgUiScores.h"
+#include "ui/MgUiTimes.h"
+
+namespace {
+namespace S = MgSceneStyle;
+namespace T = MgSceneTexts;
+
+// --- Layout, in card-space units (a 1080-wide safe area; y up) ------------------------------
+// Pile badges: larger than their art so that the digits read at the phone size, over the
+// upper right corner of the pile's last card.
+constexpr float kBadgeScale = 1.5f;
+constexpr float kBadgeCornerX = 0.36f;  // of the pile card's width, from its centre
+constexpr float kBadgeCornerY = 0.38f;  // of its height
+// The row of warnings, alarms and counters: this far from the piles' row, towards the floor.
+constexpr float kTagRowGap = 110.0f;
+constexpr float kTagHeight = 40.0f;
+constexpr float kTagWidth = 84.0f;        // two syllables
+constexpr float kTagWideWidth = 108.0f;   // three
+constexpr float kRibbonTagWidth = 66.0f;  // within the ribbon alarms' step
+constexpr float kIconScale = 0.9f;
+constexpr float kIconDigitY = -13.0f;
+// The score chip at the end of the pee pile's row, and the first-mover mark on its corner.
+constexpr float kChipWidth = 100.0f;
+constexpr float kChipHeight = 62.0f;
+constexpr float kChipGap = 6.0f;
+constexpr float kFirstMarkSize = 34.0f;
+// The money lines: the user's beside the second row of the hand, the computer's between its
+// tag row and the floor.
+constexpr float kMoneyMargin = 20.0f;
+constexpr float kUserLeftX = -40.0f;
+constexpr float kLineStep = 54.0f;
+constexpr float kCreditMaxWidth = 300.0f;
+constexpr float kLevelMaxWidth = 280.0f;
+// The capture areas stop short of the hand's second row, whose cards take taps.
+constexpr float kCaptureHandMargin = 30.0f;
+// Clips.
+constexpr float kPopSeconds = 0.25f;
+constexpr float kChangeSeconds = 0.2f;
+constexpr float kChangeScale = 1.35f;
+
+// --- The details dialog ----------------------------------------------------------------------
+constexpr float kDetailsWidth = 1000.0f;
+// Each seat's panel reaches this far above and below the point the dialog places it at.
+constexpr float kDetailsAbove = 500.0f;
+constexpr float kDetailsBelow = 290.0f;
+constexpr float kDetailsCardScale = 0.62f;
+constexpr float kDetailsPitch = 72.0f;
+constexpr float kDetailsLabelX = -440.0f;
+constexpr float kDetailsCardsX = -330.0f;
+constexpr float kDetailsTitleY = 452.0f;
+constexpr float kDetailsRowY[4] = {360.0f, 245.0f, 130.0f, 15.0f};
+constexpr int kDetailsSlots[3] = {5, 10, 10};
+constexpr int kDetailsPeesPerRow = 11;
+
+std::shared_ptr<MgTexture> textureOf(MgPicture picture) {
+    return MgTexture::FromRgba(picture.width, picture.height, std::move(picture.rgba));
+}
+
+// The pictures every seat shares, painted once.
+struct Pictures {
+    explicit Pictures(float scale)
+        : scale(scale),
+          badge(textureOf(MgTableArt::BadgeBack(scale * kBadgeScale))),
+          tag(textureOf(MgHudArt::Tag(kTagWidth, kTagHeight, scale))),
+          tagWide(textureOf(MgHudArt::Tag(kTagWideWidth, kTagHeight, scale))),
+          ribbonTag(textureOf(MgHudArt::Tag(kRibbonTagWidth, kTagHeight, scale))),
+          mark(textureOf(MgHudArt::Tag(kFirstMarkSize, kFirstMarkSize, scale))),
+          chip(textureOf(MgDialogArt::Pill(kChipWidth, kChipHeight, scale))) {
+        for (int d = 0; d < 10; ++d)
+            digits.push_back(textureOf(MgTableArt::Digit(d, scale * kBadgeScale)));
+        for (auto type : {MgTableArt::IconTypes::Goes, MgTableArt::IconTypes::Bbucks,
+                          MgTableArt::IconTypes::Shakes})
+            icons.push_back(textureOf(MgTableArt::Icon(type, scale)));
+    }
+    float scale;
+    std::shared_ptr<MgTexture> badge, tag, tagWide, ribbonTag, mark, chip;
+    std::vector<std::shared_ptr<MgTexture>> digits, icons;
+};
+
+MgAnimation::Clip popClip() {
+    return {
+        "entrance", kPopSeconds, [](MgNode& node, const void* tag) {
+            node.SetLocalScale({0.0f, 0.0f, 1.0f});
+            MgTween::Scale(node, MgVec3::One(), kPopSeconds).SetEase(MgEase::OutBack).SetTag(tag);
+        }};
+}
+
+MgAnimation::Clip exitClip() {
+    return {"exit", MgUiBaks::ExitSeconds, [](MgNode& node, const void* tag) {
+                MgTween::Scale(node, {0.0f, 0.0f, 1.0f}, MgUiBaks::ExitSeconds)
+                    .SetEase(MgEase::InCubic)
+                    .SetTag(tag);
+            }};
+}
+
+MgAnimation::Clip changeClip() {
+    return {"change", kChangeSeconds, [](MgNode& node, const void* tag) {
+                node.SetLocalScale({kChangeScale, kChangeScale, 1.0f});
+                MgTween::Scale(node, MgVec3::One(), kChangeSeconds)
+                    .SetEase(MgEase::OutCubic)
+                    .SetTag(tag);
+            }};
+}
+
+MgText& text(MgNode& parent, std::string name, std::string_view words, float x, float y, float size,
+             const MgColor& color, bool bold,
+             MgText::AlignTypes align = MgText::AlignTypes::Center) {
+    return MgDialogBuilder::Text(parent, std::move(name), words, x, y, size, color, bold, align);
+}
+
+// A coloured tag with a bold word: a warning or an alarm, hidden until its view shows it.
+MgNode& tag(MgNode& parent, std::string name, std::string_view word, const MgColor& color,
+            const std::shared_ptr<MgTexture>& picture, float width, const MgColor& wordColor) {
+    MgNode& node = parent.CreateChild(std::move(name));
+    node.AddPart<MgImage>(picture, width, kTagHeight).SetColor(color);
+    text(node, "word", word, 0.0f, 1.0f, S::HudTagSize, wordColor, true);
+    auto& anim = node.AddPart<MgAnimation>();
+    anim.AddClip(popClip());
+    anim.AddClip(exitClip());
+    node.SetActive(false);
+    return node;
+}
+
+class SeatBuilder {
+public:
+    SeatBuilder(MgNode& group, int seat, const MgUiCardPosition& slots, const Pictures& pictures)
+        : _group(group), _seat(seat), _slots(slots), _pictures(pictures) {}
+
+    MgUiPosition Pile(int kind, int n) const {
+        return _seat == 0 ? _slots.MyGet(kind, n) : _slots.Com0Get(kind, n);
+    }
+    // Towards the floor: up for the user, down for the computer.
+    float Toward() const { return _seat == 0 ? 1.0f : -1.0f; }
+    float PileY() const { return Pile(MgUiCardPosition::Gwangs, 0).Position.y; }
+    float TagRowY() const { return PileY() + Toward() * kTagRowGap; }
+    float PileCardWidth() const { return _slots.cardWidth * Pile(0, 0).Scale.x; }
+    float PileCardHeight() const { return _slots.cardHeight * Pile(0, 0).Scale.y; }
+    float ChipX() const {
+        return Pile(MgUiCardPosition::Pees, 7).Position.x + PileCardWidth() * 0.5f + kChipGap +
+               kChipWidth * 0.5f;
+    }
+
+    MgUiScores& Scores() {
+        MgNode& node = _group.CreateChild("scores");
+        auto& view = node.AddPart<MgUiScores>();
+        view.index = _seat;
+        view.relativePosition = {PileCardWidth() * kBadgeCornerX, PileCardHeight() * kBadgeCornerY,
+                                 0.0f};
+        view.normalBackColor = S::BadgeNormalBack;
+        view.normalLabelColor = S::BadgeNormalLabel;
+        view.scoredBackColor = S::BadgeScoredBack;
+        view.scoredLabelColor = S::BadgeScoredLabel;
+        view.numberSprites = _pictures.digits;
+        auto badge = [&](const char* name, MgNode*& holder, MgImage*& back,
+                         std::array<MgImage*, 2>& sprites) {
+            MgNode& b = node.CreateChild(name);
+            b.SetLocalScale({kBadgeScale, kBadgeScale, 1.0f});
+            back = &b.AddPart<MgImage>(_pictures.badge, MgTableArt::BadgeWidth,
+                                       MgTableArt::BadgeHeight);
+            for (int d = 0; d < 2; ++d)
+                sprites[static_cast<std::size_t>(d)] =
+                    &b.CreateChild("digit" + std::to_string(d))
+                         .AddPart<MgImage>(_pictures.digits[0], MgTableArt::DigitWidth,
+                                           MgTableArt::DigitHeight);
+            b.SetActive(false);
+            holder = &b;
+        };
+        badge("mung", view.mung, view.mungBack, view.mungSprites);
+        badge("tee", view.tee, view.teeBack, view.teeSprites);
+        badge("pee", view.pee, view.peeBack, view.peeSprites);
+        return view;
+    }
+
+    MgUiBaks& Baks() {
+        MgNode& node = _group.CreateChild("baks");
+        auto& view = node.AddPart<MgUiBaks>();
+        view.index = _seat;
+        view.relativePosition = {0.0f, Toward() * kTagRowGap, 0.0f};
+        view.gwang =
+            &tag(node, "gwang", T::BakGwang, S::BakBack, _pictures.tag, kTagWidth, S::BakText);
+        view.mung =
+            &tag(node, "mung", T::BakMung, S::BakBack, _pictures.tag, kTagWidth, S::BakText);
+        view.pee = &tag(node, "pee", T::BakPee, S::BakBack, _pictures.tag, kTagWidth, S::BakText);
+        return view;
+    }
+
+    MgUiBisang& Bisang() {
+        MgNode& node = _group.CreateChild("bisang");
+        auto& view = node.AddPart<MgUiBisang>();
+        view.index = _seat;
+        view.relativeY = Toward() * kTagRowGap;
+        view.relativeYForTablet = view.relativeY;
+        // Each alarm above (or below) the pile it completes; the five-brights alarm and the
+        // bright warning never show together, nor the birds and the animal warning.
+        view.ogwang = &tag(node, "ogwang", T::AlarmOgwang, S::BannerBrights, _pictures.tag,
+                           kTagWidth, S::AlarmText);
+        view.ogwang->SetLocalPosition({Pile(MgUiCardPosition::Gwangs, 0).Position.x, 0.0f});
+        view.godori = &tag(node, "godori", T::AlarmGodori, S::BannerBirds, _pictures.tagWide,
+                           kTagWideWidth, S::AlarmText);
+        view.godori->SetLocalPosition({Pile(MgUiCardPosition::Mungs, 0).Position.x, 0.0f});
+        MgNode& ribbons = node.CreateChild("ribbons");
+        ribbons.SetLocalPosition({Pile(MgUiCardPosition::Tees, 0).Position.x, 0.0f});
+        view.chungdan = &tag(ribbons, "chungdan", T::AlarmChungdan, S::BannerRibbonBlue,
+                             _pictures.ribbonTag, kRibbonTagWidth, S::AlarmText);
+        view.hongdan = &tag(ribbons, "hongdan", T::AlarmHongdan, S::BannerRibbonRed,
+                            _pictures.ribbonTag, kRibbonTagWidth, S::AlarmText);
+        view.chodan = &tag(ribbons, "chodan", T::AlarmChodan, S::BannerRibbonGrass,
+                           _pictures.ribbonTag, kRibbonTagWidth, S::AlarmText);
+        return view;
+    }
+
+    MgUiIcons& Icons() {
+        MgNode& node = _group.CreateChild("icons");
+        node.SetLocalPosition({ChipX(), TagRowY()});
+        auto& view = node.AddPart<MgUiIcons>();
+        view.index = _seat;
+        view.spriteNumbers = _pictures.digits;
+        const char* names[] = {"goes", "bbucks", "shakes"};
+        for (std::size_t k = 0; k < 3; ++k) {
+            MgNode& holder = node.CreateChild(names[k]);
+            MgNode& icon = holder.CreateChild("icon");
+            holder.SetLocalScale({kIconScale, kIconScale, 1.0f});
+            icon.AddPart<MgImage>(_pictures.icons[k], MgTableArt::IconSize, MgTableArt::IconSize);
+            MgNode& digit = icon.CreateChild("digit");
+            digit.SetLocalPosition({0.0f, kIconDigitY});
+            view.numbers[k] = &digit.AddPart<MgImage>(_pictures.digits[0], MgTableArt::DigitWidth,
+                                                      MgTableArt::DigitHeight);
+            auto& anim = icon.AddPart<MgAnimation>();
+            anim.AddClip(popClip());
+            anim.AddClip(exitClip());
+            anim.AddClip(changeClip());
+            icon.SetLocalScale({0.0f, 0.0f, 1.0f});
+            view.icons[k] = &icon;
+        }
+        return view;
+    }
+
+    // The score chip, with the first-mover mark on its corner.
+    std::pair<MgUiScoreText*, MgUiFirstMark*> Chip() {
+        MgNode& node = _group.CreateChild("score");
+        node.SetLocalPosition({ChipX(), PileY()});
+        node.AddPart<MgImage>(_pictures.chip, kChipWidth, kChipHeight);
+        auto& score = node.AddPart<MgUiScoreText>();
+        score.index = _seat;
+        score.label = &text(node, "number", "0", 14.0f, 2.0f, S::HudScoreSize, S::AmountText, true,
+                            MgText::AlignTypes::Right);
+        text(node, "unit", T::HudScoreUnit, 18.0f, -2.0f, S::HudCreditWordSize, S::HudMutedText,
+             false, MgText::AlignTypes::Left);
+        MgNode& mark = node.CreateChild("first");
+        mark.SetLocalPosition({-kChipWidth * 0.5f + 4.0f, kChipHeight * 0.5f - 2.0f});
+        mark.AddPart<MgImage>(_pictures.mark, kFirstMarkSize, kFirstMarkSize)
+            .SetColor(S::FirstMarkBack);
+        text(mark, "word", T::HudFirst, 0.0f, 1.0f, S::HudCreditWordSize * 0.75f, S::BakText, true);
+        mark.SetActive(false);
+        auto& first = node.AddPart<MgUiFirstMark>();
+        first.index = _seat;
+        first.target = &mark;
+        return {&score, &first};
+    }
+
+    // The tap area over the seat's captured piles.
+    MgNode& CaptureArea(MgUiMainSub& mainSub) {
+        MgNode& node = _group.CreateChild("gets");
+        const float w = _slots.CanvasWidth();
+        const float left = -w * 0.5f;
+        const float right = ChipX() - kChipWidth * 0.5f;
+        float top = PileY() + PileCardHeight() * 0.5f;
+        float bottom = Pile(MgUiCardPosition::Pees, 15).Position.y - PileCardHeight() * 0.5f;
+        if (_seat == 0) {
+            const MgUiPosition& hand = _slots.MyHands()[7];
+            bottom = std::max(bottom, hand.Position.y + _slots.cardHeight * hand.Scale.y * 0.5f +
+                                          kCaptureHandMargin);
+        }
+        node.SetLocalPosition({(left + right) * 0.5f, (top + bottom) * 0.5f});
+        node.SetHitRect(MgRect::Centered(right - left, top - bottom));
+        auto& button = node.AddPart<MgUiButtonScale>();
+        MgUiMainSub* target = &mainSub;
+        if (_seat == 0)
+            button.onClick.push_back([target] { target->OnClickMyGets(); });
+        else
+            button.onClick.push_back([target] { target->OnClickCpuGets(); });
+        return node;
+    }
+
+private:
+    MgNode& _group;
+    int _seat;
+    const MgUiCardPosition& _slots;
+    const Pictures& _pictures;
+};
+
+MgUiNumberText& amount(MgNode& parent, std::string name, float x, float y, float maxWidth,
+                       float numberSize, float wordSize, MgText::AlignTypes align,
+                       const MgColor& color) {
+    MgUiNumberText& t =
+        MgDialogBuilder::Amount(parent, std::move(name), x, y, maxWidth, numberSize, wordSize);
+    t.alignment = align;
+    t.SetColor(color);
+    return t;
+}
+
+void buildMoney(MgNode& space, MgNode& mainTop, const MgUiCardPosition& slots,
+                MgHudBuilder::Views& views) {
+    using A = MgText::AlignTypes;
+    const std::string unit(T::HudMoneyUnit);
+    const float right = slots.CanvasWidth() * 0.5f - kMoneyMargin;
+    const float left = -right;
+
+    // The user's, beside the hand's second row: level, stake and countdown on the left;
+    // credits and the last result on the right.
+    MgNode& user = space.CreateChild("userMoney");
+    const float row = slots.MyHands()[7].Position.y + kLineStep * 0.5f;
+    auto& credit = user.AddPart<MgUiCredit>();
+    credit.index = 0;
+    credit.postfix = unit;
+    credit.text = &amount(user, "credits", right, row, kCreditMaxWidth, S::HudCreditNumberSize,
+                          S::HudCreditWordSize, A::Right, S::AmountText);
+    MgNode& userWins = user.CreateChild("lastWins");
+    auto& wins = userWins.AddPart<MgUiLastWins>();
+    wins.index = 0;
+    wins.postfix = unit;
+    wins.colorPositive = S::LastWinsPositive;
+    wins.colorNegative = S::LastWinsNegative;
+    wins.text = &amount(userWins, "text", right, row - kLineStep, kCreditMaxWidth,
+                        S::HudSmallNumberSize, S::HudSmallWordSize, A::Right, S::LastWinsPositive);
+    auto& level = user.AddPart<MgUiLevelAmountScore>();
+    level.formatLevel = std::string(T::HudLevel);
+    level.formatAmountScore = std::string(T::HudAmountScore);
+    level.level = &amount(user, "level", kUserLeftX, row, kLevelMaxWidth, S::HudSmallNumberSize,
+                          S::HudSmallWordSize, A::Left, S::BodyText);
+    level.amount = &amount(user, "amountScore", kUserLeftX, row - kLineStep, kLevelMaxWidth,
+                           S::HudSmallNumberSize, S::HudSmallWordSize, A::Left, S::AmountText);
+    auto& jackpot = user.AddPart<MgUiJackpot>();
+    jackpot.text = &amount(user, "jackpot", kUserLeftX, row - 2 * kLineStep, kLevelMaxWidth,
+                           S::HudSmallNumberSize, S::HudSmallWordSize, A::Left, S::HudMutedText);
+
+    // The computer's, between its tag row and the floor, on the left.
+    MgNode& com = space.CreateChild("comMoney");
+    const float floorTop =
+        slots.Badaks()[7].Position.y + slots.cardHeight * slots.Badaks()[7].Scale.y * 0.5f;
+    const float tagRow = slots.Com0Get(0, 0).Position.y - kTagRowGap - kTagHeight * 0.5f;
+    const float comRow = (floorTop + tagRow) * 0.5f + kLineStep * 0.5f;
+    auto& comCredit = com.AddPart<MgUiCredit>();
+    comCredit.index = 1;
+    comCredit.postfix = unit;
+    comCredit.text = &amount(com, "credits", left, comRow, kCreditMaxWidth, S::HudCreditNumberSize,
+                             S::HudCreditWordSize, A::Left, S::AmountText);
+    MgNode& comWins = com.CreateChild("lastWins");
+    auto& comLast = comWins.AddPart<MgUiLastWins>();
+    comLast.index = 1;
+    comLast.postfix = unit;
+    comLast.colorPositive = S::LastWinsPositive;
+    comLast.colorNegative = S::LastWinsNegative;
+    comLast.text =
+        &amount(comWins, "text", left, comRow - kLineStep, kCreditMaxWidth, S::HudSmallNumberSize,
+                S::HudSmallWordSize, A::Left, S::LastWinsPositive);
+
+    // The multiplier, large and faint, in the middle of the same band.
+    MgNode& times = mainTop.CreateChild("times");
+    auto& banner = times.AddPart<MgUiTimes>();
+    banner.postfix = std::string(T::HudTimesPostfix);
+    banner.container = &times.CreateChild("container");
+    banner.container->SetLocalPosition({0.0f, (floorTop + tagRow) * 0.5f});
+    banner.text =
+        &text(*banner.container, "text", "", 0.0f, 0.0f, S::HudTimesSize, S::TimesText, true);
+    banner.container->SetActive(false);
+
+    views.credits = {&credit, &comCredit};
+    views.lastWins = {&wins, &comLast};
+    views.level = &level;
+    views.jackpot = &jackpot;
+    views.times = &banner;
+}
+
+// One seat's panel of the details: its name, then a labelled row per pile.
+void buildDetailsPanel(MgNode& panels, int seat, MgUiDialogGetDetails& view, float scale) {
+    MgNode& panel = panels.CreateChild(seat == 0 ? "seat0" : "seat1");
+    view.playerContainers[static_cast<std::size_t>(seat)] = &panel;
+    const float height = kDetailsAbove + kDetailsBelow;
+    MgNode& art = panel.CreateChild("panel");
+    art.SetLocalPosition({0.0f, (kDetailsAbove - kDetailsBelow) * 0.5f});
+    art.AddPart<MgImage>(textureOf(MgDialogArt::Panel(kDetailsWidth, height, scale)), kDetailsWidth,
+                         height);
+    text(panel, "title", seat == 0 ? T::HudMe : T::HudComputer, kDetailsLabelX, kDetailsTitleY,
+         S::BodySize, S::TitleText, true, MgText::AlignTypes::Left);
+
+    const std::string_view labels[] = {T::DetailsGwangs, T::DetailsMungs, T::DetailsTees,
+                                       T::DetailsPees};
+    std::vector<MgImage*>* piles[] = {
+        seat == 0 ? &view.gwangs : &view.gwangs1, seat == 0 ? &view.mungs : &view.mungs1,
+        seat == 0 ? &view.tees : &view.tees1, seat == 0 ? &view.pees : &view.pees1};
+    for (int p = 0; p < 4; ++p) {
+        MgNode& row = panel.CreateChild(std::string(labels[p]));
+        row.SetLocalPosition({0.0f, kDetailsRowY[p]});
+        text(row, "label", labels[p], kDetailsLabelX, 0.0f, S::SmallSize, S::MutedText, true,
+             MgText::AlignTypes::Left);
+        auto& slots = *piles[p];
+        if (p < 3) {
+            for (int k = 0; k < kDetailsSlots[p]; ++k)
+                slots.push_back(&MgDialogBuilder::Card(
+                    row, "card", kDetailsCardsX + kDetailsPitch * static_cast<float>(k), 0.0f,
+                    kDetailsCardScale));
+            continue;
+        }
+        // Three rows of pees; the lower two move closer when they fill up.
+        auto& rows = seat == 0 ? view.pee23Rows : view.pee23Rows1;
+        for (int r = 0; r < 3; ++r) {
+            MgNode* line = &row;
+            if (r > 0) {
+                line = &row.CreateChild("row" + std::to_string(r + 1));
+                line->SetLocalPosition({0.0f, MgUiDialogGetDetails::PeeRowY[r - 1]});
+                rows[static_cast<std::size_t>(r - 1)] = line;
+            }
+            for (int k = 0; k < kDetailsPeesPerRow; ++k)
+                slots.push_back(&MgDialogBuilder::Card(
+                    *line, "card", kDetailsCardsX + kDetailsPitch * static_cast<float>(k), 0.0f,
+                    kDetailsCardScale));
+        }
+    }
+    for (auto* pile : piles)
+        for (MgImage* slot : *pile)
+            slot->Node().SetActive(false);
+}
+
+MgUiDialogGetDetails& buildDetails(MgNode& canvas, MgCardTextures& faces, float scale) {
+    MgDialogBuilder builder(scale);
+    MgDialogBuilder::Frame frame = builder.Dialog("details", 2.0f, 2.0f, 0.0f, S::Backdrop);
+    // The frame's own panel only carries the two seats' panels, so that both spring open.
+    if (auto* art = frame.panel->GetPart<MgImage>()) art->SetEnabled(false);
+    auto view = std::make_unique<MgUiDialogGetDetails>();
+    MgDialogBuilder::Wire(*view, frame);
+    view->fronts = &faces;
+    for (int seat = 0; seat < 2; ++seat)
+        buildDetailsPanel(*frame.panel, seat, *view, scale);
+    // A tap anywhere closes it.
+    auto& close = frame.back->AddPart<MgUiButtonScale>();
+    MgUiDialogGetDetails* target = view.get();
+    close.onClick.push_back([target] { target->OnClickClose(); });
+    MgUiDialogGetDetails& details = frame.host->AddPart(std::move(view));
+    canvas.AddChild(std::move(frame.host));
+    return details;
+}
+
+}  // namespace
+
+MgHudBuilder::Views MgHudBuilder::Build(MgNode& cardSpace, MgNode& canvas, MgCardTextures& faces,
+                                        float pixelsPerUnit) {
+    // The slots as the card layout will compute them when it wakes up, for the pieces that
+    // sit at fixed places beside the piles.
+    float width = MgScreen::CanvasWidth, height = MgScreen::CanvasHeight();
+    if (auto* safe = cardSpace.GetPart<SafeArea>()) {
+        const MgRect rect = safe->Apply();
+        width = rect.width;
+        height = rect.height;
+    }
+    MgUiCardPosition slots;
+    slots.Layout(
+        width, height,
+        MgGameManager::ClassifyTablet(MgScreen::Width(), MgScreen::Height(), MgScreen::Dpi()));
+    const Pictures pictures(pixelsPerUnit);
+    Views views;
+
+    MgNode& hud = cardSpace.CreateChild("hud");
+    auto& mainSub = hud.AddPart<MgUiMainSub>();
+    views.mainSub = &mainSub;
+    for (int seat = 0; seat < 2; ++seat) {
+        // The computer's side is the HUD's top group, the user's its bottom one.
+        MgNode& group = hud.CreateChild(seat == 0 ? "bottom" : "top");
+        (seat == 0 ? mainSub.mainBottoms : mainSub.mainTops).push_back(&group);
+        SeatBuilder b(group, seat, slots, pictures);
+        const auto s = static_cast<std::size_t>(seat);
+        views.captureAreas[s] = &b.CaptureArea(mainSub);
+        views.scores[s] = &b.Scores();
+        views.baks[s] = &b.Baks();
+        views.bisangs[s] = &b.Bisang();
+        views.icons[s] = &b.Icons();
+        const auto [score, first] = b.Chip();
+        views.scoreTexts[s] = score;
+        views.firstMarks[s] = first;
+    }
+    buildMoney(hud, *hud.Find("top"), slots, views);
+    views.details = &buildDetails(canvas, faces, pixelsPerUnit);
+    return views;
+}

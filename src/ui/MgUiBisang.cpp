@@ -1,0 +1,93 @@
+#include "ui/MgUiBisang.h"
+
+#include "platform/MgAnimation.h"
+#include "platform/MgNode.h"
+#include "platform/MgUtilsWait.h"
+#include "table/MgGameManager.h"
+#include "table/MgUiCardPosition.h"
+
+namespace {
+
+constexpr int kFirstRibbon = 2;
+
+void play(MgNode* node, const std::string& clip) {
+    if (auto* animation = node->GetPart<MgAnimation>()) animation->Play(clip);
+}
+
+}  // namespace
+
+void MgUiBisang::_fillNodes() {
+    _nodes = {ogwang, godori, chungdan, hongdan, chodan};
+}
+
+void MgUiBisang::OnStart() {
+    _fillNodes();
+    if (const MgUiCardPosition* slots = MgUiCardPosition::Instance) {
+        const float y = (index == 0 ? slots->MyGet(MgUiCardPosition::Gwangs, 0)
+                                    : slots->Com0Get(MgUiCardPosition::Gwangs, 0))
+                            .Position.y;
+        MgVec3 position = Node().LocalPosition();
+        position.y = y + (MgGameManager::IsTablet() ? relativeYForTablet : relativeY);
+        Node().SetLocalPosition(position);
+    }
+}
+
+void MgUiBisang::_onBisangChanged(const void*, const std::array<int, 5>& v) {
+    _fillNodes();
+    for (int i = 0; i < 5; ++i)
+        if (_opened[static_cast<std::size_t>(i)] && v[static_cast<std::size_t>(i)] != index)
+            _close(i);
+    for (int i = 0; i < 5; ++i)
+        if (!_opened[static_cast<std::size_t>(i)] && v[static_cast<std::size_t>(i)] == index)
+            _open(i);
+}
+
+void MgUiBisang::_onNewGame(const void*, int, MgGameEvent::Cards, MgGameEvent::Cards,
+                            MgGameEvent::Cards, MgGameEvent::Cards, MgGameEvent::Cards,
+                            MgGameEvent::Cards) {
+    _closeAll();
+}
+
+void MgUiBisang::_onSubGameNewGame(const void*, MgGameEvent::Cards, MgGameEvent::Cards,
+                                   MgGameEvent::Cards) {
+    _closeAll();
+}
+
+void MgUiBisang::_open(int i) {
+    MgNode* node = _nodes[static_cast<std::size_t>(i)];
+    if (node == nullptr) return;
+    if (i >= kFirstRibbon) {
+        int count = 0;
+        for (int k = kFirstRibbon; k < 5; ++k)
+            if (k != i && _opened[static_cast<std::size_t>(k)]) ++count;
+        node->SetLocalPosition({RibbonStep * static_cast<float>(count), 0.0f, 0.0f});
+        node->SetSiblingIndex(count);
+    }
+    // A close still playing would hide the alarm just shown.
+    StopSequence(_closing[static_cast<std::size_t>(i)]);
+    _opened[static_cast<std::size_t>(i)] = true;
+    node->SetActive(true);
+    play(node, animNameEntrance);
+}
+
+void MgUiBisang::_close(int i) {
+    _opened[static_cast<std::size_t>(i)] = false;
+    StopSequence(_closing[static_cast<std::size_t>(i)]);
+    _closing[static_cast<std::size_t>(i)] = StartSequence(_closeSequence(i));
+    if (!_closing[static_cast<std::size_t>(i)] && _nodes[static_cast<std::size_t>(i)] != nullptr)
+        _nodes[static_cast<std::size_t>(i)]->SetActive(false);
+}
+
+void MgUiBisang::_closeAll() {
+    _fillNodes();
+    for (int i = 0; i < 5; ++i)
+        _close(i);
+}
+
+MgSequence MgUiBisang::_closeSequence(int i) {
+    MgNode* node = _nodes[static_cast<std::size_t>(i)];
+    if (node == nullptr) co_return;
+    play(node, animNameExit);
+    co_await MgUtils::WaitForSeconds(ExitSeconds);
+    node->SetActive(false);
+}

@@ -1,0 +1,134 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "core/MgMemoryKeyValueStore.h"
+#include "core/MgRandom.h"
+#include "engine/MgGameContext.h"
+#include "engine/MgGameContextRig.h"
+#include "events/MgGameEvent.h"
+#include "platform/MgNode.h"
+#include "platform/MgRuntime.h"
+#include "platform/headless/MgHeadlessBackend.h"
+#include "scene/MgTableScene.h"
+#include "table/MgUiCardManager.h"
+#include "table/MgUiCardPosition.h"
+#include "ui/MgUiBaks.h"
+#include "ui/MgUiDialogGetDetails.h"
+#include "ui/MgUiMainSub.h"
+#include "ui/MgUiScores.h"
+#include "ui/MgUiTitle.h"
+
+namespace {
+
+using Access = MgGameContextTestAccess;
+
+// The table scene with its HUD, in a window of the phone's size.
+class HudScene : public ::testing::Test {
+protected:
+    explicit HudScene(int width = 540, int height = 960) : backend(width, height) {
+        MgRandom::Seed(5);
+        backend.SetClock(MgHeadlessBackend::ClockTypes::Jump);
+    }
+
+    void Shot(const char* name) {
+        if (const char* dir = std::getenv("MATGO_SHOTS")) {
+            runtime.Frame();
+            backend.Screenshot(std::string(dir) + "/" + name + ".png");
+        }
+    }
+    MgGameContext& Game() { return *MgGameContext::Instance; }
+    // Deals the cards MidGame lays out, after a drawn game (so the stake is doubled).
+    void DealToMyTurn() {
+        runtime.Frame();
+        Access::SetDeck(Game(),
+                        RigDeck({0, 4, 12, 16, 20, 24, 28, 40}, {1, 5, 2, 3, 9, 25, 34, 21, 33, 29},
+                                {41, 47, 49, 50, 14, 35, 36, 45, 42, 48}));
+        Access::SetFirst(Game(), 0);
+        Access::SetNumNagaries(Game(), 1);
+        views.title->OnClick();
+        ASSERT_TRUE(runtime.RunUntil(
+            [&] { return Game().State() == MgGameContext::StateTypes::MyTurn; }, 20.0));
+    }
+
+    // Lays a game out as it stands some turns in: the piles, what is left in the hands and on
+    // the floor, then tells the views as a turn's end would.
+    void MidGame() {
+        MgGameContext& game = Game();
+        MgPlayer& user = game.Player(0);
+        MgPlayer& com = game.Player(1);
+        user.Hand().Hands = {9, 25, 34};
+        com.Hand().Hands = {35, 36};
+        Access::SetFloor(game, {{29}, {45}, {}, {}, {42}, {}, {}, {}, {}, {}, {}, {}});
+        user.Hand().Gwangs = {0};
+        user.Hand().Mungs = {4, 12, 16, 20, 24};
+        user.Hand().Tees = {1, 5};
+        user.Hand().Pees = {2, 3, 48};
+        com.Hand().Gwangs = {28, 40};
+        com.Hand().Mungs = {};
+        com.Hand().Tees = {21, 33};
+        com.Hand().Pees = {41, 47, 49, 50, 14};
+        user.Go();
+        Access::Rescore(game);
+        game.CheckBisang();
+        for (int seat = 0; seat < 2; ++seat) {
+            const MgPlayer& p = game.Player(seat);
+            MgGameEvent::ScoreChanged.Emit(&game, seat, 10, p.NumGwangs(), p.NumMungs(),
+                                           p.NumTees(), static_cast<int>(p.Hand().Pees.size()),
+                                           p.NumPees(), p.BasicScore(), p.Score());
+        }
+        MgGameEvent::UpdateIcons.Emit(&game, 1, 0, 0, 0, 1, 1);
+        MgGameEvent::SyncAllCards.Emit(&game);
+        runtime.RunFor(2.0);
+    }
+
+    MgHeadlessBackend backend;
+    MgRuntime runtime{backend};
+    MgMemoryKeyValueStore store;
+    MgTableScene::Views views = MgTableScene::Build(runtime.Root(), {&store, false});
+};
+
+TEST_F(HudScene, AGameInPlayShowsItsBadgesWarningsAlarmsAndMoney) {
+    DealToMyTurn();
+    Shot("hud-deal");
+    MidGame();
+    Shot("hud-midgame");
+    const MgHudBuilder::Views& hud = views.hud;
+    EXPECT_TRUE(hud.scores[0]->mung->ActiveInHierarchy());
+    EXPECT_TRUE(hud.baks[0]->IsOpened(MgUiBaks::WarningTypes::Pee));
+    EXPECT_TRUE(hud.baks[1]->IsOpened(MgUiBaks::WarningTypes::Mung));
+
+    EXPECT_TRUE(runtime.RunUntil([] { return true; }, 1.0));
+    ASSERT_EQ(Game().State(), MgGameContext::StateTypes::MyTurn);
+    hud.mainSub->OnClickMyGets();
+    runtime.RunFor(0.5);
+    EXPECT_TRUE(hud.details->IsOpened());
+    Shot("hud-details");
+    EXPECT_EQ(Game().NumIgnoredCalls(), 0);
+}
+
+TEST_F(HudScene, TheCaptureAreasLeaveEveryHandCardItsTaps) {
+    runtime.Frame();
+    const MgUiCardPosition& slots = *MgUiCardPosition::Instance;
+    const MgAffine space = slots.Node().WorldTransform();
+    auto hits = [&](const MgNode* area, const MgVec3& local) {
+        float x = 0.0f, y = 0.0f;
+        space.Apply(local.x, local.y, x, y);
+        return area->HitTest(x, y);
+    };
+    // A hand card is hit near its top edge as well as at its centre.
+    for (const MgNode* area : views.hud.captureAreas)
+        for (const MgUiPosition& hand : slots.MyHands()) {
+            EXPECT_FALSE(hits(area, hand.Position));
+            const float top = hand.Position.y + slots.cardHeight * hand.Scale.y * 0.45f;
+            EXPECT_FALSE(hits(area, {hand.Position.x, top}));
+        }
+    // Yet each covers its seat's piles.
+    EXPECT_TRUE(hits(views.hud.captureAreas[0], slots.MyGet(MgUiCardPosition::Pees, 0).Position));
+    EXPECT_TRUE(
+        hits(views.hud.captureAreas[1], slots.Com0Get(MgUiCardPosition::Mungs, 0).Position));
+}
+
+}  // namespace
