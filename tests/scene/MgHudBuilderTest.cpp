@@ -81,6 +81,8 @@ protected:
         }
         MgGameEvent::UpdateIcons.Emit(&game, 1, 0, 0, 0, 1, 1);
         MgGameEvent::SyncAllCards.Emit(&game);
+        // The user's turn again, so that the hints follow the hand.
+        MgGameEvent::TurnStarted.Emit(&game, 0, 10);
         runtime.RunFor(2.0);
     }
 
