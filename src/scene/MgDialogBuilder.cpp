@@ -19,7 +19,7 @@ namespace {
 namespace S = MgSceneStyle;
 
 // Beyond any canvas, whatever the screen's aspect.
-constexpr float kBackSize = 16000.0f;
+constexpr float kBackSize = 4000.0f;
 constexpr float kOpenSeconds = 0.25f;
 constexpr float kCloseSeconds = 0.2f;
 constexpr float kTitleDrop = 78.0f;

@@ -48,7 +48,7 @@ public:
     // How long a close waits before it deactivates the container; the close clip ends within it.
     static constexpr float CloseDelay = 1.0f;
     // The half extent of a back the dialog makes for itself: beyond any canvas.
-    static constexpr float BackExtent = 8000.0f;
+    static constexpr float BackExtent = 2000.0f;
 
     bool IsOpened() const { return _opened; }
     // Open, or closing: the container is shown.

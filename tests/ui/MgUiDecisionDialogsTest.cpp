@@ -6,13 +6,16 @@
 
 #include "engine/MgGameContextRig.h"
 #include "events/MgGameEvent.h"
+#include "platform/MgAudioSource.h"
 #include "platform/MgImage.h"
 #include "platform/MgKeys.h"
 #include "platform/MgNode.h"
 #include "platform/MgText.h"
 #include "scene/MgCardTextures.h"
 #include "scene/MgDialogsBuilder.h"
+#include "scene/MgSoundBank.h"
 #include "support/MgViewHarness.h"
+#include "table/MgAudio.h"
 #include "ui/MgUiButtonScale.h"
 #include "ui/MgUiDialogBankruptcy.h"
 #include "ui/MgUiDialogChoose2pee.h"
@@ -37,8 +40,20 @@ const Cards kComputer = {23, 26, 27, 30, 31, 34, 35, 38, 39, 43};
 class DecisionDialogs : public ::testing::Test {
 protected:
     DecisionDialogs() {
+        MgNode& node = h.Root().CreateChild("audio");
+        audio = &node.AddPart<MgAudio>();
+        audio->fxSources.push_back(&node.CreateChild("fx").AddPart<MgAudioSource>());
+        audio->voiceSources.push_back(&node.CreateChild("voice").AddPart<MgAudioSource>());
+        audio->logoSource = &node.CreateChild("logo").AddPart<MgAudioSource>();
+        audio->bank = &bank;
         views = MgDialogsBuilder::Build(h.Root(), cards, 1.0f);
         h.Frame();
+    }
+
+    bool played(const std::string& clip) const {
+        for (const auto& sound : h.backend.PlayedSounds())
+            if (sound.clip == clip) return true;
+        return false;
     }
 
     // Deals the rigged cards with the user first and plays the deal's reports to the first turn.
@@ -71,6 +86,8 @@ protected:
     static std::string textOf(const MgText* text) { return text ? text->Text() : ""; }
 
     MgViewHarness h;
+    MgSoundBank bank;
+    MgAudio* audio = nullptr;
     MgCardTextures cards{0.5f};
     MgDialogsBuilder::Views views;
 };
@@ -228,6 +245,7 @@ TEST_F(DecisionDialogs, TheResultShowsHowTheGameEndedAndAsksForTheNextGameOnce) 
     const double ended = *h.TimeOf("Result");
     h.RunUntil([&] { return result.IsOpened(); }, 1.0);
     EXPECT_NEAR(h.Now() - ended, 0.4, 1e-4);  // cards are left in the deck
+    EXPECT_TRUE(played("fx.Win"));
     EXPECT_TRUE(result.wins[0]->ActiveSelf());
     EXPECT_FALSE(result.loses[0]->ActiveSelf());
     EXPECT_EQ(result.amountSummary->Text(), "10냥 X 7점 X 1배");
@@ -238,6 +256,23 @@ TEST_F(DecisionDialogs, TheResultShowsHowTheGameEndedAndAsksForTheNextGameOnce) 
     h.RunFor(0.5);
     if (const char* dir = std::getenv("MATGO_SHOTS_DIR"))
         h.backend.Screenshot(std::string(dir) + "/result.png");
+    h.ClearJournal();
+    doubleTap(result, "yes");
+    EXPECT_EQ(h.Calls(), (Lines{"NewGame"}));
+}
+
+TEST_F(DecisionDialogs, AVoidDealShowsItsPanelAndSoundsLikeALoss) {
+    // Month 1 whole on the floor voids the deal.
+    h.backend.ClearPlayedSounds();
+    deal({0, 1, 2, 3, 16, 20, 24, 28}, {4, 5, 9, 13, 17, 21, 25, 29, 33, 37}, kComputer);
+    MgUiDialogResult& result = *views.result;
+    ASSERT_TRUE(h.RunUntil([&] { return result.IsOpened(); }, 1.0));
+    EXPECT_TRUE(result.chongtongs[0]->ActiveSelf());
+    EXPECT_FALSE(result.wins[0]->ActiveSelf());
+    EXPECT_TRUE(result.descNagari->Node().ActiveSelf());
+    EXPECT_EQ(result.descNagari->Text(), "다음 판은 2배");
+    EXPECT_TRUE(played("fx.Lose"));
+    EXPECT_FALSE(played("fx.Win"));
     h.ClearJournal();
     doubleTap(result, "yes");
     EXPECT_EQ(h.Calls(), (Lines{"NewGame"}));

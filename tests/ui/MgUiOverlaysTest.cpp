@@ -10,12 +10,14 @@
 #include "platform/MgNode.h"
 #include "platform/MgText.h"
 #include "support/MgViewHarness.h"
+#include "table/MgUiCardPosition.h"
 #include "ui/MgUiDialogInfo.h"
 #include "ui/MgUiDisplayInfo.h"
 #include "ui/MgUiEarthquake.h"
 #include "ui/MgUiGoStop.h"
 #include "ui/MgUiLevelUp.h"
 #include "ui/MgUiNumberText.h"
+#include "ui/MgUiPaytable.h"
 
 namespace {
 
@@ -140,6 +142,46 @@ TEST_F(Overlays, ASpecialPlayBannerShowsAloneAndFadesAfterItsTime) {
     EXPECT_EQ(view.Play(D::Sseul, {0, 100, 0}, 1.0f), 1.0f);
     EXPECT_EQ(view.Play(D::GetBbuck, {0, 0, 0}, 1.0f), 0.0f);
     EXPECT_FALSE(view.sseul->ActiveSelf());
+}
+
+TEST_F(Overlays, ACombinationBannerSitsBesideTheMoversPile) {
+    auto host = std::make_unique<MgNode>("cards");
+    auto& positions = host->AddPart<MgUiCardPosition>();
+    MgNode& overlays = host->CreateChild("paytable");
+    auto& view = overlays.AddPart<MgUiPaytable>();
+    view.godori = banner(overlays, "godori");
+    view.p3gwang = banner(overlays, "p3gwang");
+    h.Root().AddChild(std::move(host));
+    h.Frame();
+    h.RigNextDeal({28, 4, 12, 16, 20, 24, 32, 36}, {29, 1, 5, 9, 13, 17, 21, 25, 33, 37},
+                  {23, 26, 27, 30, 31, 34, 35, 38, 39, 43});
+    h.game.NewGame();
+    struct Case {
+        int turn;
+        MgConst::PaytableTypes type;
+        MgVec3 at;
+        MgNode* shown;
+    };
+    const MgVec3 myAnimals = positions.MyGet(MgUiCardPosition::Mungs, 0).Position;
+    const MgVec3 hisBrights = positions.Com0Get(MgUiCardPosition::Gwangs, 0).Position;
+    for (const Case& c : {Case{0,
+                               MgConst::PaytableTypes::Godori,
+                               {myAnimals.x + 80, myAnimals.y + 100, 0},
+                               view.godori},
+                          Case{1,
+                               MgConst::PaytableTypes::_3gwang,
+                               {hisBrights.x + 80, hisBrights.y - 100, 0},
+                               view.p3gwang}}) {
+        MgGameContextTestAccess::SetTurn(h.game, c.turn);
+        view.Play(c.type, 1.45f);
+        EXPECT_NEAR(view.Node().LocalPosition().x, c.at.x, 1e-3);
+        EXPECT_NEAR(view.Node().LocalPosition().y, c.at.y, 1e-3);
+        EXPECT_TRUE(c.shown->ActiveSelf());
+    }
+    EXPECT_FALSE(view.godori->ActiveSelf());
+    h.RunFor(1.8);
+    EXPECT_FALSE(view.p3gwang->ActiveSelf());
+    MgGameContextTestAccess::Abandon(h.game);
 }
 
 TEST_F(Overlays, ThePaymentWindowShowsItsTitleAndTheSignedAmount) {
