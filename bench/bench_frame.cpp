@@ -17,6 +17,9 @@
 #include "platform/MgRuntime.h"
 #include "platform/MgTween.h"
 #include "platform/headless/MgHeadlessBackend.h"
+#include "scene/MgCardTextures.h"
+#include "scene/MgDialogsBuilder.h"
+#include "scene/MgOverlaysBuilder.h"
 #include "scene/MgTableScene.h"
 #include "support/MgAllocCounter.h"
 #include "table/MgUiCardManager.h"
@@ -70,6 +73,22 @@ void BM_StartUpToFirstFrame(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_StartUpToFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The share of start-up that the dialogs and overlays take: their panels, buttons and banners
+// painted, at the default window's density.
+void BM_BuildDialogsAndOverlays(benchmark::State& state) {
+    MgCardTextures cards(0.7f);
+    for (auto _ : state) {
+        MgHeadlessBackend backend;
+        MgRuntime runtime(backend);
+        MgNode& cardSpace = runtime.Root().CreateChild("cards");
+        MgOverlaysBuilder::Build(cardSpace, runtime.Root(), 0.5f);
+        MgDialogsBuilder::Build(runtime.Root(), cards, 0.5f);
+        runtime.Frame();
+        benchmark::DoNotOptimize(runtime.DrawList().Size());
+    }
+}
+BENCHMARK(BM_BuildDialogsAndOverlays)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // 64 cards, each re-targeting its move, turn and scale every half second: 192 tweens always
 // running, the platform's own load with every card of the table in flight.

@@ -256,6 +256,17 @@ TEST_F(DecisionDialogs, TheResultShowsHowTheGameEndedAndAsksForTheNextGameOnce) 
     h.RunFor(0.5);
     if (const char* dir = std::getenv("MATGO_SHOTS_DIR"))
         h.backend.Screenshot(std::string(dir) + "/result.png");
+    // Held down, the amounts give way to the details; let go, they come back.
+    MgNode& amounts = *result.container->Find("panel/amounts");
+    const MgVec3 at = amounts.WorldPosition();
+    h.runtime.Inject({MgInputEvent::Types::PointerDown, 0, false, at.x, at.y});
+    h.Frame(1.0 / 60);
+    EXPECT_TRUE(amounts.Find("details")->ActiveSelf());
+    EXPECT_FALSE(amounts.Find("desc")->ActiveSelf());
+    h.runtime.Inject({MgInputEvent::Types::PointerUp, 0, false, at.x, at.y});
+    h.Frame(1.0 / 60);
+    EXPECT_FALSE(amounts.Find("details")->ActiveSelf());
+    EXPECT_TRUE(amounts.Find("desc")->ActiveSelf());
     h.ClearJournal();
     doubleTap(result, "yes");
     EXPECT_EQ(h.Calls(), (Lines{"NewGame"}));
