@@ -4,6 +4,7 @@
 
 #include "engine/MgCardAttribs.h"
 #include "engine/MgGameContext.h"
+#include "engine/MgPeeSteal.h"
 #include "events/MgEngineCalls.h"
 #include "events/MgGameEvent.h"
 #include "progress/MgMeter.h"
@@ -16,13 +17,6 @@ using W = MgConst::WindowInfoTypes;
 
 bool isBonus(int card) {
     return MgCardAttribs::Instance->HasAttrib(card, T::Bonus);
-}
-
-int peeValue(int card) {
-    const auto& attribs = *MgCardAttribs::Instance;
-    if (attribs.HasAttrib(card, T::_3Pee)) return 3;
-    if (attribs.HasAttrib(card, T::_2Pee)) return 2;
-    return 1;
 }
 
 const std::vector<int> kNoCards;
@@ -238,66 +232,7 @@ void MgGameContext::_stealPees(int num) {
 
 void MgGameContext::_takePeeIndexes(const std::vector<int>& pees, int num,
                                     std::vector<int>& positions) const {
-    positions.clear();
-    const int size = static_cast<int>(pees.size());
-    if (size == 0) return;
-    const int lastFrom = std::max(0, size - 3);
-    // The last position of a value, before `before`, among the last three; -1 when none.
-    auto lastOf = [&](int value, int before) {
-        for (int p = before - 1; p >= lastFrom; --p)
-            if (peeValue(pees[p]) == value) return p;
-        return -1;
-    };
-    auto anywhere = [&](int value) {
-        for (int card : pees)
-            if (peeValue(card) == value) return true;
-        return false;
-    };
-
-    if (num == 1) {
-        if (const int one = lastOf(1, size); one >= 0) {
-            positions.push_back(one);
-            return;
-        }
-        if (!anywhere(1)) {
-            int two = -1;
-            for (int p = size - 1; p >= 0 && two < 0; --p)
-                if (peeValue(pees[p]) == 2) two = p;
-            if (two >= 0) {
-                positions.push_back(two);
-                return;
-            }
-        }
-    } else if (num == 2) {
-        if (const int two = lastOf(2, size); two >= 0) {
-            positions.push_back(two);
-            return;
-        }
-        if (const int one = lastOf(1, size); one >= 0) {
-            if (const int earlier = lastOf(1, one); earlier >= 0) {
-                positions.push_back(one);
-                positions.push_back(earlier);
-                return;
-            }
-        }
-    } else if (num == 3) {
-        if (const int three = lastOf(3, size); three >= 0) {
-            positions.push_back(three);
-            return;
-        }
-        const int two = lastOf(2, size), one = lastOf(1, size);
-        if (two >= 0 && one >= 0) {
-            positions.push_back(two);
-            positions.push_back(one);
-            return;
-        }
-    }
-    // Fall back: the most recent cards until the debt is paid or the pile runs out.
-    int sum = 0;
-    for (int p = size - 1; p >= 0 && sum < num; --p) {
-        positions.push_back(p);
-        sum += peeValue(pees[p]);
-    }
+    MgPeeSteal::Positions(pees, num, positions);
 }
 
 int MgGameContext::TakeBadakBonusPee() {

@@ -4,29 +4,6 @@
 
 #include "engine/MgCardAttribs.h"
 
-std::array<MgHand::Pile, 64> MgHand::_makeCapturedPiles() {
-    using T = MgCardAttribs::Types;
-    const auto& kinds = MgCardAttribs::Table();
-    auto has = [&](int card, T type) {
-        return (kinds[card] & static_cast<int>(type)) == static_cast<int>(type);
-    };
-    std::array<MgHand::Pile, 64> piles{};
-    for (int card = 0; card < MgCardAttribs::NumCards; ++card) {
-        if (has(card, T::Gwang))
-            piles[card] = Pile::Gwang;
-        else if (has(card, T::Mung))
-            piles[card] = Pile::Mung;
-        else if (has(card, T::Tee))
-            piles[card] = Pile::Tee;
-        else if (has(card, T::Pee))
-            piles[card] = Pile::Pee;
-    }
-    return piles;
-}
-
-// The card table is a constant, so it is complete before this is built.
-const std::array<MgHand::Pile, 64> MgHand::_capturedPile = _makeCapturedPiles();
-
 MgHand::MgHand(int index) : _index(index) {
     // Room for a whole game, so that dealing and capturing never allocate after the first deal.
     Gwangs.reserve(8);

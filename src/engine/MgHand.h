@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/MgCardMasks.h"
+
 // A seat's cards: the hand and the four captured piles, in arrival order.
 class MgHand {
 public:
@@ -23,18 +25,15 @@ public:
     // Puts a captured card on the first pile its kind names: bright, animal, ribbon, pee.
     // A skip placeholder goes nowhere.
     void AddToGet(int index) {
-        switch (_capturedPile[index]) {
-            case Pile::Gwang:
-                return Gwangs.push_back(index);
-            case Pile::Mung:
-                return Mungs.push_back(index);
-            case Pile::Tee:
-                return Tees.push_back(index);
-            case Pile::Pee:
-                return Pees.push_back(index);
-            case Pile::None:
-                return;
-        }
+        const MgCardMasks::Mask bit = MgCardMasks::Bit(index);
+        if ((MgCardMasks::ToGwangs & bit) != 0)
+            Gwangs.push_back(index);
+        else if ((MgCardMasks::ToMungs & bit) != 0)
+            Mungs.push_back(index);
+        else if ((MgCardMasks::ToTees & bit) != 0)
+            Tees.push_back(index);
+        else if ((MgCardMasks::ToPees & bit) != 0)
+            Pees.push_back(index);
     }
     void RemoveFromHand(int index);
     void RemoveFromHand(const std::vector<int>& cards);
@@ -42,12 +41,6 @@ public:
     int Index() const { return _index; }
 
 private:
-    enum class Pile : std::uint8_t { None, Gwang, Mung, Tee, Pee };
-    // The captured pile of each card index, from the card table; capturing runs several times
-    // a turn and should not ask the table four questions each time.
-    static const std::array<Pile, 64> _capturedPile;
-    static std::array<Pile, 64> _makeCapturedPiles();
-
     void sortIfUser();
 
     int _index;

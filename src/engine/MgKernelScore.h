@@ -31,23 +31,51 @@ struct MgKernelScore {
     // The combinations reached, as bits of MgConst::PaytableTypes.
     std::uint8_t reached = 0;
 
+    // What the score is counted from: the size of each captured pile, the set cards among them
+    // and the counts of the seat.
+    struct Counts {
+        int gwangs = 0, mungs = 0, tees = 0, peeValue = 0;
+        bool rainBright = false;  // the month-12 bright is among the brights
+        int birds = 0, blue = 0, red = 0, grass = 0;
+        int waves = 0, goes = 0, bombs = 0;
+        bool chongtong = false;
+    };
+
     static constexpr MgKernelScore Of(const Inputs& in);
+    static constexpr MgKernelScore Of(const Counts& in);
 };
 
 constexpr MgKernelScore MgKernelScore::Of(const Inputs& in) {
     namespace M = MgCardMasks;
+    Counts c;
+    c.gwangs = __builtin_popcountll(in.gwangs);
+    c.mungs = __builtin_popcountll(in.mungs);
+    c.tees = __builtin_popcountll(in.tees);
+    c.peeValue = __builtin_popcountll(in.pees) + __builtin_popcountll(in.pees & M::DoublePee) +
+                 2 * __builtin_popcountll(in.pees & M::TriplePee);
+    c.rainBright = (in.gwangs & M::Bit(M::RainBright)) != 0;
+    c.birds = __builtin_popcountll(in.mungs & M::Godori);
+    c.blue = __builtin_popcountll(in.tees & M::Chungdan);
+    c.red = __builtin_popcountll(in.tees & M::Hongdan);
+    c.grass = __builtin_popcountll(in.tees & M::Chodan);
+    c.waves = in.waves;
+    c.goes = in.goes;
+    c.bombs = in.bombs;
+    c.chongtong = in.chongtong;
+    return Of(c);
+}
+
+constexpr MgKernelScore MgKernelScore::Of(const Counts& in) {
     using P = MgConst::PaytableTypes;
     auto bit = [](P type) { return static_cast<std::uint8_t>(1u << static_cast<int>(type)); };
     MgKernelScore s;
-    s.numGwangs = __builtin_popcountll(in.gwangs);
-    s.numMungs = __builtin_popcountll(in.mungs);
-    s.numTees = __builtin_popcountll(in.tees);
-    s.numPees = __builtin_popcountll(in.pees) + __builtin_popcountll(in.pees & M::DoublePee) +
-                2 * __builtin_popcountll(in.pees & M::TriplePee);
+    s.numGwangs = in.gwangs;
+    s.numMungs = in.mungs;
+    s.numTees = in.tees;
+    s.numPees = in.peeValue;
     if (s.numGwangs == 3) {
-        const bool rain = (in.gwangs & M::Bit(M::RainBright)) != 0;
-        s.g = rain ? 2 : 3;
-        s.reached |= bit(rain ? P::Bi3gwang : P::_3gwang);
+        s.g = in.rainBright ? 2 : 3;
+        s.reached |= bit(in.rainBright ? P::Bi3gwang : P::_3gwang);
     } else if (s.numGwangs == 4) {
         s.g = 4;
         s.reached |= bit(P::_4gwang);
@@ -61,10 +89,10 @@ constexpr MgKernelScore MgKernelScore::Of(const Inputs& in) {
     }
     s.t = s.numTees > 4 ? s.numTees - 4 : 0;
     s.p = s.numPees > 9 ? s.numPees - 9 : 0;
-    s.godori = __builtin_popcountll(in.mungs & M::Godori) == 3;
-    s.chungdan = __builtin_popcountll(in.tees & M::Chungdan) == 3;
-    s.hongdan = __builtin_popcountll(in.tees & M::Hongdan) == 3;
-    s.chodan = __builtin_popcountll(in.tees & M::Chodan) == 3;
+    s.godori = in.birds == 3;
+    s.chungdan = in.blue == 3;
+    s.hongdan = in.red == 3;
+    s.chodan = in.grass == 3;
     s.chongtong = in.chongtong;
     s.basicScore = s.a + s.g + s.t + s.p + (s.godori ? 5 : 0) + (s.chungdan ? 3 : 0) +
                    (s.hongdan ? 3 : 0) + (s.chodan ? 3 : 0) + (s.chongtong ? 7 : 0);

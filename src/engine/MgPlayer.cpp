@@ -7,44 +7,13 @@
 #include <cstring>
 
 #include "engine/MgCardAttribs.h"
+#include "engine/MgKernelScore.h"
 
 namespace {
 bool contains(const std::vector<int>& list, int value) {
     return std::find(list.begin(), list.end(), value) != list.end();
 }
 
-// What a captured card adds to its seat's score, one lane of 16 bits each, so that a pile is
-// summed in one pass without a branch per card: the pee value (0), a blue (1), red (2) or grass
-// (3) ribbon set card.
-constexpr int kBlueLane = 16, kRedLane = 32, kGrassLane = 48;
-
-struct ScoreTables {
-    std::array<std::uint64_t, MgCardAttribs::NumCards> lanes{};
-    std::array<std::uint8_t, MgCardAttribs::NumCards> bird{};
-};
-
-ScoreTables makeScoreTables() {
-    using T = MgCardAttribs::Types;
-    const auto& kinds = MgCardAttribs::Table();
-    auto has = [](int kind, T type) { return (kind & static_cast<int>(type)) != 0; };
-    ScoreTables tables;
-    for (int card = 0; card < MgCardAttribs::NumCards; ++card) {
-        const int kind = kinds[card];
-        const std::uint64_t pee = has(kind, T::_3Pee) ? 3 : has(kind, T::_2Pee) ? 2 : 1;
-        tables.lanes[card] = pee | std::uint64_t{has(kind, T::Chungdan)} << kBlueLane |
-                             std::uint64_t{has(kind, T::Hongdan)} << kRedLane |
-                             std::uint64_t{has(kind, T::Chodan)} << kGrassLane;
-        tables.bird[card] = has(kind, T::Godori) ? 1 : 0;
-    }
-    return tables;
-}
-
-// The card table is a constant, so it is complete before this is built.
-const ScoreTables kScoreTables = makeScoreTables();
-
-int lane(std::uint64_t sum, int shift) {
-    return static_cast<int>((sum >> shift) & 0xffff);
-}
 }  // namespace
 
 MgPlayer::MgPlayer(int n) : _index(n), _hand(n) {
@@ -117,78 +86,55 @@ int MgPlayer::Go() {
 
 void MgPlayer::CalculateScore() {
     using P = MgConst::PaytableTypes;
+    // The piles are counted card by card, as they lie: a pile is a list, not a set.
+    namespace M = MgCardMasks;
+    auto count = [](const std::vector<int>& pile, M::Mask kind) {
+        int n = 0;
+        for (int card : pile)
+            n += static_cast<int>((kind >> card) & 1);
+        return n;
+    };
+    MgKernelScore::Counts in;
+    in.gwangs = static_cast<int>(_hand.Gwangs.size());
+    in.mungs = static_cast<int>(_hand.Mungs.size());
+    in.tees = static_cast<int>(_hand.Tees.size());
+    in.peeValue = static_cast<int>(_hand.Pees.size()) + count(_hand.Pees, M::DoublePee) +
+                  2 * count(_hand.Pees, M::TriplePee);
+    in.rainBright = count(_hand.Gwangs, M::Bit(M::RainBright)) > 0;
+    in.birds = count(_hand.Mungs, M::Godori);
+    in.blue = count(_hand.Tees, M::Chungdan);
+    in.red = count(_hand.Tees, M::Hongdan);
+    in.grass = count(_hand.Tees, M::Chodan);
+    in.waves = static_cast<int>(_waves.size());
+    in.goes = _numGoes;
+    in.bombs = _numBombs;
+    in.chongtong = _chongtongFinished;
+    const MgKernelScore s = MgKernelScore::Of(in);
 
-    _numGwangs = static_cast<int>(_hand.Gwangs.size());
-    _numMungs = static_cast<int>(_hand.Mungs.size());
-    _numTees = static_cast<int>(_hand.Tees.size());
-
-    int g = 0;
-    if (_numGwangs == 3) {
-        if (contains(_hand.Gwangs, 44)) {
-            g = 2;
-            _addToDisplay(P::Bi3gwang);
-        } else {
-            g = 3;
-            _addToDisplay(P::_3gwang);
-        }
-    } else if (_numGwangs == 4) {
-        g = 4;
-        _addToDisplay(P::_4gwang);
-    } else if (_numGwangs == 5) {
-        g = 15;
-        _addToDisplay(P::_5gwang);
-    }
-
-    int a = 0;
-    _mungDouble = false;
-    if (_numMungs > 4) {
-        a = _numMungs - 4;
-        if (_numMungs > 6) _mungDouble = true;
-    }
-
-    const int t = _numTees > 4 ? _numTees - 4 : 0;
-
-    const auto& lanes = kScoreTables.lanes;
-    std::uint64_t pees = 0;
-    for (int card : _hand.Pees)
-        pees += lanes[card];
-    _numPees = lane(pees, 0);
-    const int p = _numPees > 9 ? _numPees - 9 : 0;
-
-    // A set scores with all three of its cards, so piles shorter than that need no look.
-    std::uint64_t ribbons = 0;
-    if (_numTees >= 3)
-        for (int card : _hand.Tees)
-            ribbons += lanes[card];
-    const int blue = lane(ribbons, kBlueLane), red = lane(ribbons, kRedLane),
-              grass = lane(ribbons, kGrassLane);
-    int birds = 0;
-    if (_numMungs >= 3)
-        for (int card : _hand.Mungs)
-            birds += kScoreTables.bird[card];
-
-    const bool godori = birds == 3, chungdan = blue == 3, hongdan = red == 3, chodan = grass == 3;
-    _basicScore = a + g + t + p + (godori ? 5 : 0) + (chungdan ? 3 : 0) + (hongdan ? 3 : 0) +
-                  (chodan ? 3 : 0) + (_chongtongFinished ? 7 : 0);
-    _factorGo = _numGoes > 2 ? 1 << (_numGoes - 2) : 1;
-    _factorWave = _waves.empty() ? 1 : 1 << static_cast<int>(_waves.size());
-    _factorBomb = _numBombs >= 1 ? 1 << _numBombs : 1;
-    _factorMung = _mungDouble ? 2 : 1;
-    _score = _basicScore + _numGoes;
-    _finalScore = _score * _factorGo * _factorWave * _factorBomb * _factorMung;
+    _numGwangs = s.numGwangs;
+    _numMungs = s.numMungs;
+    _numTees = s.numTees;
+    _numPees = s.numPees;
+    _mungDouble = s.mungDouble;
+    _basicScore = s.basicScore;
+    _factorGo = s.factorGo;
+    _factorWave = s.factorWave;
+    _factorBomb = s.factorBomb;
+    _factorMung = s.factorMung;
+    _score = s.score;
+    _finalScore = s.finalScore;
 
     // The lines follow from these numbers alone; the texts are written when next read after
     // one of them changed.
-    const LineInputs inputs{g,           a,          t,
-                            p,           godori,     chungdan,
-                            hongdan,     chodan,     _chongtongFinished,
-                            _numGoes,    _factorGo,  _factorWave,
-                            _factorBomb, _mungDouble};
+    const LineInputs inputs{s.g,        s.a,          s.t,          s.p,         s.godori,
+                            s.chungdan, s.hongdan,    s.chodan,     s.chongtong, _numGoes,
+                            s.factorGo, s.factorWave, s.factorBomb, s.mungDouble};
     if (inputs != _lineInputs) {
         _lineInputs = inputs;
         _linesStale = true;
     }
-    announce(chungdan, hongdan, chodan, godori);
+    for (int type = 0; type < static_cast<int>(P::Max); ++type)
+        if ((s.reached >> type) & 1) _addToDisplay(static_cast<P>(type));
 }
 
 void MgPlayer::_writeLines() const {
@@ -210,12 +156,4 @@ void MgPlayer::_writeLines() const {
     if (in.factorWave > 1) addLine(_scoreXDetails, "흔듦x", in.factorWave);
     if (in.factorBomb > 1) addLine(_scoreXDetails, "폭탄x", in.factorBomb);
     if (in.mungDouble) _scoreXDetails.emplace_back("멍따x2");
-}
-
-void MgPlayer::announce(bool chungdan, bool hongdan, bool chodan, bool godori) {
-    using P = MgConst::PaytableTypes;
-    if (chungdan) _addToDisplay(P::Chungdan);
-    if (hongdan) _addToDisplay(P::Hongdan);
-    if (chodan) _addToDisplay(P::Chodan);
-    if (godori) _addToDisplay(P::Godori);
 }

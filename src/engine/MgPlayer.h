@@ -99,7 +99,6 @@ private:
         bool operator==(const LineInputs&) const = default;
     };
 
-    void announce(bool chungdan, bool hongdan, bool chodan, bool godori);
     static void addLine(std::vector<std::string>& lines, const char* label, int value);
     void _writeLines() const;
 

@@ -1,6 +1,7 @@
 #include "engine/MgRulesKernel.h"
 
 #include "core/MgRandom.h"
+#include "engine/MgPeeSteal.h"
 
 namespace {
 
@@ -21,13 +22,6 @@ bool same(int a, int b) {
 bool sameAttrib(int a, int b) {
     return MgCardAttribs::Kinds[static_cast<std::size_t>(a)] ==
            MgCardAttribs::Kinds[static_cast<std::size_t>(b)];
-}
-
-int peeValue(int card) {
-    const M::Mask bit = M::Bit(card);
-    if ((M::TriplePee & bit) != 0) return 3;
-    if ((M::DoublePee & bit) != 0) return 2;
-    return 1;
 }
 
 template <typename List>
@@ -526,72 +520,17 @@ int MgRulesKernel::TakeCards() {
 void MgRulesKernel::_stealPees(int num) {
     Seat& victim = Other();
     Seat& thief = Current();
-    const auto& pees = victim.peeOrder;
-    const int size = pees.size;
+    // The pile's order as a list the choice can read.
+    struct Order {
+        const Cards<32>& cards;
+        int size() const { return cards.size; }
+        int operator[](int i) const { return cards[i]; }
+    };
     Cards<8> positions;
-    if (size > 0) {
-        const int lastFrom = size > 3 ? size - 3 : 0;
-        // The last position of a value before `before`, among the last three; -1 when none.
-        auto lastOf = [&](int value, int before) {
-            for (int p = before - 1; p >= lastFrom; --p)
-                if (peeValue(pees[p]) == value) return p;
-            return -1;
-        };
-        bool chosen = false;
-        if (num == 1) {
-            if (const int one = lastOf(1, size); one >= 0) {
-                positions.Push(one);
-                chosen = true;
-            } else {
-                bool anyOne = false;
-                for (int p = 0; p < size; ++p)
-                    anyOne = anyOne || peeValue(pees[p]) == 1;
-                if (!anyOne) {
-                    for (int p = size - 1; p >= 0; --p) {
-                        if (peeValue(pees[p]) == 2) {
-                            positions.Push(p);
-                            chosen = true;
-                            break;
-                        }
-                    }
-                }
-            }
-        } else if (num == 2) {
-            if (const int two = lastOf(2, size); two >= 0) {
-                positions.Push(two);
-                chosen = true;
-            } else if (const int one = lastOf(1, size); one >= 0) {
-                if (const int earlier = lastOf(1, one); earlier >= 0) {
-                    positions.Push(one);
-                    positions.Push(earlier);
-                    chosen = true;
-                }
-            }
-        } else if (num == 3) {
-            if (const int three = lastOf(3, size); three >= 0) {
-                positions.Push(three);
-                chosen = true;
-            } else {
-                const int two = lastOf(2, size), one = lastOf(1, size);
-                if (two >= 0 && one >= 0) {
-                    positions.Push(two);
-                    positions.Push(one);
-                    chosen = true;
-                }
-            }
-        }
-        if (!chosen) {
-            // Fall back: the most recent cards until the debt is paid or the pile runs out.
-            int sum = 0;
-            for (int p = size - 1; p >= 0 && sum < num; --p) {
-                positions.Push(p);
-                sum += peeValue(pees[p]);
-            }
-        }
-    }
+    MgPeeSteal::Positions(Order{victim.peeOrder}, num, positions);
     Cards<8> moved;
     for (int i = 0; i < positions.size; ++i)
-        moved.Push(pees[positions[i]]);
+        moved.Push(victim.peeOrder[positions[i]]);
     for (int i = 0; i < moved.size; ++i) {
         const int card = moved[i];
         thief.peeOrder.Push(card);

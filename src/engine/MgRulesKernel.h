@@ -28,6 +28,8 @@ public:
         std::uint8_t size = 0;
         void Clear() { size = 0; }
         void Push(int card) { at[size++] = static_cast<std::uint8_t>(card); }
+        void push_back(int card) { Push(card); }
+        void clear() { Clear(); }
         int operator[](int i) const { return at[static_cast<std::size_t>(i)]; }
         int Front() const { return at[0]; }
         bool Empty() const { return size == 0; }
