@@ -78,6 +78,7 @@ void MgRulesKernel::_clearSeat(Seat& seat) {
 void MgRulesKernel::_addToHand(Seat& seat, int index, int card) {
     // The user's hand stays sorted by card index; the computer's keeps arrival order.
     seat.hand.Push(card);
+    seat.handMask |= M::Bit(card);
     if (index != 0) return;
     auto& at = seat.hand.at;
     for (int i = seat.hand.size - 1;
@@ -87,6 +88,7 @@ void MgRulesKernel::_addToHand(Seat& seat, int index, int card) {
 
 void MgRulesKernel::_removeFromHand(Seat& seat, int card) {
     seat.hand.Erase(card);
+    seat.handMask &= ~M::Bit(card);
 }
 
 void MgRulesKernel::Deal() {
@@ -149,8 +151,11 @@ void MgRulesKernel::Deal() {
 void MgRulesKernel::_indexFloor() {
     monthPile.fill(-1);
     usedPiles = 0;
+    floorMask = 0;
     for (int i = 0; i < NumBadaks; ++i) {
         const auto& pile = badaks[static_cast<std::size_t>(i)];
+        for (int k = 0; k < pile.size; ++k)
+            floorMask |= M::Bit(pile[k]);
         if (pile.Empty()) continue;
         usedPiles |= static_cast<std::uint16_t>(1u << i);
         if (pile.Front() < MgCardAttribs::NumMonthCards)
@@ -230,6 +235,7 @@ int MgRulesKernel::_intoBadak(int card, int target) {
 void MgRulesKernel::_putOnPile(int pile, int card) {
     auto& cards = badaks[static_cast<std::size_t>(pile)];
     cards.Push(card);
+    floorMask |= M::Bit(card);
     if (cards.size == 1) {
         usedPiles |= static_cast<std::uint16_t>(1u << pile);
         if (card < MgCardAttribs::NumMonthCards)
@@ -325,6 +331,10 @@ MgRulesKernel::Pick MgRulesKernel::PickCard(int index) {
             }
             _intoBadak(index, -1);
         } else if ((m == 3 && f == 1) || (m == 2 && f == 2)) {
+            // The month's cards leave the hand in hand order.
+            Cards<4> handMonth;
+            for (int i = 0; i < seat.hand.size; ++i)
+                if ((seat.hand[i] >> 2) == month) handMonth.Push(seat.hand[i]);
             for (int i = 0; i < handMonth.size; ++i) {
                 _intoBadak(handMonth[i], -1);
                 if (handMonth[i] != index) pick.played.Push(handMonth[i]);
@@ -336,7 +346,7 @@ MgRulesKernel::Pick MgRulesKernel::PickCard(int index) {
         } else {
             const int pile = _intoBadak(index, -1);
             const auto& cards = badaks[static_cast<std::size_t>(pile)];
-            const int j = monthCardsIn(cards, month);
+            const int j = _monthCardsOnFloor(month);
             if (j == 2) {
                 _mergeIntoTakes(pile);
             } else if (j == 3) {
@@ -407,7 +417,7 @@ MgRulesKernel::Flip MgRulesKernel::OpenTopCard(bool bonus) {
     } else if (!currentTakes.Empty() && same(card, currentTakes.Front())) {
         // The flip meets the capture this turn's hand card made.
         const int pile = _intoBadak(card, -1);
-        const int n = monthCardsIn(badaks[static_cast<std::size_t>(pile)], card / 4);
+        const int n = _monthCardsOnFloor(card / 4);
         if (n == 3) {
             if (o == 1 && seat.bbucks.size == 1) {
                 info.pay = 14;
@@ -433,7 +443,7 @@ MgRulesKernel::Flip MgRulesKernel::OpenTopCard(bool bonus) {
     } else {
         const int pile = _intoBadak(card, -1);
         const auto& cards = badaks[static_cast<std::size_t>(pile)];
-        const int n = monthCardsIn(cards, card / 4);
+        const int n = _monthCardsOnFloor(card / 4);
         if (n == 3) {
             if (sameAttrib(cards[0], cards[1])) {
                 _mergeIntoTakes(pile, 1);
@@ -484,6 +494,7 @@ int MgRulesKernel::TakeCards() {
         _addToGet(seat, currentTakes[i]);
         if (isBonus(currentTakes[i])) ++currentNumTakePees;
     }
+    floorMask &= ~takesMask;
     // Only the piles the capture came from change (the piles of the months taken; a bonus card
     // taken lies on one of them); an emptied pile keeps its place.
     const M::Mask taken = takesMask;

@@ -52,6 +52,7 @@ public:
         // The hand in its order: the user's sorted by card index, the computer's in arrival
         // order, which its choice of card depends on.
         Cards<16> hand;
+        Mask handMask = 0;
         // The captured piles; the pee pile in arrival order, which the pee steal reads.
         Mask gwangs = 0, mungs = 0, tees = 0, pees = 0;
         Cards<32> peeOrder;
@@ -112,6 +113,7 @@ public:
     std::array<Cards<MaxPile>, NumBadaks> badaks;
     std::array<std::int8_t, 12> monthPile{};  // the pile of each month, -1 when none
     std::uint16_t usedPiles = 0;
+    Mask floorMask = 0;  // every card on the floor
     std::array<Seat, 2> seats;
     int turn = 0;
     int first = 0;
@@ -145,6 +147,12 @@ public:
     int CurrentPlayerIndex() const { return (first + turn) & 1; }
     Seat& Current() { return seats[static_cast<std::size_t>(CurrentPlayerIndex())]; }
     Seat& Other() { return seats[static_cast<std::size_t>((first + turn + 1) & 1)]; }
+    // Every card of a month that has a pile on the floor.
+    Mask PairableCards() const {
+        Mask x = floorMask & MgCardMasks::MonthCards;
+        x = (x | x >> 1 | x >> 2 | x >> 3) & 0x111111111111ull;
+        return x * 0xf;
+    }
     bool PairInBadaks(int card) const {
         return card >= 0 && card < MgCardAttribs::NumMonthCards && monthPile[card / 4] >= 0;
     }
@@ -197,14 +205,8 @@ private:
     void _clearSeat(Seat& seat);
     static void _addToHand(Seat& seat, int index, int card);
     static void _removeFromHand(Seat& seat, int card);
-    int _monthOnFloor(int month) const {
-        const int pile = monthPile[static_cast<std::size_t>(month)];
-        if (pile < 0) return 0;
-        const auto& cards = badaks[static_cast<std::size_t>(pile)];
-        int n = 0;
-        for (int i = 0; i < cards.size; ++i)
-            n += cards[i] / 4 == month && cards[i] < MgCardAttribs::NumMonthCards;
-        return n;
+    int _monthCardsOnFloor(int month) const {
+        return MgCardMasks::Count(floorMask & MgCardMasks::Month(month));
     }
 
     int _pay = 0;

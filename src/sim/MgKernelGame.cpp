@@ -13,10 +13,15 @@ bool isBonus(int card) {
 // The computer's choice of hand card: the first, in hand order, with a pile of its month on
 // the floor, else the first card.
 int chooseHandCard(const MgRulesKernel& k) {
-    const auto& hand = k.seats[static_cast<std::size_t>(k.CurrentPlayerIndex())].hand;
-    for (int i = 0; i < hand.size; ++i)
-        if (k.PairInBadaks(hand[i])) return hand[i];
-    return hand.Front();
+    const int seat = k.CurrentPlayerIndex();
+    const auto& s = k.seats[static_cast<std::size_t>(seat)];
+    const MgCardMasks::Mask pairable = s.handMask & k.PairableCards();
+    if (pairable == 0) return s.hand.Front();
+    // The user's hand is sorted, so its first pairing card is the lowest.
+    if (seat == 0) return __builtin_ctzll(pairable);
+    for (int i = 0; i < s.hand.size; ++i)
+        if ((pairable >> s.hand[i]) & 1) return s.hand[i];
+    return s.hand.Front();
 }
 
 // Plays the current seat's hand card; a shake (always taken) plays it with a second call.
