@@ -65,7 +65,6 @@ void MgUiDialogResult::_onResult(const void*, MgGameResultTypes type, int winPla
         _fillDetails(winPlayer);
         win = winPlayerIndex == 0;
     }
-    _offerDoubleUp();
     // 7., 8. Opened after the table settles when the game ended before the deck ran out.
     const float delay = game != nullptr && game->NumDeckCards() >= 1 ? MovingTableDelay : 0.0f;
     StopSequence(_openHandle);
@@ -137,6 +136,9 @@ void MgUiDialogResult::_offerDoubleUp() {
 
 MgSequence MgUiDialogResult::_delayedOpen(float delay, bool win) {
     co_await MgUtils::WaitForSeconds(delay);
+    // The engine settles the game after it told the result: what it reserves for the duel is
+    // known only now.
+    _offerDoubleUp();
     MgUiSound::Fx(win ? MgAudio::Types::Win : MgAudio::Types::Lose);
     _open();
 }

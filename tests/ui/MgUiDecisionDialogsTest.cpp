@@ -272,6 +272,22 @@ TEST_F(DecisionDialogs, TheResultShowsHowTheGameEndedAndAsksForTheNextGameOnce) 
     EXPECT_EQ(h.Calls(), (Lines{"NewGame"}));
 }
 
+TEST_F(DecisionDialogs, AWonGameOffersTheDoubleUpWhenTheDuelCanBePlayed) {
+    views.result->doubleUpAvailable = true;
+    deal({0, 1, 2, 3, 16, 20, 24, 28}, {12, 13, 14, 15, 5, 9, 17, 21, 25, 29},
+         {6, 7, 10, 11, 18, 19, 22, 23, 26, 27});
+    doubleTap(*views.chooseChongtong, "no");
+    MgUiDialogResult& result = *views.result;
+    ASSERT_TRUE(h.RunUntil([&] { return result.IsOpened(); }, 1.0));
+    ASSERT_GT(h.game.DoubleUpStake(), 0);
+    EXPECT_TRUE(result.doubleUp->ActiveSelf());
+    EXPECT_GT(result.confirm->LocalPosition().x, 0.0f);
+    h.ClearJournal();
+    doubleTap(result, "no");
+    EXPECT_EQ(h.Calls(), (Lines{"DoubleUp"}));
+    EXPECT_FALSE(result.IsOpened());
+}
+
 TEST_F(DecisionDialogs, AVoidDealShowsItsPanelAndSoundsLikeALoss) {
     // Month 1 whole on the floor voids the deal.
     h.backend.ClearPlayedSounds();
