@@ -330,78 +330,90 @@ private:
     const Pictures& _pictures;
 };
 
-MgUiNumberText& amount(MgNode& parent, std::string name, float x, float y, float maxWidth,
-                       float numberSize, float wordSize, MgText::AlignTypes align,
-                       const MgColor& color) {
-    MgUiNumberText& t =
-        MgDialogBuilder::Amount(parent, std::move(name), x, y, maxWidth, numberSize, wordSize);
-    t.alignment = align;
-    t.SetColor(color);
-    return t;
-}
+// The money texts: an amount as MgDialogBuilder sets it, aligned and coloured.
+struct MoneyLines {
+    MgNode& parent;
+    float x;
+    float y;
+    MgText::AlignTypes align;
 
-void buildMoney(MgNode& space, MgNode& mainTop, const MgUiCardPosition& slots,
-                MgHudBuilder::Views& views) {
-    using A = MgText::AlignTypes;
-    const std::string unit(T::HudMoneyUnit);
-    const float right = slots.CanvasWidth() * 0.5f - kMoneyMargin;
-    const float left = -right;
+    MgUiNumberText& Line(std::string name, int line, bool large, const MgColor& color) const {
+        MgUiNumberText& t = MgDialogBuilder::Amount(
+            parent, std::move(name), x, y - kLineStep * static_cast<float>(line),
+            large ? kCreditMaxWidth : kLevelMaxWidth,
+            large ? S::HudCreditNumberSize : S::HudSmallNumberSize,
+            large ? S::HudCreditWordSize : S::HudSmallWordSize);
+        t.alignment = align;
+        t.SetColor(color);
+        return t;
+    }
+};
 
-    // The user's, beside the hand's second row: level, stake and countdown on the left;
-    // credits and the last result on the right.
-    MgNode& user = space.CreateChild("userMoney");
-    const float row = slots.MyHands()[7].Position.y + kLineStep * 0.5f;
-    auto& credit = user.AddPart<MgUiCredit>();
-    credit.index = 0;
-    credit.postfix = unit;
-    credit.text = &amount(user, "credits", right, row, kCreditMaxWidth, S::HudCreditNumberSize,
-                          S::HudCreditWordSize, A::Right, S::AmountText);
-    MgNode& userWins = user.CreateChild("lastWins");
-    auto& wins = userWins.AddPart<MgUiLastWins>();
-    wins.index = 0;
-    wins.postfix = unit;
+MgUiLastWins& lastWins(MgNode& parent, int seat, const MoneyLines& at, int line) {
+    MgNode& node = parent.CreateChild(seat == 0 ? "lastWins" : "comLastWins");
+    auto& wins = node.AddPart<MgUiLastWins>();
+    wins.index = seat;
+    wins.postfix = std::string(T::HudMoneyUnit);
     wins.colorPositive = S::LastWinsPositive;
     wins.colorNegative = S::LastWinsNegative;
-    wins.text = &amount(userWins, "text", right, row - kLineStep, kCreditMaxWidth,
-                        S::HudSmallNumberSize, S::HudSmallWordSize, A::Right, S::LastWinsPositive);
+    wins.text =
+        &MoneyLines{node, at.x, at.y, at.align}.Line("text", line, false, S::LastWinsPositive);
+    return wins;
+}
+
+void buildMoney(MgNode& space, MgNode& mainTop, const MgUiCardPosition& slots, bool tablet,
+                MgHudBuilder::Views& views) {
+    using A = MgText::AlignTypes;
+    const float right = slots.CanvasWidth() * 0.5f - kMoneyMargin;
+    const float left = -right;
+    const MgUiPosition& floorUp = slots.Badaks()[7];
+    const MgUiPosition& floorDown = slots.Badaks()[8];
+    const float floorTop = floorUp.Position.y + slots.cardHeight * floorUp.Scale.y * 0.5f;
+    const float floorBottom = floorDown.Position.y - slots.cardHeight * floorDown.Scale.y * 0.5f;
+    // The bands between the floor and each seat's tag row.
+    const float comBand =
+        (floorTop + slots.Com0Get(0, 0).Position.y - kTagRowGap - kTagHeight * 0.5f) * 0.5f;
+    const float userBand =
+        (floorBottom + slots.MyGet(0, 0).Position.y + kTagRowGap + kTagHeight * 0.5f) * 0.5f;
+
+    // The user's: credits and the last result on the right, level and stake on the left; on a
+    // phone beside the hand's second row, on a tablet (whose hand is one long row) in the band
+    // above the piles' tags.
+    MgNode& user = space.CreateChild("userMoney");
+    const float userRow = (tablet ? userBand : slots.MyHands()[7].Position.y) + kLineStep * 0.5f;
+    const MoneyLines userRight{user, right, userRow, A::Right};
+    const MoneyLines userLeft{user, tablet ? left : kUserLeftX, userRow, A::Left};
+    auto& credit = user.AddPart<MgUiCredit>();
+    credit.index = 0;
+    credit.postfix = std::string(T::HudMoneyUnit);
+    credit.text = &userRight.Line("credits", 0, true, S::AmountText);
+    MgUiLastWins& wins = lastWins(user, 0, userRight, 1);
     auto& level = user.AddPart<MgUiLevelAmountScore>();
     level.formatLevel = std::string(T::HudLevel);
     level.formatAmountScore = std::string(T::HudAmountScore);
-    level.level = &amount(user, "level", kUserLeftX, row, kLevelMaxWidth, S::HudSmallNumberSize,
-                          S::HudSmallWordSize, A::Left, S::BodyText);
-    level.amount = &amount(user, "amountScore", kUserLeftX, row - kLineStep, kLevelMaxWidth,
-                           S::HudSmallNumberSize, S::HudSmallWordSize, A::Left, S::AmountText);
-    auto& jackpot = user.AddPart<MgUiJackpot>();
-    jackpot.text = &amount(user, "jackpot", kUserLeftX, row - 2 * kLineStep, kLevelMaxWidth,
-                           S::HudSmallNumberSize, S::HudSmallWordSize, A::Left, S::HudMutedText);
+    level.level = &userLeft.Line("level", 0, false, S::BodyText);
+    level.amount = &userLeft.Line("amountScore", 1, false, S::AmountText);
 
-    // The computer's, between its tag row and the floor, on the left.
+    // The computer's on the left of the band above the floor, the countdown on its right.
     MgNode& com = space.CreateChild("comMoney");
-    const float floorTop =
-        slots.Badaks()[7].Position.y + slots.cardHeight * slots.Badaks()[7].Scale.y * 0.5f;
-    const float tagRow = slots.Com0Get(0, 0).Position.y - kTagRowGap - kTagHeight * 0.5f;
-    const float comRow = (floorTop + tagRow) * 0.5f + kLineStep * 0.5f;
+    const float comRow = comBand + kLineStep * 0.5f;
     auto& comCredit = com.AddPart<MgUiCredit>();
     comCredit.index = 1;
-    comCredit.postfix = unit;
-    comCredit.text = &amount(com, "credits", left, comRow, kCreditMaxWidth, S::HudCreditNumberSize,
-                             S::HudCreditWordSize, A::Left, S::AmountText);
-    MgNode& comWins = com.CreateChild("lastWins");
-    auto& comLast = comWins.AddPart<MgUiLastWins>();
-    comLast.index = 1;
-    comLast.postfix = unit;
-    comLast.colorPositive = S::LastWinsPositive;
-    comLast.colorNegative = S::LastWinsNegative;
-    comLast.text =
-        &amount(comWins, "text", left, comRow - kLineStep, kCreditMaxWidth, S::HudSmallNumberSize,
-                S::HudSmallWordSize, A::Left, S::LastWinsPositive);
+    comCredit.postfix = std::string(T::HudMoneyUnit);
+    comCredit.text =
+        &MoneyLines{com, left, comRow, A::Left}.Line("credits", 0, true, S::AmountText);
+    MgUiLastWins& comLast = lastWins(com, 1, {com, left, comRow, A::Left}, 1);
+    auto& jackpot = com.AddPart<MgUiJackpot>();
+    jackpot.text =
+        &MoneyLines{com, right, comRow, A::Right}.Line("jackpot", 0, false, S::HudMutedText);
 
-    // The multiplier, large and faint, in the middle of the same band.
+    // The multiplier, large and faint, in the middle of the same band, under the tags.
     MgNode& times = mainTop.CreateChild("times");
+    times.SetSiblingIndex(0);
     auto& banner = times.AddPart<MgUiTimes>();
     banner.postfix = std::string(T::HudTimesPostfix);
     banner.container = &times.CreateChild("container");
-    banner.container->SetLocalPosition({0.0f, (floorTop + tagRow) * 0.5f});
+    banner.container->SetLocalPosition({0.0f, comBand});
     banner.text =
         &text(*banner.container, "text", "", 0.0f, 0.0f, S::HudTimesSize, S::TimesText, true);
     banner.container->SetActive(false);
@@ -494,10 +506,10 @@ MgHudBuilder::Views MgHudBuilder::Build(MgNode& cardSpace, MgNode& canvas, MgCar
         width = rect.width;
         height = rect.height;
     }
+    const bool tablet =
+        MgGameManager::ClassifyTablet(MgScreen::Width(), MgScreen::Height(), MgScreen::Dpi());
     MgUiCardPosition slots;
-    slots.Layout(
-        width, height,
-        MgGameManager::ClassifyTablet(MgScreen::Width(), MgScreen::Height(), MgScreen::Dpi()));
+    slots.Layout(width, height, tablet);
     const Pictures pictures(pixelsPerUnit);
     Views views;
 
@@ -519,7 +531,7 @@ MgHudBuilder::Views MgHudBuilder::Build(MgNode& cardSpace, MgNode& canvas, MgCar
         views.scoreTexts[s] = score;
         views.firstMarks[s] = first;
     }
-    buildMoney(hud, *hud.Find("top"), slots, views);
+    buildMoney(hud, *hud.Find("top"), slots, tablet, views);
     views.details = &buildDetails(canvas, faces, pixelsPerUnit);
     return views;
 }

@@ -11,14 +11,23 @@
 #include "events/MgGameEvent.h"
 #include "platform/MgNode.h"
 #include "platform/MgRuntime.h"
+#include "platform/MgScreen.h"
 #include "platform/headless/MgHeadlessBackend.h"
 #include "scene/MgTableScene.h"
 #include "table/MgUiCardManager.h"
 #include "table/MgUiCardPosition.h"
 #include "ui/MgUiBaks.h"
+#include "ui/MgUiBisang.h"
+#include "ui/MgUiCredit.h"
 #include "ui/MgUiDialogGetDetails.h"
+#include "ui/MgUiIcons.h"
+#include "ui/MgUiJackpot.h"
+#include "ui/MgUiLevelAmountScore.h"
 #include "ui/MgUiMainSub.h"
+#include "ui/MgUiNumberText.h"
+#include "ui/MgUiScoreText.h"
 #include "ui/MgUiScores.h"
+#include "ui/MgUiTimes.h"
 #include "ui/MgUiTitle.h"
 
 namespace {
@@ -134,3 +143,48 @@ TEST_F(HudScene, TheCaptureAreasLeaveEveryHandCardItsTaps) {
 }
 
 }  // namespace
+
+// The same scene in a tablet-shaped window.
+class HudSceneTablet : public HudScene {
+protected:
+    HudSceneTablet() : HudScene(1200, 1600) {}
+};
+
+// Every piece of the HUD, shown, lies on the screen, whatever the layout.
+void ExpectOnScreen(const MgHudBuilder::Views& hud) {
+    const float w = MgScreen::CanvasWidth, h = MgScreen::CanvasHeight();
+    std::vector<const MgNode*> pieces;
+    for (int s = 0; s < 2; ++s) {
+        const auto i = static_cast<std::size_t>(s);
+        for (const MgNode* n :
+             {hud.scores[i]->mung, hud.scores[i]->tee, hud.scores[i]->pee, hud.baks[i]->gwang,
+              hud.baks[i]->mung, hud.baks[i]->pee, hud.bisangs[i]->ogwang, hud.bisangs[i]->godori,
+              hud.bisangs[i]->chungdan, hud.bisangs[i]->hongdan, hud.bisangs[i]->chodan,
+              &hud.scoreTexts[i]->Node(), &hud.credits[i]->text->Node()})
+            pieces.push_back(n);
+        for (const MgNode* icon : hud.icons[i]->icons)
+            pieces.push_back(icon);
+    }
+    for (const MgNode* n : {&hud.level->level->Node(), &hud.level->amount->Node(),
+                            &hud.jackpot->text->Node(), hud.times->container})
+        pieces.push_back(n);
+    for (const MgNode* n : pieces) {
+        if (!n->ActiveInHierarchy()) continue;
+        const MgVec3 at = n->WorldPosition();
+        EXPECT_TRUE(at.x > 0 && at.x < w && at.y > 0 && at.y < h)
+            << n->Name() << " at " << at.x << ", " << at.y;
+    }
+}
+
+TEST_F(HudScene, EveryPieceOfTheHudLiesOnAPhoneScreen) {
+    DealToMyTurn();
+    MidGame();
+    ExpectOnScreen(views.hud);
+}
+
+TEST_F(HudSceneTablet, EveryPieceOfTheHudLiesOnATabletScreen) {
+    DealToMyTurn();
+    MidGame();
+    Shot("hud-tablet");
+    ExpectOnScreen(views.hud);
+}
