@@ -72,7 +72,7 @@ void MgRulesKernel::Shuffle() {
 void MgRulesKernel::_clearSeat(Seat& seat) {
     seat = Seat{};
     seat.lastGoScore = 6;
-    seat.score = MgKernelScore::Of(seat.scored);
+    seat.score = MgKernelScore::Of(MgKernelScore::Inputs{});
 }
 
 void MgRulesKernel::_addToHand(Seat& seat, int index, int card) {
@@ -255,6 +255,7 @@ void MgRulesKernel::_mergeIntoTakes(int pile, int from) {
 
 void MgRulesKernel::_addToGet(Seat& seat, int card) {
     const M::Mask bit = M::Bit(card);
+    ++seat.changes;
     if ((M::ToGwangs & bit) != 0) {
         seat.gwangs |= bit;
     } else if ((M::ToMungs & bit) != 0) {
@@ -341,6 +342,7 @@ MgRulesKernel::Pick MgRulesKernel::PickCard(int index) {
             }
             _mergeIntoTakes(pileOfMonth);
             ++seat.numBombs;
+            ++seat.changes;
             currentNumTakePees = 1;
             pick.display = D::Bomb;
         } else {
@@ -388,6 +390,7 @@ void MgRulesKernel::Wave(int card, bool yes) {
     seat.wavesConfirmed |= static_cast<std::uint16_t>(1u << month);
     if (!yes) return;
     seat.waves.Push(month);
+    ++seat.changes;
     Rescore(CurrentPlayerIndex());
 }
 
@@ -546,6 +549,8 @@ void MgRulesKernel::_stealPees(int num) {
         const int card = moved[i];
         thief.peeOrder.Push(card);
         thief.pees |= M::Bit(card);
+        ++thief.changes;
+        ++victim.changes;
         victim.peeOrder.Erase(card);
         victim.pees &= ~M::Bit(card);
     }
@@ -553,8 +558,9 @@ void MgRulesKernel::_stealPees(int num) {
 
 // --- Turn end and decisions ------------------------------------------------------------------
 
-void MgRulesKernel::Rescore(int seatIndex) {
+void MgRulesKernel::_rescore(int seatIndex) {
     Seat& seat = seats[static_cast<std::size_t>(seatIndex)];
+    seat.scoredChanges = seat.changes;
     MgKernelScore::Inputs in;
     in.gwangs = seat.gwangs;
     in.mungs = seat.mungs;
@@ -564,9 +570,6 @@ void MgRulesKernel::Rescore(int seatIndex) {
     in.goes = seat.numGoes;
     in.bombs = seat.numBombs;
     in.chongtong = seat.chongtongFinished;
-    // The score is a function of these alone; most steps change none of them.
-    if (in == seat.scored) return;
-    seat.scored = in;
     seat.score = MgKernelScore::Of(in);
     seat.displays |= static_cast<std::uint8_t>(seat.score.reached & ~seat.displayed);
 }
@@ -609,6 +612,7 @@ MgRulesKernel::Next MgRulesKernel::Mung2Pee(bool yes) {
     if (yes && (seat.mungs & M::Bit(M::SakeCup)) != 0) {
         seat.mungs &= ~M::Bit(M::SakeCup);
         seat.pees |= M::Bit(M::SakeCup);
+        ++seat.changes;
         seat.peeOrder.Push(M::SakeCup);
     }
     return TurnFinished();
@@ -646,6 +650,7 @@ void MgRulesKernel::Go() {
     Seat& seat = Current();
     seat.lastGoScore = seat.score.basicScore;
     ++seat.numGoes;
+    ++seat.changes;
     Rescore(CurrentPlayerIndex());
 }
 
@@ -692,6 +697,7 @@ MgRulesKernel::Next MgRulesKernel::GoOrStopFinished() {
 
 void MgRulesKernel::ApplyChongtongFinish() {
     seats[0].chongtongFinished = true;
+    ++seats[0].changes;
     RefreshScores();
     gameStarted = false;
     numNagaries = 0;

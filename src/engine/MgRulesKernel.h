@@ -67,7 +67,9 @@ public:
         std::uint8_t displays = 0;   // combinations reached and not yet announced
         std::uint8_t displayed = 0;  // combinations announced this game
         MgKernelScore score;
-        MgKernelScore::Inputs scored;  // what `score` was computed from
+        // Changes to what the score is computed from, and how many `score` has seen.
+        std::uint32_t changes = 0;
+        std::uint32_t scoredChanges = 0;
 
         int NumWaves() const { return waves.size + numBombs; }
         bool IsMyBbuck(int card) const {
@@ -183,7 +185,13 @@ public:
         return pay;
     }
 
-    void Rescore(int seat);
+    // The score is a function of the captured cards and the counts alone; most steps change
+    // none of them.
+    void Rescore(int seat) {
+        if (seats[static_cast<std::size_t>(seat)].changes !=
+            seats[static_cast<std::size_t>(seat)].scoredChanges)
+            _rescore(seat);
+    }
     void RefreshScores() {
         Rescore(0);
         Rescore(1);
@@ -191,6 +199,7 @@ public:
     int fullMonthInMyHand() const;
 
 private:
+    void _rescore(int seat);
     int _intoBadak(int card, int target);
     void _putOnPile(int pile, int card);
     void _indexFloor();
