@@ -30,6 +30,13 @@ void MgUiDialogBase::_ensureBack() {
     _setBackTakesTaps(_opened);
 }
 
+void MgUiDialogBase::OnEnable() {
+    // Shown again while still open (its node was hidden and shown): it answers keys again.
+    if (_opened && modal &&
+        std::find(_openOrder.begin(), _openOrder.end(), this) == _openOrder.end())
+        _openOrder.push_back(this);
+}
+
 void MgUiDialogBase::OnDestroy() {
     _leaveOpenOrder();
 }

@@ -87,6 +87,7 @@ protected:
     }
 
     void OnCreate() override;
+    void OnEnable() override;
     void OnUpdate() override;
     void OnDisable() override;
     void OnDestroy() override;

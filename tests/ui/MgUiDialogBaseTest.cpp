@@ -147,6 +147,18 @@ TEST_F(DialogBase, AClosePendingWhenTheViewGoesInactiveStillHidesTheDialog) {
     EXPECT_FALSE(dialog->container->ActiveSelf());
 }
 
+TEST_F(DialogBase, OnlyAnOpenDialogInTheSceneAnswersTheKeyboard) {
+    EXPECT_FALSE(MgUiDialogBase::AnyOpen());
+    dialog->Open();
+    EXPECT_EQ(MgUiDialogBase::FrontMost(), dialog);
+    dialog->Node().SetActive(false);
+    EXPECT_FALSE(MgUiDialogBase::AnyOpen());
+    dialog->Node().SetActive(true);
+    EXPECT_EQ(MgUiDialogBase::FrontMost(), dialog);
+    dialog->Close();
+    EXPECT_FALSE(MgUiDialogBase::AnyOpen());
+}
+
 TEST_F(DialogBase, AnAnswerActsOncePerOpening) {
     dialog->Open();
     int calls = 0;
