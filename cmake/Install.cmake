@@ -46,8 +46,9 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${MATGO_HOMEPAGE})
-# The libraries come from the programs' own links; the font and the voice data are read at run
-# time, so they are named here.
+# The libraries come from the programs' own links (dpkg-shlibdeps, which cpack runs through the
+# `file` tool); the fonts and the voice data are read at run time, so they are named here.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-nanum, espeak-ng-data")
+# NanumGothic has no hanja: the cards' marks (光, 壽) and the ribbons' writing need a CJK face.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-nanum, fonts-noto-cjk, espeak-ng-data")
 include(CPack)

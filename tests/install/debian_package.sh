@@ -25,7 +25,7 @@ for f in usr/bin/matgo usr/bin/matgo-sim "usr/share/applications/$id.desktop" \
     grep -q " \./$f\$" "$tmp/contents" || fail "the package does not hold /$f"
 done
 depends=$(dpkg-deb --field "$deb" Depends)
-for lib in libsdl2 fonts-nanum espeak-ng-data; do
+for lib in libsdl2 fonts-nanum fonts-noto-cjk espeak-ng-data; do
     grep -q "$lib" <<<"$depends" || fail "the package does not depend on $lib: $depends"
 done
 [ "$(dpkg-deb --field "$deb" Section)" = games ] || fail "the package is not in the games section"
