@@ -25,6 +25,7 @@ bool looksLikeOption(std::string_view text) {
 
 const char* MgSimOptions::Usage() {
     return "usage: matgo-sim --games N [--seed S] [--check] [--json] [--data-dir DIR] [--jobs N]\n"
+           "       matgo-sim --help | --version\n"
            "  --games N       play N complete games (1 or more)\n"
            "  --seed S        seed of the random source (0 to 2^64-1); a fresh one by default\n"
            "  --check         verify the table's invariants after every engine call\n"
@@ -61,9 +62,9 @@ std::string MgSimOptions::Parse(const std::vector<std::string>& args, MgSimOptio
         if (arg.starts_with("--") && !seen.emplace(arg).second)
             return std::string(arg) + " is given twice";
 
-        if (arg == "--help") {
-            if (inlineValue) return "--help takes no value";
-            options.help = true;
+        if (arg == "--help" || arg == "--version") {
+            if (inlineValue) return std::string(arg) + " takes no value";
+            (arg == "--help" ? options.help : options.version) = true;
         } else if (arg == "--check" || arg == "--json") {
             if (inlineValue) return std::string(arg) + " takes no value";
             (arg == "--check" ? options.check : options.json) = true;
@@ -92,7 +93,7 @@ std::string MgSimOptions::Parse(const std::vector<std::string>& args, MgSimOptio
             return "unknown argument \"" + args[i] + "\"";
         }
     }
-    if (!options.help && !haveGames) return "--games N is required";
+    if (!options.help && !options.version && !haveGames) return "--games N is required";
     // Workers on fresh tables keep no record; one record file cannot follow several tables.
     if (options.jobs > 0 && !options.dataDir.empty())
         return "--jobs and --data-dir do not go together";

@@ -6,14 +6,15 @@
 #include <vector>
 
 // The simulator's command line: matgo-sim --games N [--seed S] [--check] [--json]
-// [--data-dir DIR] [--jobs N]. Parsing never exits or throws; a bad line gives a message for the
-// user.
+// [--data-dir DIR] [--jobs N], or --help, or --version. Parsing never exits or throws; a bad
+// line gives a message for the user.
 struct MgSimOptions {
     std::int64_t games = 0;
     std::optional<std::uint64_t> seed;
     bool check = false;
     bool json = false;
     bool help = false;
+    bool version = false;
     std::string dataDir;  // empty: the records stay in memory
     // Worker processes sharing the games; 0 plays them all at one table, as without the option.
     int jobs = 0;

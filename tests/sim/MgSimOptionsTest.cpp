@@ -33,6 +33,9 @@ TEST(MgSimOptionsTest, ReadsEveryOptionInEitherSpelling) {
 
     ASSERT_EQ(MgSimOptions::Parse({"--help"}, options), "");
     EXPECT_TRUE(options.help);
+    ASSERT_EQ(MgSimOptions::Parse({"--version"}, options), "");
+    EXPECT_TRUE(options.version);
+    EXPECT_FALSE(options.help);
 }
 
 TEST(MgSimOptionsTest, BadLinesAreRefusedWithAReason) {
@@ -80,6 +83,8 @@ TEST(MgSimOptionsTest, BadLinesAreRefused) {
         {"--games", "10", "--data-dir", "a", "--data-dir", "b"},
         {"--games", "10", "--check=yes"},
         {"--help=1"},
+        {"--version=2"},
+        {"--version", "--version"},
         {"--games", "10", "--fast"},
         {"10"},
     };

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -16,6 +17,8 @@
 #include <utility>
 #include <vector>
 
+#include "MgBuildConfig.h"
+#include "MgSimProgress.h"
 #include "core/MgRandom.h"
 #include "events/MgEvent.h"
 #include "platform/MgDataDirectory.h"
@@ -29,8 +32,21 @@ namespace {
 
 constexpr int ExitViolations = 1;  // also: games whose record was not saved
 constexpr int ExitUsage = 2;
+constexpr int ExitInterrupted = 130;  // as a shell reports a program ended by Ctrl-C
 
-using Line = std::pair<const char*, std::int64_t>;
+// Set by Ctrl-C; the run stops after the game being played and prints what it has.
+volatile std::sig_atomic_t interrupted = 0;
+
+void onInterrupt(int) {
+    interrupted = 1;
+}
+
+// A figure of the summary: its JSON name, its count, and what it counts.
+struct Line {
+    const char* name;
+    std::int64_t count;
+    const char* what;
+};
 
 double ratio(std::int64_t part, std::int64_t whole) {
     return whole > 0 ? static_cast<double>(part) / static_cast<double>(whole) : 0.0;
@@ -43,48 +59,48 @@ std::vector<Line> specialPlays(const MgTableCounters& c) {
     const auto paid = [&](W w) { return c.firstTurnPayments[static_cast<int>(w)]; };
     const auto duel = [&](R r) { return c.duelResults[static_cast<int>(r)]; };
     return {
-        {"shakes", c.shakes},
-        {"bombs", c.bombs},
-        {"bbucks", c.bbucks},
-        {"bbuck_captures", c.getBbucks},
-        {"own_bbuck_captures", c.getMyBbucks},
-        {"first_turn_bbuck", paid(W::_1bbuck)},
-        {"first_two_turns_bbuck", paid(W::_2bbuck)},
-        {"first_turn_jjock", paid(W::_1jjock)},
-        {"first_turn_ddadak", paid(W::_1ddadak)},
-        {"jjocks", c.jjocks},
-        {"ddadaks", c.ddadaks},
-        {"sweeps", c.sweeps},
-        {"bonus_plays", c.bonusPlays},
-        {"floor_choices", c.choices},
-        {"mung2pees", c.mung2Pees},
-        {"goes", c.goes},
-        {"stops", c.stops},
-        {"last_turn_stops", c.lastTurnStops},
-        {"chongtong_offers", c.chongtongOffers},
-        {"chongtong_finishes", c.chongtongFinishes},
-        {"chongtong_void_deals", c.voids},
-        {"three_bbucks", c.threeBbucks},
-        {"nagari", c.draws},
-        {"gobak", c.gobaks},
-        {"pibak", c.pibaks},
-        {"mungbak", c.mungbaks},
-        {"gwangbak", c.gwangbaks},
-        {"level_ups", c.levelUps},
-        {"bankruptcies", c.bankruptcies},
-        {"big_games", c.bigGames},
-        {"ads", c.ads},
-        {"review_requests", c.reviewRequests},
-        {"double_ups", c.doubleUps},
-        {"duel_win", duel(R::Win)},
-        {"duel_win_amhaeng", duel(R::WinAmhaeng)},
-        {"duel_win_thangjab", duel(R::WinThangJab)},
-        {"duel_lose", duel(R::Lose)},
-        {"duel_lose_amhaeng", duel(R::LoseAmhaeng)},
-        {"duel_lose_thangjab", duel(R::LoseThangJab)},
-        {"duel_draw", duel(R::Draw)},
-        {"duel_rematch_94", duel(R::Rematch94)},
-        {"duel_rematch_m94", duel(R::RematchM94)},
+        {"shakes", c.shakes, "three of a month shown, doubling the pay"},
+        {"bombs", c.bombs, "three of a month played onto the fourth"},
+        {"bbucks", c.bbucks, "piles of three stuck on the floor"},
+        {"bbuck_captures", c.getBbucks, "stuck piles taken, a pee from the other seat"},
+        {"own_bbuck_captures", c.getMyBbucks, "stuck piles taken by the seat that made them"},
+        {"first_turn_bbuck", paid(W::_1bbuck), "bbucks paid at once in a seat's first turn"},
+        {"first_two_turns_bbuck", paid(W::_2bbuck), "bbucks in both first turns, paid at once"},
+        {"first_turn_jjock", paid(W::_1jjock), "jjocks paid at once in a first turn"},
+        {"first_turn_ddadak", paid(W::_1ddadak), "ddadaks paid at once in a first turn"},
+        {"jjocks", c.jjocks, "a played card captured by its own flip"},
+        {"ddadaks", c.ddadaks, "two pairs of a month taken at once"},
+        {"sweeps", c.sweeps, "floors cleared (sseul)"},
+        {"bonus_plays", c.bonusPlays, "bonus cards played from a hand"},
+        {"floor_choices", c.choices, "choices between two floor cards asked of seat 0"},
+        {"mung2pees", c.mung2Pees, "month-9 animals counted as a double pee"},
+        {"goes", c.goes, "go decisions, both seats"},
+        {"stops", c.stops, "stop decisions, both seats"},
+        {"last_turn_stops", c.lastTurnStops, "games ended by a score in the last turn"},
+        {"chongtong_offers", c.chongtongOffers, "four of a month in seat 0's hand offered"},
+        {"chongtong_finishes", c.chongtongFinishes, "games seat 0 ended with four of a month"},
+        {"chongtong_void_deals", c.voids, "deals voided by four of a month on the floor"},
+        {"three_bbucks", c.threeBbucks, "games won by a seat's third bbuck"},
+        {"nagari", c.draws, "drawn games, doubling the next stake"},
+        {"gobak", c.gobaks, "losers who had gone paying double"},
+        {"pibak", c.pibaks, "losers with too few pees paying double"},
+        {"mungbak", c.mungbaks, "losers without animals paying double"},
+        {"gwangbak", c.gwangbaks, "losers without brights paying double"},
+        {"level_ups", c.levelUps, "the computer broke, a richer one met"},
+        {"bankruptcies", c.bankruptcies, "seat 0 broke and refilled"},
+        {"big_games", c.bigGames, "every sixth game, its stake multiplied"},
+        {"ads", c.ads, "advertisements asked for; none loads here"},
+        {"review_requests", c.reviewRequests, "review requests asked for"},
+        {"double_ups", c.doubleUps, "double-up duels taken after a win"},
+        {"duel_win", duel(R::Win), "duels won"},
+        {"duel_win_amhaeng", duel(R::WinAmhaeng), "duels won by the amhaeng-eosa rule"},
+        {"duel_win_thangjab", duel(R::WinThangJab), "duels won by the ddaeng-catcher rule"},
+        {"duel_lose", duel(R::Lose), "duels lost"},
+        {"duel_lose_amhaeng", duel(R::LoseAmhaeng), "duels lost by the amhaeng-eosa rule"},
+        {"duel_lose_thangjab", duel(R::LoseThangJab), "duels lost by the ddaeng-catcher rule"},
+        {"duel_draw", duel(R::Draw), "duels drawn and dealt again"},
+        {"duel_rematch_94", duel(R::Rematch94), "duels dealt again for a 9-4 hand"},
+        {"duel_rematch_m94", duel(R::RematchM94), "duels dealt again for a 9-4 animal hand"},
     };
 }
 
@@ -104,54 +120,59 @@ Standing standingOf(const MgMeter& meter) {
 
 void printSummary(const MgTableCounters& c, const Standing& meter, double seconds,
                   std::int64_t violations, bool checked) {
-    std::printf("games           %lld\n", static_cast<long long>(c.games));
+    std::printf("games           %lld played to their result\n", static_cast<long long>(c.games));
     std::printf("seat 0          %lld won, %lld lost, %lld drawn (nagari), %lld void deals\n",
                 static_cast<long long>(c.wins), static_cast<long long>(c.losses),
                 static_cast<long long>(c.draws), static_cast<long long>(c.voids));
     std::printf("average points  %.2f per game won by seat 0, %.2f per game won by seat 1\n",
                 ratio(c.pointsWon, c.wins), ratio(c.pointsLost, c.losses));
     if (meter.runs > 1)
-        std::printf("level reached   %d at most in %d runs (credits %lld, computer %lld, summed)\n",
-                    meter.level, meter.runs, static_cast<long long>(meter.credits),
-                    static_cast<long long>(meter.comCredits));
+        std::printf(
+            "level reached   %d at most in %d runs; seat 0 holds %lld credits, the "
+            "computer %lld credits, summed over the runs\n",
+            meter.level, meter.runs, static_cast<long long>(meter.credits),
+            static_cast<long long>(meter.comCredits));
     else
-        std::printf("level reached   %d (credits %lld, computer %lld)\n", meter.level,
-                    static_cast<long long>(meter.credits),
+        std::printf("level reached   %d; seat 0 holds %lld credits, the computer %lld credits\n",
+                    meter.level, static_cast<long long>(meter.credits),
                     static_cast<long long>(meter.comCredits));
-    std::printf("turns           %lld (%.2f per game)\n", static_cast<long long>(c.turns),
-                ratio(c.turns, c.games));
-    std::printf("special plays (count, per 1000 games):\n");
-    for (const auto& [name, count] : specialPlays(c))
-        std::printf("  %-22s %12lld %10.2f\n", name, static_cast<long long>(count),
-                    1000.0 * ratio(count, c.games));
-    std::printf("seconds         %.3f\n", seconds);
+    std::printf("turns           %lld (%.2f per game, replays after a bonus card included)\n",
+                static_cast<long long>(c.turns), ratio(c.turns, c.games));
+    std::printf("special plays and events: count, per 1000 games, what is counted\n");
+    for (const auto& [name, count, what] : specialPlays(c))
+        std::printf("  %-22s %12lld %10.2f  %s\n", name, static_cast<long long>(count),
+                    1000.0 * ratio(count, c.games), what);
+    std::printf("seconds         %.3f of play (wall clock)\n", seconds);
     std::printf("games/second    %.0f\n",
                 seconds > 0 ? static_cast<double>(c.games) / seconds : 0.0);
     if (c.stalls > 0)
         std::printf("stalls          %lld games never reached their result\n",
                     static_cast<long long>(c.stalls));
-    if (checked) std::printf("violations      %lld\n", static_cast<long long>(violations));
+    if (checked)
+        std::printf("violations      %lld of the table's invariants\n",
+                    static_cast<long long>(violations));
 }
 
 void printJson(const MgTableCounters& c, const Standing& meter, std::uint64_t seed, double seconds,
                std::int64_t violations, bool checked) {
     std::printf(
         "{\"games\":%lld,\"seconds\":%.6f,\"games_per_second\":%.1f,\"violations\":%lld,"
-        "\"checked\":%s,\"seed\":%llu,\"wins\":%lld,\"losses\":%lld,\"draws\":%lld,"
+        "\"checked\":%s,\"seed\":%llu,\"seed_string\":\"%llu\",\"wins\":%lld,\"losses\":%lld,"
+        "\"draws\":%lld,"
         "\"voids\":%lld,\"points_won\":%lld,\"points_lost\":%lld,\"level\":%d,"
         "\"credits\":%lld,\"com_credits\":%lld,\"games_played\":%d,\"turns\":%lld,"
         "\"stalls\":%lld,\"unsaved_games\":%lld",
         static_cast<long long>(c.games), seconds,
         seconds > 0 ? static_cast<double>(c.games) / seconds : 0.0,
         static_cast<long long>(violations), checked ? "true" : "false",
-        static_cast<unsigned long long>(seed), static_cast<long long>(c.wins),
-        static_cast<long long>(c.losses), static_cast<long long>(c.draws),
-        static_cast<long long>(c.voids), static_cast<long long>(c.pointsWon),
-        static_cast<long long>(c.pointsLost), meter.level, static_cast<long long>(meter.credits),
-        static_cast<long long>(meter.comCredits), meter.gamesPlayed,
-        static_cast<long long>(c.turns), static_cast<long long>(c.stalls),
+        static_cast<unsigned long long>(seed), static_cast<unsigned long long>(seed),
+        static_cast<long long>(c.wins), static_cast<long long>(c.losses),
+        static_cast<long long>(c.draws), static_cast<long long>(c.voids),
+        static_cast<long long>(c.pointsWon), static_cast<long long>(c.pointsLost), meter.level,
+        static_cast<long long>(meter.credits), static_cast<long long>(meter.comCredits),
+        meter.gamesPlayed, static_cast<long long>(c.turns), static_cast<long long>(c.stalls),
         static_cast<long long>(c.unsavedGames));
-    for (const auto& [name, count] : specialPlays(c))
+    for (const auto& [name, count, what] : specialPlays(c))
         std::printf(",\"%s\":%lld", name, static_cast<long long>(count));
     std::printf("}\n");
 }
@@ -336,6 +357,10 @@ int main(int argc, char** argv) {
         std::fputs(MgSimOptions::Usage(), stdout);
         return 0;
     }
+    if (options.version) {
+        std::printf("matgo-sim %s\n", MgBuildConfig::VersionLabel);
+        return 0;
+    }
 
     // A full file system or a file-size limit fails the write; it must not end the run.
     ::signal(SIGXFSZ, SIG_IGN);
@@ -367,10 +392,19 @@ int main(int argc, char** argv) {
         table.SetCallHook([&checker](const char* call) { checker->AfterCall(call); });
     }
 
+    // Ctrl-C ends the run between two games; with --jobs it ends the workers at once instead.
+    struct sigaction stop {};
+    stop.sa_handler = onInterrupt;
+    stop.sa_flags = SA_RESETHAND;  // a second Ctrl-C ends the run at once
+    ::sigaction(SIGINT, &stop, nullptr);
+
     const MgRecovery* recovery = table.Recovery();
     bool failing = false;
+    MgSimProgress progress(stderr, options.games);
+    std::int64_t asked = 0;
     const auto start = std::chrono::steady_clock::now();
-    for (std::int64_t i = 0; i < options.games; ++i) {
+    for (std::int64_t i = 0; i < options.games && interrupted == 0; ++i) {
+        asked = i + 1;
         if (checker) checker->SetGamesAsked(i + 1);
         const std::int64_t failedSaves = recovery->NumFailedSaves();
         table.PlayGame();
@@ -385,7 +419,9 @@ int main(int argc, char** argv) {
         // Lists of handlers replaced during the game are freed between games, as the game
         // does once per frame.
         MgEventReclaim();
+        progress.Played(asked);
     }
+    progress.Clear();
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 
@@ -398,6 +434,17 @@ int main(int argc, char** argv) {
     }
 
     printSummary(counters, standingOf(table.Meter()), seconds, violations, options.check);
+    if (interrupted != 0) {
+        std::printf("interrupted     after %lld of %lld games\n", static_cast<long long>(asked),
+                    static_cast<long long>(options.games));
+        std::printf("replay          matgo-sim --games %lld --seed %llu%s%s\n",
+                    static_cast<long long>(asked), static_cast<unsigned long long>(seed),
+                    options.check ? " --check" : "", options.json ? " --json" : "");
+        if (store)
+            std::printf(
+                "                (that run started from the records in --data-dir, "
+                "which have moved on)\n");
+    }
     if (options.json)
         printJson(counters, standingOf(table.Meter()), seed, seconds, violations, options.check);
     if (counters.unsavedGames > 0)
@@ -405,5 +452,6 @@ int main(int argc, char** argv) {
             stderr, "matgo-sim: %lld of %lld games ended without their record saved in %s\n",
             static_cast<long long>(counters.unsavedGames), static_cast<long long>(options.games),
             store ? store->File().c_str() : "memory");
+    if (interrupted != 0) return ExitInterrupted;
     return violations == 0 && counters.unsavedGames == 0 ? 0 : ExitViolations;
 }
