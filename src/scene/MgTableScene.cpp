@@ -19,6 +19,7 @@
 #include "table/MgGameManager.h"
 #include "table/MgInput.h"
 #include "table/MgUiCardManager.h"
+#include "table/MgUiHandKeys.h"
 #include "ui/MgUiEarthquake.h"
 
 namespace {
@@ -59,6 +60,7 @@ MgTableScene::Views MgTableScene::Build(MgNode& root, const Options& options) {
     manager->createEngines = options.createEngines;
     views.manager = &table->AddPart(std::move(manager));
     table->AddPart<MgInput>();
+    table->AddPart<MgUiHandKeys>();
 
     auto& resources = table->AddPart<MgTableResources>();
     MgCardTextures* cards = options.cards;

@@ -18,6 +18,7 @@
 #include "table/MgUiCardPosition.h"
 #include "table/MgUiCardSpeed.h"
 #include "table/MgUiRenderOrder.h"
+#include "ui/MgUiGetParticle.h"
 
 namespace {
 
@@ -232,6 +233,9 @@ MgSequence MgUiCard::_moveToGet(float delay, bool mine) {
     const float d = MgUiCardSpeed::Get();
     _zIndex(zIndexMove);
     _fx(static_cast<int>(Fx::CardMove));
+    // A card taken from the other seat's pile leaves a trail.
+    if (_lastTarget == (mine ? T::Com0Get : T::MyGet) && MgUiGetParticle::Instance != nullptr)
+        MgUiGetParticle::Instance->Attach(Node(), d);
     MgTween::Move(Node(), slot.Position, d).SetEase(MgEase::OutSine);
     MgTween::Scale(Node(), slot.Scale, d);
     MgTween::Rotate(Node(), 0.0f, d);

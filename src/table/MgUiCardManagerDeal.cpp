@@ -30,6 +30,7 @@ void MgUiCardManager::_onNewGame(const void*, int first, const std::vector<int>&
                                  const std::vector<int>& secondHand1) {
     // A sequence still running from the last game must not move a card of this one.
     StopSequence(_dealSequence);
+    StopSequence(_turnSequence);
     StopSequence(_syncSequence);
     _first = first;
     _packets[0].assign(firstBadak.begin(), firstBadak.end());

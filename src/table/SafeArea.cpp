@@ -1,5 +1,6 @@
 #include "table/SafeArea.h"
 
+#include "platform/MgLayout.h"
 #include "platform/MgNode.h"
 #include "platform/MgScreen.h"
 
@@ -16,10 +17,15 @@ MgRect SafeArea::Fit(const MgRect& safe, int screenWidth, int screenHeight, floa
 }
 
 MgRect SafeArea::Apply() {
-    _rect = Fit(MgScreen::SafeArea(), MgScreen::Width(), MgScreen::Height(), MgScreen::CanvasWidth,
-                MgScreen::CanvasHeight());
+    const float cw = MgScreen::CanvasWidth, ch = MgScreen::CanvasHeight();
+    _rect = Fit(MgScreen::SafeArea(), MgScreen::Width(), MgScreen::Height(), cw, ch);
+    // Anchored in the parent (the canvas), so the rectangle follows a later change of the safe
+    // area; the origin is the rectangle's centre.
     if (IsAttached())
-        Node().SetLocalPosition(
-            {_rect.x + _rect.width * 0.5f, _rect.y + _rect.height * 0.5f, 0.0f});
+        Node().SetLayout({{_rect.x / cw, _rect.y / ch},
+                          {(_rect.x + _rect.width) / cw, (_rect.y + _rect.height) / ch},
+                          {0.0f, 0.0f},
+                          {0.5f, 0.5f},
+                          {0.0f, 0.0f}});
     return _rect;
 }

@@ -1,0 +1,12 @@
+#include "engine/MgGameContext.h"
+#include "table/MgUiCardManager.h"
+
+// E. The user chose one of two floor cards; another choice may follow before the capture.
+
+void MgUiCardManager::_onCardSelected(const void*, int index) {
+    MgGameContext& context = *_gameContext;
+    context.SelectCard(index);
+    if (context.CheckSelect()) return;
+    const std::vector<int>& order = context.TakeCards();
+    _syncAllCards(&order, true, false);
+}
