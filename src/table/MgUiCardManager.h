@@ -115,8 +115,7 @@ private:
     MgSubscription _cardSelectedSubscription = WhileExists<&M::_onCardSelected>(E::CardSelected);
     MgSubscription _syncAllCardsSubscription = WhileExists<&M::_onSyncAllCards>(E::SyncAllCards);
     MgSubscription _resultSubscription = WhileExists<&M::_onResult>(E::Result);
-    MgSubscription _requestReviewSubscription =
-        WhileExists<&M::_onRequestReview>(E::RequestReview);
+    MgSubscription _requestReviewSubscription = WhileExists<&M::_onRequestReview>(E::RequestReview);
     MgSubscription _requestNewGameSubscription =
         WhileExists<&M::_onRequestNewGame>(E::RequestNewGame);
     MgSubscription _adSubscription = WhileExists<&M::_onAd>(E::Ad);

@@ -107,4 +107,3 @@ MgSequence MgUiCardManager::_syncAllCardsSequence(bool turnFinished, bool dust) 
 void MgUiCardManager::_onSyncAllCards(const void*) {
     _syncAllCards();
 }
-

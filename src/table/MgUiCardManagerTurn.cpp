@@ -39,8 +39,8 @@ float playBanner(D type, const MgVec3& position) {
 
 }  // namespace
 
-void MgUiCardManager::_onPickCard(const void*, const std::vector<int>& cards, bool bonus,
-                                  bool skip, DisplayInfoTypes displayInfo) {
+void MgUiCardManager::_onPickCard(const void*, const std::vector<int>& cards, bool bonus, bool skip,
+                                  DisplayInfoTypes displayInfo) {
     _picked.assign(cards.begin(), cards.end());
     _pickBonus = bonus;
     _pickSkip = skip;

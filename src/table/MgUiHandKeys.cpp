@@ -14,8 +14,7 @@ void MgUiHandKeys::OnUpdate() {
     if (context == nullptr || context->State() != MgGameContext::StateTypes::MyTurn) return;
     if (MgUiDialogBase::AnyOpen()) return;
     for (int digit = 0; digit <= 9; ++digit) {
-        const auto key =
-            static_cast<MgKeyTypes>(static_cast<int>(MgKeyTypes::Digit0) + digit);
+        const auto key = static_cast<MgKeyTypes>(static_cast<int>(MgKeyTypes::Digit0) + digit);
         if (!MgKeys::WentDown(key)) continue;
         const auto& hand = context->Player(0).Hand().Hands;
         const int slot = SlotOfDigit(digit);

@@ -7,11 +7,14 @@
 #include "core/MgMemoryKeyValueStore.h"
 #include "core/MgRandom.h"
 #include "engine/MgGameContext.h"
+#include "platform/MgImage.h"
+#include "platform/MgInputEvent.h"
 #include "platform/MgNode.h"
 #include "platform/MgRuntime.h"
 #include "platform/MgTime.h"
 #include "platform/headless/MgHeadlessBackend.h"
 #include "scene/MgTableScene.h"
+#include "table/MgUiCard.h"
 #include "table/MgUiCardManager.h"
 #include "ui/MgUiTitle.h"
 
@@ -46,6 +49,26 @@ TEST_F(TableScene, TheTitleTapDealsIntoTheUsersFirstTurn) {
         [&] { return context.State() == MgGameContext::StateTypes::MyTurn; }, 20.0));
     runtime.RunFor(0.5);
     shot("deal");
+    // Three turns of the user, each by a tap on the first hand card.
+    for (int turn = 0; turn < 3; ++turn) {
+        const int card = context.Player(0).Hand().Hands.front();
+        const MgNode& front = views.cards->Card(card).front->Node();
+        const MgVec3 at = front.WorldPosition();
+        runtime.Inject({MgInputEvent::Types::PointerDown, 0, false, at.x, at.y});
+        runtime.Frame();
+        runtime.Inject({MgInputEvent::Types::PointerUp, 0, false, at.x, at.y});
+        ASSERT_TRUE(runtime.RunUntil(
+            [&] { return context.State() != MgGameContext::StateTypes::MyTurn; }, 5.0));
+        if (turn == 0) {
+            runtime.RunFor(0.3);
+            shot("lift");
+        }
+        if (!runtime.RunUntil([&] { return context.State() == MgGameContext::StateTypes::MyTurn; },
+                              30.0))
+            break;
+        runtime.RunFor(0.5);
+    }
+    shot("turn");
     EXPECT_EQ(context.NumIgnoredCalls(), 0);
 }
 

@@ -1,19 +1,24 @@
 #include <gtest/gtest.h>
 
-#include <deque>
-#include <functional>
+#include <algorithm>
 #include <string>
 #include <vector>
 
-#include "events/MgGameEvent.h"
+#include "events/MgEngineCalls.h"
+#include "platform/MgApplication.h"
+#include "platform/MgImage.h"
+#include "platform/MgInputEvent.h"
+#include "platform/MgKeys.h"
 #include "platform/MgNode.h"
 #include "progress/MgMeter.h"
 #include "progress/MgOption.h"
 #include "scene/MgCardTextures.h"
 #include "scene/MgTableScene.h"
+#include "sim/MgTableChecker.h"
 #include "support/MgViewHarness.h"
 #include "table/MgUiCard.h"
 #include "table/MgUiCardManager.h"
+#include "ui/MgUiDialogBase.h"
 #include "ui/MgUiTitle.h"
 
 namespace {
@@ -23,12 +28,12 @@ MgCardTextures& sharedCards() {
     return cards;
 }
 
-// Whole games through the table, with every question of the engine answered a frame after it
-// is asked, the way the dialogs would: the first hand card, the left floor card, no shake, no
-// chongtong, a single pee, stop, no ad, the next game.
+// Whole games through the table and its dialogs, played with the keys: the first hand card in
+// the user's turn, and Enter for whatever a dialog asks (its affirmative answer, or the card the
+// choice starts on).
 class Games : public ::testing::Test {
 protected:
-    explicit Games(std::uint64_t seed = 1) : h(options(seed)) {
+    Games() {
         MgTableScene::Options o;
         o.store = &h.store;
         o.warmUp = false;
@@ -36,102 +41,45 @@ protected:
         o.cards = &sharedCards();
         views = MgTableScene::Build(h.Root(), o);
         h.Frame();
-        using E = MgGameEvent;
-        E::TurnStarted += decltype(E::TurnStarted)::Delegator::Bind<&Games::_onTurnStarted>(this);
-        E::SelectCard += decltype(E::SelectCard)::Delegator::Bind<&Games::_onSelectCard>(this);
-        E::ChooseWave += decltype(E::ChooseWave)::Delegator::Bind<&Games::_onChooseWave>(this);
-        E::ShowWave += decltype(E::ShowWave)::Delegator::Bind<&Games::_onShowWave>(this);
-        E::SelectMung2Pee +=
-            decltype(E::SelectMung2Pee)::Delegator::Bind<&Games::_onSelectMung2Pee>(this);
-        E::SelectGoStop +=
-            decltype(E::SelectGoStop)::Delegator::Bind<&Games::_onSelectGoStop>(this);
-        E::DisplayInfoGoStop +=
-            decltype(E::DisplayInfoGoStop)::Delegator::Bind<&Games::_onGoStopShown>(this);
-        E::Result += decltype(E::Result)::Delegator::Bind<&Games::_onResult>(this);
-        E::LevelUp += decltype(E::LevelUp)::Delegator::Bind<&Games::_onLevelUp>(this);
-        E::Bankruptcy += decltype(E::Bankruptcy)::Delegator::Bind<&Games::_onBankruptcy>(this);
-        E::DialogJackpot +=
-            decltype(E::DialogJackpot)::Delegator::Bind<&Games::_onDialogJackpot>(this);
+        // The review request's store page opens nothing here.
+        MgApplication::SetUrlOpener("true");
+        MgEngineCalls::Called += Calls::Delegator::Bind<&Games::_onCalled>(this);
     }
     ~Games() override {
-        using E = MgGameEvent;
-        E::TurnStarted -= decltype(E::TurnStarted)::Delegator::Bind<&Games::_onTurnStarted>(this);
-        E::SelectCard -= decltype(E::SelectCard)::Delegator::Bind<&Games::_onSelectCard>(this);
-        E::ChooseWave -= decltype(E::ChooseWave)::Delegator::Bind<&Games::_onChooseWave>(this);
-        E::ShowWave -= decltype(E::ShowWave)::Delegator::Bind<&Games::_onShowWave>(this);
-        E::SelectMung2Pee -=
-            decltype(E::SelectMung2Pee)::Delegator::Bind<&Games::_onSelectMung2Pee>(this);
-        E::SelectGoStop -=
-            decltype(E::SelectGoStop)::Delegator::Bind<&Games::_onSelectGoStop>(this);
-        E::DisplayInfoGoStop -=
-            decltype(E::DisplayInfoGoStop)::Delegator::Bind<&Games::_onGoStopShown>(this);
-        E::Result -= decltype(E::Result)::Delegator::Bind<&Games::_onResult>(this);
-        E::LevelUp -= decltype(E::LevelUp)::Delegator::Bind<&Games::_onLevelUp>(this);
-        E::Bankruptcy -= decltype(E::Bankruptcy)::Delegator::Bind<&Games::_onBankruptcy>(this);
-        E::DialogJackpot -=
-            decltype(E::DialogJackpot)::Delegator::Bind<&Games::_onDialogJackpot>(this);
+        MgEngineCalls::Called -= Calls::Delegator::Bind<&Games::_onCalled>(this);
+        MgApplication::SetUrlOpener("xdg-open");
     }
-    static MgViewHarness::Options options(std::uint64_t seed) {
-        MgViewHarness::Options o;
-        o.seed = seed;
-        return o;
+    using Calls = decltype(MgEngineCalls::Called);
+    // The state before a call of the table is the state its previous call left: the checker
+    // looks at it then, and after each frame for the last call of the frame.
+    void _onCalled(const void*, const char* name, MgEngineCalls::Args) {
+        if (MgEngineCalls::Nested()) return;
+        _checkLastCall();
+        _lastCall = name;
     }
-    // Runs until `games` results have been answered, running the answers between frames.
+    void _checkLastCall() {
+        if (_lastCall != nullptr) checker.AfterCall(_lastCall);
+        _lastCall = nullptr;
+    }
+    void press(MgKeyTypes key) {
+        MgInputEvent e;
+        e.type = MgInputEvent::Types::Key;
+        e.key = key;
+        h.runtime.Inject(e);
+    }
+    // Runs until `games` more games have been played, pressing a key whenever one is asked for.
     bool play(int games, double maxSeconds) {
+        const int target = h.meter.GamesPlayed() + games;
         return h.RunUntil(
             [&] {
-                while (!answers.empty()) {
-                    auto next = std::move(answers.front());
-                    answers.pop_front();
-                    next();
-                }
-                return results >= games;
+                _checkLastCall();
+                if (MgUiDialogBase::AnyOpen())
+                    press(MgKeyTypes::Enter);
+                else if (h.game.State() == MgGameContext::StateTypes::MyTurn)
+                    press(MgKeyTypes::Digit1);
+                return h.meter.GamesPlayed() >= target;
             },
             maxSeconds);
-    }
-    void later(std::function<void()> answer) { answers.push_back(std::move(answer)); }
-
-    void _onTurnStarted(const void*, int playerIndex, int) {
-        if (playerIndex != 0) return;
-        later([this] {
-            // The user taps the first card of the hand.
-            const int card = h.game.Player(0).Hand().Hands.front();
-            ASSERT_TRUE(h.Tap(views.cards->Card(card).front->Node()));
-        });
-    }
-    void _onSelectCard(const void*, int l, int) {
-        later([l] { MgGameEvent::CardSelected.Emit(nullptr, l); });
-    }
-    void _onChooseWave(const void*, int index, const std::vector<int>&) {
-        later([this, index] {
-            h.game.Wave(index, false);
-            h.game.PickCard(index);
-        });
-    }
-    void _onShowWave(const void*, int index, const std::vector<int>&) {
-        later([this, index] { h.game.PickCard(index); });
-    }
-    void _onSelectMung2Pee(const void*, int) {
-        later([this] { h.game.Mung2Pee(false); });
-    }
-    void _onSelectGoStop(const void*, int, std::int64_t, bool) {
-        later([this] { h.game.Stop(); });
-    }
-    void _onGoStopShown(const void*, int) {
-        later([this] { h.game.GoOrStopFinished(); });
-    }
-    void _onResult(const void*, MgGameResultTypes, int, const MgPlayer&, int) {
-        ++results;
-        later([this] { h.game.NewGame(); });
-    }
-    void _onLevelUp(const void*, int) {
-        later([this] { h.game.NewGame(); });
-    }
-    void _onBankruptcy(const void*, std::int64_t, std::int64_t) {
-        later([this] { h.game.ClickBankruptcy(false); });
-    }
-    void _onDialogJackpot(const void*) {
-        later([this] { h.game.ClickJackpot(false); });
     }
 
     // The user plays month 0 onto the floor's month-0 card; the deck's top (month 1) takes the
@@ -141,8 +89,8 @@ protected:
         h.RigNextDeal({0, 4, 8, 12, 16, 20, 24, 28}, {1, 9, 13, 17, 21, 25, 29, 33, 37, 41},
                       {2, 10, 14, 18, 22, 26, 30, 34, 38, 42}, {5}, 0);
         views.title->OnClick();
-        ASSERT_TRUE(h.RunUntil(
-            [&] { return h.game.State() == MgGameContext::StateTypes::MyTurn; }, 30.0));
+        ASSERT_TRUE(
+            h.RunUntil([&] { return h.game.State() == MgGameContext::StateTypes::MyTurn; }, 30.0));
         ASSERT_TRUE(h.Tap(views.cards->Card(1).front->Node()));
         ASSERT_TRUE(h.RunUntil([&] { return h.TimeOf("TurnFinished").has_value(); }, 10.0));
         EXPECT_NEAR(*h.TimeOf("TakeCards") - *h.TimeOf("PickCard"), expected, 1e-4);
@@ -154,8 +102,8 @@ protected:
     }
     MgViewHarness h;
     MgTableScene::Views views;
-    std::deque<std::function<void()>> answers;
-    int results = 0;
+    MgTableChecker checker{h.game, h.meter};
+    const char* _lastCall = nullptr;
 };
 
 TEST_F(Games, ACaptureByTheFlipIsTakenAtTheTurnsOwnPace) {
@@ -166,11 +114,18 @@ TEST_F(Games, AtTheSlowSpeedTheSameTurnTakesLonger) {
     timeACapture(0, 0.04 + (0.18 + 0.14 + 0.24 + 0.14) * 1.3);
 }
 
-TEST_F(Games, GamesFollowEachOtherWithoutACallOutOfTurn) {
+TEST_F(Games, ThreeHundredGamesFollowEachOtherWithEveryRuleKept) {
     views.title->OnClick();
-    ASSERT_TRUE(play(6, 3600.0)) << "stalled after " << results << " games";
+    ASSERT_TRUE(play(300, 100000.0)) << "stalled after " << h.meter.GamesPlayed() << " games";
+    checker.Finish();
+    EXPECT_EQ(checker.NumViolations(), 0)
+        << checker.Violations().front().call << ": " << checker.Violations().front().what;
+    EXPECT_GT(checker.NumChecks(), 300 * 20);
     EXPECT_EQ(h.game.NumIgnoredCalls(), 0);
-    EXPECT_GE(h.meter.GamesPlayed(), 6);
+    // Between them the games refill the user's credits, play big games and ask for a review.
+    const std::vector<std::string> events = h.Events();
+    for (const char* between : {"Bankruptcy", "DialogJackpot", "RequestReview", "Ad"})
+        EXPECT_NE(std::find(events.begin(), events.end(), between), events.end()) << between;
 }
 
 }  // namespace
