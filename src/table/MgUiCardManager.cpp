@@ -26,6 +26,13 @@ void MgUiCardManager::OnDestroy() {
 }
 
 void MgUiCardManager::OnStart() {
+    _startUp();
+}
+
+void MgUiCardManager::_startUp() {
+    // A tap on the title in the very first frame asks for a game before this view's start.
+    if (_startedUp) return;
+    _startedUp = true;
     // 1. The 64 card views, each bound to its index and laid on the deck.
     for (int i = 0; i < NumCards; ++i) {
         if (!cardTemplate || container == nullptr) break;
@@ -46,6 +53,8 @@ void MgUiCardManager::OnStart() {
     _sortNow();
     // 3. The engine.
     _gameContext = MgGameContext::Instance;
+    _ready = _gameContext != nullptr &&
+             std::find(_cards.begin(), _cards.end(), nullptr) == _cards.end();
 }
 
 void MgUiCardManager::OnClickForNewGame() {
@@ -78,7 +87,7 @@ void MgUiCardManager::PlayDust(const MgVec3& position) {
 // D. The start of a turn.
 
 void MgUiCardManager::_onTurnStarted(const void*, int playerIndex, int) {
-    if (playerIndex != 0) return;
+    if (playerIndex != 0 || !_ready) return;
     if (MgAudio::Instance != nullptr) MgAudio::Instance->PlayFx(MgAudio::Types::MyTurn);
     _restoreMyCards();
 }

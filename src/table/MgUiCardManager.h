@@ -68,6 +68,8 @@ private:
     using DisplayInfoTypes = MgConst::DisplayInfoTypes;
 
     void _sortNow();
+    // Builds the cards, once; true when the table can play (every card and the engine there).
+    void _startUp();
 
     // A. The deal.
     MgSequence _newGame();
@@ -129,6 +131,9 @@ private:
     MgGameContext* _gameContext = nullptr;
     std::array<MgUiCard*, NumCards> _cards{};
     std::vector<MgUiRenderOrder*> _order;
+    bool _startedUp = false;
+    // Every card view was built and the engine is there; without them the table plays nothing.
+    bool _ready = false;
 
     MgSequenceHandle _dealSequence;
     MgSequenceHandle _turnSequence;

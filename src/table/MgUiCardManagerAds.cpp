@@ -40,6 +40,7 @@ void MgUiCardManager::_onAdFullScreenContentClosed(const void*, const std::strin
 
 void MgUiCardManager::_onAdImpressionRecorded(const void*, const std::string& name) {
     // The reward is granted when the impression is recorded, not when the ad is closed.
+    if (!_ready) return;
     if (name == kJackpot)
         _gameContext->JackpotRewarded();
     else if (name == kBankruptcy)

@@ -4,6 +4,7 @@
 // E. The user chose one of two floor cards; another choice may follow before the capture.
 
 void MgUiCardManager::_onCardSelected(const void*, int index) {
+    if (!_ready) return;
     MgGameContext& context = *_gameContext;
     context.SelectCard(index);
     if (context.CheckSelect()) return;

@@ -105,5 +105,6 @@ MgSequence MgUiCardManager::_syncAllCardsSequence(bool turnFinished, bool dust) 
 }
 
 void MgUiCardManager::_onSyncAllCards(const void*) {
+    if (!_ready) return;
     _syncAllCards();
 }

@@ -41,6 +41,7 @@ float playBanner(D type, const MgVec3& position) {
 
 void MgUiCardManager::_onPickCard(const void*, const std::vector<int>& cards, bool bonus, bool skip,
                                   DisplayInfoTypes displayInfo) {
+    if (!_ready) return;
     _picked.assign(cards.begin(), cards.end());
     _pickBonus = bonus;
     _pickSkip = skip;

@@ -141,6 +141,19 @@ TEST_F(Deal, TheUsersTurnShowsTheHandFaceUpWithItsHintsAndTheComputersBacks) {
     }
 }
 
+TEST_F(Deal, ATapOnTheTitleBeforeTheTablesFirstFrameStillDeals) {
+    MgTableScene::Options o;
+    o.store = &h.store;
+    o.warmUp = false;
+    o.createEngines = false;
+    o.cards = &sharedCards();
+    views = MgTableScene::Build(h.Root(), o);
+    views.title->OnClick();
+    views.title->OnClick();
+    EXPECT_TRUE(h.RunUntil([&] { return h.game.State() == MgGameContext::StateTypes::MyTurn; },
+                           30.0));
+}
+
 TEST(DealSeeds, NoSeedMakesTheTableCallTheEngineOutOfTurn) {
     for (std::uint64_t seed = 1; seed <= 40; ++seed) {
         MgViewHarness::Options o;
