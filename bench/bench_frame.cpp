@@ -12,7 +12,11 @@
 #include "core/MgMemoryKeyValueStore.h"
 #include "core/MgRandom.h"
 #include "core/MgViewRandom.h"
+#include "engine/MgGameContext.h"
+#include "platform/MgApplication.h"
 #include "platform/MgImage.h"
+#include "platform/MgInputEvent.h"
+#include "platform/MgKeys.h"
 #include "platform/MgNode.h"
 #include "platform/MgRuntime.h"
 #include "platform/MgTween.h"
@@ -23,43 +27,70 @@
 #include "scene/MgTableScene.h"
 #include "support/MgAllocCounter.h"
 #include "table/MgUiCardManager.h"
+#include "ui/MgUiDialogBase.h"
 #include "ui/MgUiTitle.h"
 
 namespace {
 
-// The frames of the first deal of a scene, from the title's tap to the user's turn, one deal per
-// scene (the scene is built outside the timing). The first deal still fills the pools of
-// sequences and tweens, so this is an upper bound of what a deal costs.
-void BM_FrameFirstDeal(benchmark::State& state) {
+// Plays the table with the keys, as a player would: the first hand card in the user's turn,
+// Enter for whatever a dialog asks.
+void pressForThePlayer(MgRuntime& runtime) {
+    MgInputEvent key;
+    key.type = MgInputEvent::Types::Key;
+    if (MgUiDialogBase::AnyOpen())
+        key.key = MgKeyTypes::Enter;
+    else if (MgGameContext::Instance->State() == MgGameContext::StateTypes::MyTurn)
+        key.key = MgKeyTypes::Digit1;
+    else
+        return;
+    runtime.Inject(key);
+}
+
+// The frames of the table while a deal is animated, deal after deal in one scene, on the 1/60 s
+// clock: the games between the deals are played with the keys outside the timing. The first
+// deals fill the pools of sequences and tweens; after them a deal's frames allocate nothing.
+void BM_FrameDeal(benchmark::State& state) {
+    MgRandom::Seed(7);
+    MgApplication::SetUrlOpener("true");
+    MgHeadlessBackend backend;
+    MgRuntime runtime(backend);
+    MgMemoryKeyValueStore store;
+    const MgTableScene::Views views = MgTableScene::Build(runtime.Root(), {&store, false});
+    runtime.Frame();
+    views.title->OnClick();
+    // Plays until the next deal is being animated.
+    auto untilADeal = [&] {
+        while (!views.cards->Dealing()) {
+            pressForThePlayer(runtime);
+            runtime.Frame();
+        }
+    };
+    // Warm up: three whole games.
+    for (int game = 0; game < 3; ++game) {
+        untilADeal();
+        while (views.cards->Dealing())
+            runtime.Frame();
+    }
+    untilADeal();
     std::uint64_t allocations = 0;
     std::int64_t frames = 0;
+
     for (auto _ : state) {
-        state.PauseTiming();
-        MgRandom::Seed(7);
-        auto backend = std::make_unique<MgHeadlessBackend>();
-        auto runtime = std::make_unique<MgRuntime>(*backend);
-        MgMemoryKeyValueStore store;
-        const MgTableScene::Views views = MgTableScene::Build(runtime->Root(), {&store, false});
-        runtime->Frame();
-        views.title->OnClick();
-        state.ResumeTiming();
-        while (views.cards->Dealing()) {
-            const std::uint64_t before = MgAllocCounter::Count();
-            runtime->Frame();
-            allocations += MgAllocCounter::Count() - before;
-            ++frames;
+        const std::uint64_t before = MgAllocCounter::Count();
+        runtime.Frame();
+        allocations += MgAllocCounter::Count() - before;
+        ++frames;
+        if (!views.cards->Dealing()) {
+            state.PauseTiming();
+            untilADeal();
+            state.ResumeTiming();
         }
-        // The scene goes outside the timing.
-        state.PauseTiming();
-        runtime.reset();
-        backend.reset();
-        state.ResumeTiming();
     }
-    state.counters["frames"] = static_cast<double>(frames);
     state.counters["allocs/frame"] =
         static_cast<double>(allocations) / static_cast<double>(std::max<std::int64_t>(frames, 1));
+    state.counters["draw items"] = static_cast<double>(runtime.DrawList().Size());
 }
-BENCHMARK(BM_FrameFirstDeal)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_FrameDeal);
 
 // From an empty runtime to the first frame of the table, pictures painted on the way.
 void BM_StartUpToFirstFrame(benchmark::State& state) {

@@ -53,8 +53,8 @@ void MgUiCardManager::_startUp() {
     _sortNow();
     // 3. The engine.
     _gameContext = MgGameContext::Instance;
-    _ready = _gameContext != nullptr &&
-             std::find(_cards.begin(), _cards.end(), nullptr) == _cards.end();
+    _ready =
+        _gameContext != nullptr && std::find(_cards.begin(), _cards.end(), nullptr) == _cards.end();
 }
 
 void MgUiCardManager::OnClickForNewGame() {

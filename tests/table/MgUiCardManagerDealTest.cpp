@@ -150,8 +150,8 @@ TEST_F(Deal, ATapOnTheTitleBeforeTheTablesFirstFrameStillDeals) {
     views = MgTableScene::Build(h.Root(), o);
     views.title->OnClick();
     views.title->OnClick();
-    EXPECT_TRUE(h.RunUntil([&] { return h.game.State() == MgGameContext::StateTypes::MyTurn; },
-                           30.0));
+    EXPECT_TRUE(
+        h.RunUntil([&] { return h.game.State() == MgGameContext::StateTypes::MyTurn; }, 30.0));
 }
 
 TEST(DealSeeds, NoSeedMakesTheTableCallTheEngineOutOfTurn) {
