@@ -32,6 +32,7 @@
 #include "ui/MgUiDialogWave.h"
 #include "ui/MgUiNumberText.h"
 #include "ui/MgUiResultToggle.h"
+#include "ui/MgUiSaveNotice.h"
 
 namespace {
 namespace S = MgSceneStyle;
@@ -267,6 +268,9 @@ MgUiDialogToast& toast(MgNode& parent, B& b) {
     view.modal = false;
     view.container = &container;
     view.text = &B::Text(container, "text", "", 0, 0, S::ToastSize, S::BodyText);
+    auto& notice = host->AddPart<MgUiSaveNotice>();
+    notice.progressText = T::SaveFailedProgress;
+    notice.optionText = T::SaveFailedOption;
     parent.AddChild(std::move(host));
     return view;
 }

@@ -141,5 +141,8 @@ inline constexpr std::string_view DetailsMungs = "열끗";
 inline constexpr std::string_view DetailsTees = "띠";
 inline constexpr std::string_view DetailsPees = "피";
 inline constexpr std::string_view DetailsClose = "닫기";
+// A save of the records that was not kept (the game plays on and saves again later).
+inline constexpr std::string_view SaveFailedProgress = "진행 상황을 저장하지 못했습니다";
+inline constexpr std::string_view SaveFailedOption = "설정을 저장하지 못했습니다";
 
 }  // namespace MgSceneTexts

@@ -5,12 +5,16 @@
 #include <string>
 #include <vector>
 
+#include "core/MgMemoryKeyValueStore.h"
 #include "events/MgGameEvent.h"
 #include "platform/MgNode.h"
 #include "platform/MgRuntime.h"
 #include "platform/MgScreen.h"
 #include "platform/MgText.h"
 #include "platform/headless/MgHeadlessBackend.h"
+#include "progress/MgMeter.h"
+#include "progress/MgOption.h"
+#include "progress/MgRecovery.h"
 #include "scene/MgCardTextures.h"
 #include "scene/MgDialogsBuilder.h"
 #include "scene/MgSceneStyle.h"
@@ -106,6 +110,32 @@ TEST_F(DialogsScene, EveryDialogOpensOnItsEventWithItsWordsInsideThePanel) {
         runtime.RunFor(2.2);  // the payment window closes by itself
         EXPECT_FALSE(c.dialog->IsShown()) << c.name;
     }
+}
+
+// A disk with no room: every write is refused.
+class FullStore : public MgMemoryKeyValueStore {
+public:
+    bool SetString(std::string_view, std::string_view) override { return false; }
+    std::string WriteError() const override { return "database or disk is full"; }
+};
+
+TEST_F(DialogsScene, ASaveNotKeptIsToldInTheToastAndTheTableGoesOn) {
+    FullStore store;
+    MgMeter meter;
+    MgOption option;
+    MgRecovery recovery(nullptr, store);
+    ASSERT_NE(views.toast, nullptr);
+    EXPECT_FALSE(recovery.Save(MgRecovery::Types::Meter));
+    runtime.RunFor(0.5);
+    EXPECT_TRUE(views.toast->IsOpened());
+    EXPECT_EQ(views.toast->text->Text(), "진행 상황을 저장하지 못했습니다");
+    if (const char* dir = std::getenv("MATGO_SHOTS_DIR"))
+        backend.Screenshot(std::string(dir) + "/saveFailed.png");
+    runtime.RunFor(3.0);
+    EXPECT_FALSE(views.toast->IsShown());
+    EXPECT_FALSE(recovery.Save(MgRecovery::Types::Option));
+    runtime.RunFor(0.5);
+    EXPECT_EQ(views.toast->text->Text(), "설정을 저장하지 못했습니다");
 }
 
 }  // namespace

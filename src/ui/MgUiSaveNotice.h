@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/MgSubscription.h"
+#include "platform/MgView.h"
+#include "progress/MgRecovery.h"
+
+// Says at once, in the toast, that a save of the records was not kept (a full disk, a file held
+// by another program). The game plays on from memory and the next save point writes the whole
+// record again, so the notice only tells; it asks nothing. It sits on the toast's node, which
+// stays active for the life of the scene.
+class MgUiSaveNotice : public MgView {
+public:
+    // Scene values: what the toast says for each record.
+    std::string_view progressText;
+    std::string_view optionText;
+
+private:
+    void _onSaveFailed(const void* sender, MgRecovery::Types type, const std::string& reason);
+    MgSubscription _saveFailed =
+        WhileExists<&MgUiSaveNotice::_onSaveFailed>(MgRecovery::SaveFailed);
+};
