@@ -65,8 +65,8 @@ void BM_FrameDeal(benchmark::State& state) {
             runtime.Frame();
         }
     };
-    // Warm up: three whole games.
-    for (int game = 0; game < 3; ++game) {
+    // Warm up: twelve whole games.
+    for (int game = 0; game < 12; ++game) {
         untilADeal();
         while (views.cards->Dealing())
             runtime.Frame();
