@@ -98,6 +98,8 @@ private:
     void _onPickCard(const void*, const std::vector<int>& cards, bool bonus, bool skip,
                      DisplayInfoTypes displayInfo);
     void _onTurnStarted(const void*, int playerIndex, int turn);
+    void _onSubGameNewGame(const void*, const std::vector<int>& myHands,
+                           const std::vector<int>& comHands, const std::vector<int>& badaks);
     void _onCardSelected(const void*, int index);
     void _onSyncAllCards(const void*);
     void _onResult(const void*, MgGameResultTypes type, int winPlayerIndex, const MgPlayer& winner,
@@ -114,6 +116,8 @@ private:
     MgSubscription _newGameSubscription = WhileExists<&M::_onNewGame>(E::NewGame);
     MgSubscription _pickCardSubscription = WhileExists<&M::_onPickCard>(E::PickCard);
     MgSubscription _turnStartedSubscription = WhileExists<&M::_onTurnStarted>(E::TurnStarted);
+    MgSubscription _subGameNewGameSubscription =
+        WhileExists<&M::_onSubGameNewGame>(E::SubGameNewGame);
     MgSubscription _cardSelectedSubscription = WhileExists<&M::_onCardSelected>(E::CardSelected);
     MgSubscription _syncAllCardsSubscription = WhileExists<&M::_onSyncAllCards>(E::SyncAllCards);
     MgSubscription _resultSubscription = WhileExists<&M::_onResult>(E::Result);

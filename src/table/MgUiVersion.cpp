@@ -1,11 +1,11 @@
 #include "table/MgUiVersion.h"
 
+#include "core/MgUtils.h"
 #include "platform/MgText.h"
 #include "table/MgVersion.h"
 
 std::string MgUiVersion::Label() {
-    return "v" + std::to_string(MgVersion::Major) + "." + std::to_string(MgVersion::Minor) + "." +
-           std::to_string(MgVersion::Release);
+    return MgUtils::Format("v{0}.{1}.{2}", MgVersion::Major, MgVersion::Minor, MgVersion::Release);
 }
 
 void MgUiVersion::OnStart() {

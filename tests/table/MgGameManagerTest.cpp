@@ -13,6 +13,7 @@
 #include "progress/MgOption.h"
 #include "progress/MgRecovery.h"
 #include "table/MgGameManager.h"
+#include "table/MgUiVersion.h"
 #include "table/SafeArea.h"
 
 namespace {
@@ -35,6 +36,7 @@ TEST(MgGameManager, TellsATabletByItsShapeAndItsDiagonal) {
     for (const Case& c : cases)
         EXPECT_EQ(MgGameManager::ClassifyTablet(c.w, c.h, c.dpi), c.tablet)
             << c.w << "x" << c.h << " at " << c.dpi;
+    EXPECT_EQ(MgUiVersion::Label(), "v1.0.25");
     EXPECT_EQ(MgGameManager::TargetFrameRate(0), 60);
     EXPECT_EQ(MgGameManager::TargetFrameRate(120), 120);
 }

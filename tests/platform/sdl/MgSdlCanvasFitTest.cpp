@@ -114,3 +114,23 @@ TEST(MgSdlCanvasFit, ALockedCanvasKeepsItsAspectThroughResizes) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(MgSdlCanvasFit, ATabletShapedWindowGetsACanvasOfItsOwnShapeUpToThreeByFour) {
+    // As the game's window makes it: any portrait shape up to 3:4 before the aspect is locked.
+    struct Case {
+        int w, h;
+        float canvasHeight;
+        int areaWidth;
+    } cases[] = {
+        {1200, 1600, 1440.0f, 1200}, {540, 960, 1920.0f, 540}, {1600, 1600, 1440.0f, 1200}};
+    for (const Case& c : cases) {
+        MgSdlCanvasFit fit(1080.0f, 3.0f / 4.0f);
+        fit.Resize(c.w, c.h, c.w, c.h);
+        EXPECT_NEAR(fit.CanvasHeight(), c.canvasHeight, 1.0f) << c.w << "x" << c.h;
+        EXPECT_EQ(fit.AreaWidth(), c.areaWidth) << c.w << "x" << c.h;
+    }
+}
+
+}  // namespace
