@@ -15,7 +15,7 @@ void MgRandomStream::Seed(std::uint64_t seed) {
     }
 }
 
-void MgRandomStream::seedFromEntropy() {
+void MgRandomStream::_seedFromEntropy() {
     Seed(MgRandom::EntropySeed());
 }
 

@@ -20,21 +20,21 @@ struct MgRandomStream {
 
     std::uint64_t Next() {
         if ((s[0] | s[1] | s[2] | s[3]) == 0) [[unlikely]]
-            seedFromEntropy();
-        const std::uint64_t result = rotl(s[1] * 5, 7) * 9;
+            _seedFromEntropy();
+        const std::uint64_t result = _rotl(s[1] * 5, 7) * 9;
         const std::uint64_t t = s[1] << 17;
         s[2] ^= s[0];
         s[3] ^= s[1];
         s[1] ^= s[2];
         s[0] ^= s[3];
         s[2] ^= t;
-        s[3] = rotl(s[3], 45);
+        s[3] = _rotl(s[3], 45);
         return result;
     }
 
 private:
-    static std::uint64_t rotl(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
-    void seedFromEntropy();
+    static std::uint64_t _rotl(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
+    void _seedFromEntropy();
 };
 
 inline int MgRandomStream::Range(int a, int b) {

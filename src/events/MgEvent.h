@@ -48,7 +48,7 @@ public:
         static Delegator Bind(C* receiver) {
             Delegator d;
             d._receiver = const_cast<void*>(static_cast<const void*>(receiver));
-            d._thunk = &boundThunk<Method, C>;
+            d._thunk = &_boundThunk<Method, C>;
             return d;
         }
 
@@ -59,14 +59,14 @@ public:
             static_assert(sizeof(Member) <= sizeof(_member), "member pointer too large");
             _receiver = receiver;
             std::memcpy(_member, &method, sizeof(Member));
-            _thunk = &memberThunk<C>;
+            _thunk = &_memberThunk<C>;
         }
 
         // A free function; its identity is the function.
         Delegator(void (*function)(Args...)) {  // NOLINT: implicit on purpose
             static_assert(sizeof(function) <= sizeof(_member));
             std::memcpy(_member, &function, sizeof(function));
-            _thunk = &functionThunk;
+            _thunk = &_functionThunk;
         }
 
         // Any callable object the caller keeps alive; its identity is the object's address.
@@ -74,7 +74,7 @@ public:
         static Delegator Callable(F* callable) {
             Delegator d;
             d._receiver = callable;
-            d._thunk = &callableThunk<F>;
+            d._thunk = &_callableThunk<F>;
             return d;
         }
 
@@ -91,25 +91,25 @@ public:
         using Thunk = void (*)(const Delegator&, Args...);
 
         template <auto Method, typename C>
-        static void boundThunk(const Delegator& d, Args... args) {
+        static void _boundThunk(const Delegator& d, Args... args) {
             (static_cast<C*>(d._receiver)->*Method)(std::forward<Args>(args)...);
         }
 
         template <typename C>
-        static void memberThunk(const Delegator& d, Args... args) {
+        static void _memberThunk(const Delegator& d, Args... args) {
             void (C::*method)(Args...);
             std::memcpy(&method, d._member, sizeof(method));
             (static_cast<C*>(d._receiver)->*method)(std::forward<Args>(args)...);
         }
 
-        static void functionThunk(const Delegator& d, Args... args) {
+        static void _functionThunk(const Delegator& d, Args... args) {
             void (*function)(Args...);
             std::memcpy(&function, d._member, sizeof(function));
             function(std::forward<Args>(args)...);
         }
 
         template <typename F>
-        static void callableThunk(const Delegator& d, Args... args) {
+        static void _callableThunk(const Delegator& d, Args... args) {
             (*static_cast<F*>(d._receiver))(std::forward<Args>(args)...);
         }
 
@@ -126,8 +126,8 @@ public:
     // Removes the handler, then appends it: it is never present twice, and subscribing it again
     // moves it to the end of the calling order.
     MgEvent& operator+=(const Delegator& handler) {
-        replace([&](const List* old, List& fresh) {
-            copyWithout(old, handler, fresh);
+        _replace([&](const List* old, List& fresh) {
+            _copyWithout(old, handler, fresh);
             fresh.Add(handler);
         });
         return *this;
@@ -135,7 +135,7 @@ public:
 
     // Removes the last occurrence of an equal handler; nothing happens when there is none.
     MgEvent& operator-=(const Delegator& handler) {
-        replace([&](const List* old, List& fresh) { copyWithout(old, handler, fresh); });
+        _replace([&](const List* old, List& fresh) { _copyWithout(old, handler, fresh); });
         return *this;
     }
 
@@ -179,7 +179,7 @@ private:
         ~DepthGuard() { --MgEventRetired::EmissionDepth(); }
     };
 
-    static void copyWithout(const List* old, const Delegator& handler, List& fresh) {
+    static void _copyWithout(const List* old, const Delegator& handler, List& fresh) {
         if (old == nullptr) return;
         std::size_t skip = old->count;
         for (std::size_t i = old->count; i-- > 0;) {
@@ -193,7 +193,7 @@ private:
     }
 
     template <typename Build>
-    void replace(Build build) {
+    void _replace(Build build) {
         const List* old = _event.load(std::memory_order_acquire);
         for (;;) {
             auto* fresh = new List((old == nullptr ? 0 : old->count) + 1);

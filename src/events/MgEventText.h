@@ -17,36 +17,36 @@ class MgEventText {
 public:
     template <typename Sender, typename... Args>
     static void Append(std::string& out, Sender, const Args&... args) {
-        (appendOne(out, args), ...);
+        (_appendOne(out, args), ...);
     }
 
 private:
     template <typename T>
-    static void appendOne(std::string& out, const T& value) {
+    static void _appendOne(std::string& out, const T& value) {
         out += ' ';
         if constexpr (std::is_same_v<T, bool>) {
             out += value ? '1' : '0';
         } else if constexpr (std::is_enum_v<T>) {
-            appendNumber(out, static_cast<std::int64_t>(value));
+            _appendNumber(out, static_cast<std::int64_t>(value));
         } else if constexpr (std::is_arithmetic_v<T>) {
-            appendNumber(out, value);
+            _appendNumber(out, value);
         } else if constexpr (std::is_same_v<T, std::string>) {
             out += value;
         } else if constexpr (std::is_same_v<T, MgPlayer>) {
-            appendNumber(out, value.Index());
+            _appendNumber(out, value.Index());
         } else {
             // A list of card indexes (a vector or an array).
             out += '[';
             for (std::size_t i = 0; i < value.size(); ++i) {
                 if (i > 0) out += ',';
-                appendNumber(out, value[i]);
+                _appendNumber(out, value[i]);
             }
             out += ']';
         }
     }
 
     template <typename N>
-    static void appendNumber(std::string& out, N n) {
+    static void _appendNumber(std::string& out, N n) {
         char digits[32];
         const auto end = std::to_chars(digits, digits + sizeof(digits), n).ptr;
         out.append(digits, end);
