@@ -113,7 +113,18 @@ TEST_F(Deal, TheUsersTurnShowsTheHandFaceUpWithItsHintsAndTheComputersBacks) {
     h.RigNextDeal({0, 4, 8, 12, 16, 20, 24, 28}, {1, 5, 9, 13, 17, 21, 25, 29, 33, 37},
                   {2, 6, 10, 14, 18, 22, 26, 30, 34, 38}, {}, 0);
     build();
+    h.backend.ClearPlayedSounds();
     dealToTheUsersTurn();
+    // While dealing, a card lands on an empty slot or on a stack without a hit; the user's turn
+    // is announced.
+    std::vector<std::string> sounds;
+    for (const auto& played : h.backend.PlayedSounds())
+        sounds.push_back(played.clip);
+    EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "fx.CardHit0") +
+                  std::count(sounds.begin(), sounds.end(), "fx.CardHit1"),
+              0);
+    EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "fx.CardNoHit0"), 8);
+    EXPECT_EQ(sounds.back(), "fx.MyTurn");
     EXPECT_EQ(cardsWhere(T::Badak, true), 8);
     EXPECT_EQ(cardsWhere(T::MyHand, true), 10);
     EXPECT_EQ(cardsWhere(T::Com0Hand, false), 10);
