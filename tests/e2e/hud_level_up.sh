@@ -1,0 +1,158 @@
+#!/usr/bin/env bash
+# A level-up on the real program under a virtual X server: a record prepared with a computer
+# down to its last credit, a game won with the keyboard (a digit plays a hand card, Enter answers
+# every dialog), the result confirmed; then the level-up overlay, the next game dealt at the new
+# level, the new level kept in the record, and the table's picture with the new stake.
+# Exits 77 (skipped) where this cannot run: no Xvfb or xdotool, or no X server starts.
+set -uo pipefail
+
+matgo=${1:?usage: hud_level_up.sh PATH_TO_MATGO PATH_TO_MATGO_RECORD}
+record=${2:?usage: hud_level_up.sh PATH_TO_MATGO PATH_TO_MATGO_RECORD}
+seed=${MATGO_SEED:-2}
+skip() { echo "SKIPPED: $*"; exit 77; }
+fail() {
+    echo "FAILED: $*"
+    [ -n "${log:-}" ] && [ -f "$log" ] && tail -n 40 "$log" | sed 's/^/  matgo: /'
+    exit 1
+}
+for tool in Xvfb xdotool convert; do
+    command -v "$tool" >/dev/null 2>&1 || skip "$tool is not installed (scripts/install-deps.sh)"
+done
+
+tmp=$(mktemp -d)
+xvfb=
+game=
+cleanup() {
+    [ -n "$game" ] && kill -9 "$game" 2>/dev/null
+    if [ -n "$xvfb" ]; then
+        kill "$xvfb" 2>/dev/null
+        wait "$xvfb" 2>/dev/null
+    fi
+    rm -rf "$tmp"
+}
+trap cleanup EXIT
+
+exec 9>"$tmp/display"
+Xvfb -displayfd 9 -screen 0 1280x1024x24 -nolisten tcp >"$tmp/xvfb.log" 2>&1 &
+xvfb=$!
+exec 9>&-
+for _ in $(seq 100); do
+    [ -s "$tmp/display" ] && break
+    kill -0 "$xvfb" 2>/dev/null || break
+    sleep 0.1
+done
+[ -s "$tmp/display" ] || skip "no X server could be started: $(tail -n 3 "$tmp/xvfb.log")"
+export DISPLAY=":$(tr -d '[:space:]' <"$tmp/display")"
+unset WAYLAND_DISPLAY
+export SDL_VIDEODRIVER=x11
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+
+# Starts the game ($1: a name for its files, then its options) and finds its window.
+start() {
+    local name=$1
+    shift
+    log="$tmp/$name.out"
+    "$matgo" --log-events --frames 200000 --seed "$seed" --window 540x960 \
+        --screenshot "$tmp/$name.png" "$@" >"$log" 2>&1 &
+    game=$!
+    window=
+    for _ in $(seq 100); do
+        window=$(xdotool search --onlyvisible --pid "$game" 2>/dev/null | head -n 1)
+        [ -n "$window" ] && break
+        kill -0 "$game" 2>/dev/null || fail "matgo ended before its window appeared"
+        sleep 0.2
+    done
+    [ -n "$window" ] || fail "no window appeared"
+    await_more ' idle table$' 0 || fail "the title never came to rest"
+    xdotool mousemove --window "$window" 270 480 click 1
+}
+stop() {
+    kill -TERM "$game"
+    wait "$game"
+    local status=$?
+    game=
+    [ "$status" -eq 0 ] || fail "matgo exited with status $status"
+}
+count() { grep -c -- "$1" "$log"; }
+# Waits until the log has more than $2 lines matching $1 (about two minutes at most).
+await_more() {
+    for _ in $(seq 600); do
+        [ "$(count "$1")" -gt "$2" ] && return 0
+        kill -0 "$game" 2>/dev/null || return 1
+        sleep 0.2
+    done
+    return 1
+}
+# Waits (about a minute) for a line matching $2 after line $1 of the log.
+await_after() {
+    for _ in $(seq 300); do
+        tail -n +"$(($1 + 1))" "$log" | grep -q -- "$2" && return 0
+        sleep 0.2
+    done
+    return 1
+}
+# Plays with the keys, each time the table rests, until `done` holds.
+play_until() {
+    local rests
+    rests=$(count ' idle table$')
+    for _ in $(seq 400); do
+        await_more ' idle table$' "$rests" || fail "the table stopped moving on its own and never rested"
+        rests=$(count ' idle table$')
+        "$@" && return 0
+        xdotool key --window "$window" 1 Return
+    done
+    fail "the game never came to what was awaited"
+}
+
+# 1. Some turns in, the user's pee badge stands at the last card of the pee pile: dark with the
+#    count below a pee value of ten, gold above. Its place follows the table's layout of the
+#    piles on a 1080 x 1920 canvas drawn at half size.
+user_has_pees() {
+    local last
+    last=$(grep ' event ScoreChanged 0 ' "$log" | tail -n 1)
+    [ -n "$last" ] && [ "$(echo "$last" | awk '{print $9}')" -ge 3 ] &&
+        tail -n 1 "$log" | grep -q ' idle table$' && grep ' event TurnStarted ' "$log" |
+        tail -n 1 | grep -q 'TurnStarted 0 '
+}
+start badges --data-dir "$tmp/badges"
+play_until user_has_pees
+stop
+read -r numPees scorePee < <(grep ' event ScoreChanged 0 ' "$log" | tail -n 1 | awk '{print $9, $10}')
+k=$((numPees - 1))
+read -r bx by < <(awk -v k="$k" 'BEGIN {
+    c = 1080 * 0.09; s = c / 110; h = s * 166
+    x = c * 0.5 - 540 + 736 + c * 0.2 * (k % 8) + 0.36 * c
+    y = -960 + h * 3.5 - 0.2 * h * int(k / 8) + 0.38 * h
+    printf "%d %d\n", (540 + x) / 2, (960 - y) / 2 }')
+# Beside the digits, on the badge's own colour.
+rgb=$(convert "$tmp/badges.png" -format '%[fx:int(255*p{'"$((bx + 11)),$by"'}.r)] %[fx:int(255*p{'"$((bx + 11)),$by"'}.g)] %[fx:int(255*p{'"$((bx + 11)),$by"'}.b)]' info:)
+read -r r g b <<<"$rgb"
+if [ "$scorePee" -gt 9 ]; then
+    [ "$r" -gt 200 ] && [ "$g" -gt 160 ] && [ "$b" -lt 120 ] ||
+        fail "no gold pee badge at ($bx, $by) for $numPees pees worth $scorePee: $rgb"
+else
+    [ "$r" -lt 80 ] && [ "$g" -lt 80 ] && [ "$b" -lt 80 ] ||
+        fail "no dark pee badge at ($bx, $by) for $numPees pees worth $scorePee: $rgb"
+fi
+[ -n "${MATGO_SHOTS:-}" ] && cp "$tmp/badges.png" "$MATGO_SHOTS/badges.png"
+
+# 2. A record with the computer down to its last credit; a game won; the result confirmed.
+mkdir -p "$tmp/data"
+"$record" --data-dir "$tmp/data" --com-credits 1 >/dev/null || fail "the record could not be prepared"
+start levelup --data-dir "$tmp/data"
+play_until grep -q ' event Result ' "$log"
+result=$(grep ' event Result ' "$log" | head -n 1)
+[ "$(echo "$result" | awk '{print $5}')" = 0 ] || fail "seed $seed: the user did not win ($result)"
+# Confirming asks for the next game: the computer is broke, so the level goes up, and the
+# overlay deals the next game at the new level.
+xdotool key --window "$window" Return
+await_more ' event LevelUp 2$' 0 || fail "no level-up after the won game"
+levelUp=$(grep -n ' event LevelUp 2$' "$log" | head -n 1 | cut -d: -f1)
+await_after "$levelUp" ' call StateFinished' || fail "no game was dealt after the level-up"
+dealt=$(tail -n +"$((levelUp + 1))" "$log" | grep -n ' call StateFinished' | head -n 1 | cut -d: -f1)
+await_after "$((levelUp + dealt))" ' idle table$' || fail "the new deal never came to rest"
+stop
+kept=$("$record" --data-dir "$tmp/data")
+echo "$kept" | grep -q 'level 2$' || fail "the record says \"$kept\", not level 2"
+[ -n "${MATGO_SHOTS:-}" ] && cp "$tmp/levelup.png" "$MATGO_SHOTS/level-up.png"
+echo "seed $seed: a pee badge of $numPees cards worth $scorePee; won, leveled up and dealt again ($kept)"
