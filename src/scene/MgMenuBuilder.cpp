@@ -1,35 +1,265 @@
 #include "scene/MgMenuBuilder.h"
 
+#include <algorithm>
 #include <memory>
+#include <string>
+#include <string_view>
 
+#include "platform/MgImage.h"
 #include "platform/MgNode.h"
 #include "platform/MgPart.h"
+#include "platform/MgScreen.h"
+#include "platform/MgText.h"
+#include "scene/MgDialogBuilder.h"
+#include "scene/MgSceneStyle.h"
+#include "scene/MgSceneTexts.h"
 #include "services/MgDesktopGamesService.h"
 #include "services/MgDesktopNotificationService.h"
 #include "services/MgGpgs.h"
 #include "services/MgLocalNotification.h"
+#include "ui/MgUiButtonScale.h"
+#include "ui/MgUiDialogDataLoadComplete.h"
+#include "ui/MgUiDialogDataLoadConfirm.h"
+#include "ui/MgUiDialogExit.h"
+#include "ui/MgUiDialogToast.h"
+#include "ui/MgUiMenu.h"
+#include "ui/MgUiRating.h"
+#include "ui/MgUiTop.h"
 
 namespace {
+namespace S = MgSceneStyle;
+namespace T = MgSceneTexts;
+using B = MgDialogBuilder;
 
-// Keeps what the reminders are written to for as long as the scene.
+// The menu panel, in its own units (origin at its centre).
+constexpr float kMenuHeight = 1400.0f;
+constexpr float kRowSfxY = 440.0f;
+constexpr float kRowVoiceY = 290.0f;
+constexpr float kRowSpeedY = 140.0f;
+// A fourth option row fits at -10 (the opponent's strength, say) before the account buttons.
+constexpr float kAccountRow0Y = -150.0f;
+constexpr float kAccountRow1Y = -300.0f;
+constexpr float kLabelX = -S::PanelWidth / 2 + S::PanelPadding;
+constexpr float kChipsRight = S::PanelWidth / 2 - S::PanelPadding;
+constexpr float kChipGap = 16.0f;
+constexpr float kTwoChipWidth = 200.0f;
+constexpr float kThreeChipWidth = 170.0f;
+constexpr float kChipTextSize = 40.0f;
+constexpr float kAccountWidth = 370.0f;
+constexpr float kAccountTextSize = 40.0f;
+// A dialog never grows past the canvas: a squat screen shrinks it to fit with this margin.
+constexpr float kFitMargin = 60.0f;
+
+// The menu's colours: a chosen option at full strength, the others and unusable buttons dimmed.
+constexpr MgColor kColorEnabled = MgColor::White();
+constexpr MgColor kColorDisabled = MgColor::Rgb(0x5a5a5a);
+constexpr MgColor kColorDefault = MgColor::White();
+
+// Questions and pages.
+constexpr float kQuestionHeight = 560.0f;
+constexpr float kPageHeight = 760.0f;
+constexpr float kBodyY = 30.0f;
+constexpr float kLineGap = 64.0f;
+
+// The top bar's menu button, from the canvas's top-right corner.
+constexpr float kMenuButtonWidth = 170.0f;
+constexpr float kMenuButtonMargin = 24.0f;
+constexpr float kMenuButtonTextSize = 40.0f;
+
+void fitToCanvas(MgNode& host, float height) {
+    const float room = MgScreen::CanvasHeight() - 2 * kFitMargin;
+    const float fit = std::min(1.0f, room / height);
+    host.SetLocalScale({fit, fit, 1});
+}
+
+// Holds what the reminders are kept in for as long as the scene.
 class MgNotificationServicePart : public MgPart {
 public:
     std::unique_ptr<MgDesktopNotificationService> service;
 };
 
+MgText& rowLabel(MgNode& panel, const char* name, std::string_view text, float y) {
+    return B::Text(panel, name, text, kLabelX, y, S::BodySize, S::BodyText, true,
+                   MgText::AlignTypes::Left);
+}
+
+// `n` chips of `width` ending at the panel's right padding; each tints its own picture.
+template <std::size_t N>
+std::array<MgImage*, N> chips(B& b, MgNode& panel, const char* name,
+                              const std::array<std::string_view, N>& texts, float y, float width,
+                              const std::array<std::function<void()>, N>& clicks) {
+    std::array<MgImage*, N> images{};
+    const float step = width + kChipGap;
+    const float x0 = kChipsRight - width / 2 - (N - 1) * step;
+    for (std::size_t i = 0; i < N; ++i) {
+        MgUiButtonScale& button =
+            b.Button(panel, std::string(name) + std::to_string(i), texts[i], x0 + i * step, y, true,
+                     clicks[i], nullptr, width, kChipTextSize);
+        MgNode& node = button.Node();
+        images[i] = node.GetPart<MgImage>();
+    }
+    return images;
+}
+
+MgUiMenu& menu(MgNode& parent, B& b) {
+    auto f = b.Dialog("menu", S::PanelWidth, kMenuHeight, 0.0f, S::Backdrop);
+    fitToCanvas(*f.host, kMenuHeight + MgUiMenu::TallScreenOffset);
+    auto& view = f.host->AddPart<MgUiMenu>();
+    B::Wire(view, f);
+    view.main = f.panel;
+    view.colorEnabled = kColorEnabled;
+    view.colorDisabled = kColorDisabled;
+    view.colorDefault = kColorDefault;
+    MgUiMenu* m = &view;
+    MgNode& panel = *f.panel;
+    b.Title(f, T::MenuTitle);
+
+    rowLabel(panel, "sfxLabel", T::MenuSfx, kRowSfxY);
+    view.sfxs = chips<2>(b, panel, "sfx", {T::MenuOn, T::MenuOff}, kRowSfxY, kTwoChipWidth,
+                         {[m] { m->OnClickSfx0(); }, [m] { m->OnClickSfx1(); }});
+    rowLabel(panel, "voiceLabel", T::MenuVoice, kRowVoiceY);
+    view.voices = chips<2>(b, panel, "voice", {T::MenuOn, T::MenuOff}, kRowVoiceY, kTwoChipWidth,
+                           {[m] { m->OnClickVoice0(); }, [m] { m->OnClickVoice1(); }});
+    rowLabel(panel, "speedLabel", T::MenuSpeed, kRowSpeedY);
+    const auto speeds = chips<3>(
+        b, panel, "speed", {T::MenuSpeedSlow, T::MenuSpeedNormal, T::MenuSpeedFast}, kRowSpeedY,
+        kThreeChipWidth,
+        {[m] { m->OnClickSpeed0(); }, [m] { m->OnClickSpeed1(); }, [m] { m->OnClickSpeed2(); }});
+    view.speeds.assign(speeds.begin(), speeds.end());
+
+    const float ax = kAccountWidth / 2 + S::ButtonGap / 2;
+    view.signedOutButtons.push_back(&b.Button(
+        panel, "account", T::MenuAccount, -ax, kAccountRow0Y, false, [m] { m->OnClickAccount(); },
+        nullptr, kAccountWidth, kAccountTextSize));
+    view.signedInButtons.push_back(&b.Button(
+        panel, "signOut", T::MenuSignOut, ax, kAccountRow0Y, false, [m] { m->OnClickSignOut(); },
+        nullptr, kAccountWidth, kAccountTextSize));
+    view.signedInButtons.push_back(&b.Button(
+        panel, "save", T::MenuSave, -ax, kAccountRow1Y, false, [m] { m->OnClickSave(); }, nullptr,
+        kAccountWidth, kAccountTextSize));
+    view.loadButton = &b.Button(
+        panel, "load", T::MenuLoad, ax, kAccountRow1Y, false, [m] { m->OnClickLoad(); }, nullptr,
+        kAccountWidth, kAccountTextSize);
+    view.signedInButtons.push_back(view.loadButton);
+
+    b.Buttons(
+        view, f, T::MenuRating, [m] { m->OnClickRating(); }, T::MenuClose,
+        [m] { m->OnClickClose(); });
+    // Enter closes the menu; its buttons are no answer to a yes or a no.
+    view.keyYesNo = false;
+    parent.AddChild(std::move(f.host));
+    return view;
+}
+
+// A page or question: a title and lines of body text centred on the panel.
+B::Frame page(B& b, const char* name, float height, std::string_view title,
+              std::initializer_list<std::string_view> lines) {
+    auto f = b.Dialog(name, S::PanelWidth, height, 0.0f, S::Backdrop);
+    fitToCanvas(*f.host, height);
+    b.Title(f, title);
+    float y = kBodyY + (static_cast<float>(lines.size()) - 1) * kLineGap / 2;
+    int k = 0;
+    for (const std::string_view line : lines) {
+        B::Text(*f.panel, "line" + std::to_string(k++), line, 0, y, S::BodySize, S::BodyText);
+        y -= kLineGap;
+    }
+    return f;
+}
+
+// The one button of a page, which Enter presses too.
+void single(B& b, MgUiDialogBase& view, B::Frame& f, const char* name,
+            std::function<void()> click) {
+    b.KeyFocus(view, *f.panel, S::ButtonWidth, S::ButtonHeight);
+    view.keyRight =
+        &b.Button(*f.panel, name, T::ButtonOk, 0, B::ButtonsY(f), true, std::move(click));
+    view.keyYesNo = false;
+}
+
+MgUiRating& rating(MgNode& parent, B& b) {
+    auto f = page(b, "rating", kPageHeight, T::RatingTitle,
+                  {T::RatingLine0, T::RatingLine1, T::RatingLine2, T::RatingLine3});
+    auto& view = f.host->AddPart<MgUiRating>();
+    B::Wire(view, f);
+    MgUiRating* r = &view;
+    single(b, view, f, "close", [r] { r->OnClickClose(); });
+    parent.AddChild(std::move(f.host));
+    return view;
+}
+
+MgUiDialogExit& exitQuestion(MgNode& parent, B& b) {
+    auto f = page(b, "exit", kQuestionHeight, T::ExitTitle, {T::ExitDesc});
+    auto& view = f.host->AddPart<MgUiDialogExit>();
+    B::Wire(view, f);
+    MgUiDialogExit* e = &view;
+    b.Buttons(
+        view, f, T::ButtonNo, [e] { e->OnClickNo(); }, T::ButtonYes, [e] { e->OnClickYes(); });
+    parent.AddChild(std::move(f.host));
+    return view;
+}
+
+MgUiDialogDataLoadConfirm& loadConfirm(MgNode& parent, B& b) {
+    auto f = page(b, "dataLoadConfirm", kQuestionHeight, T::DataLoadConfirmTitle,
+                  {T::DataLoadConfirmLine0, T::DataLoadConfirmLine1});
+    auto& view = f.host->AddPart<MgUiDialogDataLoadConfirm>();
+    B::Wire(view, f);
+    MgUiDialogDataLoadConfirm* c = &view;
+    b.Buttons(
+        view, f, T::ButtonNo, [c] { c->OnClickNo(); }, T::ButtonYes, [c] { c->OnClickYes(); });
+    parent.AddChild(std::move(f.host));
+    return view;
+}
+
+MgUiDialogDataLoadComplete& loadComplete(MgNode& parent, B& b) {
+    auto f = page(b, "dataLoadComplete", kQuestionHeight, T::DataLoadCompleteTitle,
+                  {T::DataLoadCompleteLine0, T::DataLoadCompleteLine1});
+    auto& view = f.host->AddPart<MgUiDialogDataLoadComplete>();
+    B::Wire(view, f);
+    MgUiDialogDataLoadComplete* c = &view;
+    single(b, view, f, "ok", [c] { c->OnClickOk(); });
+    parent.AddChild(std::move(f.host));
+    return view;
+}
+
+MgUiTop& top(MgNode& parent, B& b) {
+    MgNode& bar = parent.CreateChild("top");
+    auto& view = bar.AddPart<MgUiTop>();
+    MgUiTop* t = &view;
+    const float x = MgScreen::CanvasWidth - kMenuButtonMargin - kMenuButtonWidth / 2;
+    const float y = MgScreen::CanvasHeight() - kMenuButtonMargin - S::ButtonHeight / 2;
+    b.Button(
+        bar, "menuButton", T::MenuButton, x, y, false, [t] { t->OnClickMenu(); }, nullptr,
+        kMenuButtonWidth, kMenuButtonTextSize);
+    return view;
+}
+
 }  // namespace
 
 MgMenuBuilder::Views MgMenuBuilder::Build(MgNode& parent, const Options& options) {
     Views views;
-    // On a node of their own that stays active: the account answers in its update.
+    B b(options.scale);
+    // The services first: the menu reads the account's state when it is made.
     MgNode& services = parent.CreateChild("services");
+    auto& holder = services.AddPart<MgNotificationServicePart>();
+    if (options.store != nullptr)
+        holder.service = std::make_unique<MgDesktopNotificationService>(*options.store);
     views.gamesService = &services.AddPart<MgDesktopGamesService>(
         options.cloudFolder.empty() ? MgDesktopGamesService::DefaultFolder() : options.cloudFolder);
     views.gpgs = &services.AddPart<MgGpgs>(*views.gamesService);
-    if (options.store != nullptr) {
-        auto& holder = services.AddPart<MgNotificationServicePart>();
-        holder.service = std::make_unique<MgDesktopNotificationService>(*options.store);
-        views.reminders = &services.AddPart<MgLocalNotification>(*holder.service);
-    }
+    views.gpgs->SetToast([](std::string_view text) {
+        if (MgUiDialogToast::Instance != nullptr) MgUiDialogToast::Instance->Show(text);
+    });
+    views.gpgs->SetLoadCompleteOpener([] {
+        if (MgUiDialogDataLoadComplete::Instance != nullptr)
+            MgUiDialogDataLoadComplete::Instance->Open();
+    });
+    if (holder.service) views.reminders = &services.AddPart<MgLocalNotification>(*holder.service);
+
+    views.top = &top(parent, b);
+    views.menu = &menu(parent, b);
+    views.rating = &rating(parent, b);
+    views.loadConfirm = &loadConfirm(parent, b);
+    views.exit = &exitQuestion(parent, b);
+    // Over everything, the exit question included: it ends the game.
+    views.loadComplete = &loadComplete(parent, b);
     return views;
 }

@@ -7,25 +7,39 @@ class MgNode;
 class MgDesktopGamesService;
 class MgGpgs;
 class MgLocalNotification;
+class MgUiDialogDataLoadComplete;
+class MgUiDialogDataLoadConfirm;
+class MgUiDialogExit;
+class MgUiMenu;
+class MgUiRating;
+class MgUiTop;
 
-// What surrounds the game: the services behind the menu (the games account with its cloud copy,
-// and the reminders), built over the table once the records are loaded.
+// What surrounds the game: the top bar's menu button, the menu with its options and account
+// buttons, the rating page, the exit question, the two cloud-load dialogs, and the services
+// behind them (the games account and the reminders). The dialogs sit over everything of the
+// table, in the look of MgSceneStyle with the wording of MgSceneTexts.
 class MgMenuBuilder {
 public:
+    struct Views {
+        MgUiTop* top = nullptr;
+        MgUiMenu* menu = nullptr;
+        MgUiRating* rating = nullptr;
+        MgUiDialogExit* exit = nullptr;
+        MgUiDialogDataLoadConfirm* loadConfirm = nullptr;
+        MgUiDialogDataLoadComplete* loadComplete = nullptr;
+        MgDesktopGamesService* gamesService = nullptr;
+        MgGpgs* gpgs = nullptr;
+        MgLocalNotification* reminders = nullptr;
+    };
+
     struct Options {
-        // The records' store, where the reminders are kept too.
+        // Where the reminders are kept: the records' store.
         MgKeyValueStore* store = nullptr;
         // The cloud account's folder; empty for the default one (MATGO_CLOUD_DIR, else "cloud"
         // in the data directory).
         std::filesystem::path cloudFolder = {};
         // Pixels per canvas unit.
         float scale = 1.0f;
-    };
-
-    struct Views {
-        MgDesktopGamesService* gamesService = nullptr;
-        MgGpgs* gpgs = nullptr;
-        MgLocalNotification* reminders = nullptr;
     };
 
     // `parent` spans the canvas (origin at its lower-left corner) and is in the scene, after

@@ -145,4 +145,41 @@ inline constexpr std::string_view DetailsClose = "닫기";
 inline constexpr std::string_view SaveFailedProgress = "진행 상황을 저장하지 못했습니다";
 inline constexpr std::string_view SaveFailedOption = "설정을 저장하지 못했습니다";
 
+// The menu, its options and account buttons, and the top bar's button that opens it.
+inline constexpr std::string_view MenuButton = "메뉴";
+inline constexpr std::string_view MenuTitle = "메뉴";
+inline constexpr std::string_view MenuSfx = "효과음";
+inline constexpr std::string_view MenuVoice = "음성";
+inline constexpr std::string_view MenuSpeed = "속도";
+inline constexpr std::string_view MenuOn = "켜기";
+inline constexpr std::string_view MenuOff = "끄기";
+inline constexpr std::string_view MenuSpeedSlow = "느리게";
+inline constexpr std::string_view MenuSpeedNormal = "보통";
+inline constexpr std::string_view MenuSpeedFast = "빠르게";
+inline constexpr std::string_view MenuAccount = "계정 연동";
+inline constexpr std::string_view MenuSignOut = "연동 해제";
+inline constexpr std::string_view MenuSave = "클라우드 저장";
+inline constexpr std::string_view MenuLoad = "클라우드 불러오기";
+inline constexpr std::string_view MenuRating = "이용 등급";
+inline constexpr std::string_view MenuClose = "닫기";
+
+// The rating page: what the game is and is not.
+inline constexpr std::string_view RatingTitle = "이용 등급";
+inline constexpr std::string_view RatingLine0 = "이 게임은 실제 돈을 걸지 않습니다.";
+inline constexpr std::string_view RatingLine1 = "게임 속 냥은 사고팔 수 없고";
+inline constexpr std::string_view RatingLine2 = "현금으로 바꿀 수 없습니다.";
+inline constexpr std::string_view RatingLine3 = "지나친 게임은 삼가 주세요.";
+
+// The exit question of the back key.
+inline constexpr std::string_view ExitTitle = "게임 종료";
+inline constexpr std::string_view ExitDesc = "게임을 종료하시겠습니까?";
+
+// Loading the cloud copy.
+inline constexpr std::string_view DataLoadConfirmTitle = "클라우드 불러오기";
+inline constexpr std::string_view DataLoadConfirmLine0 = "지금의 기록을 클라우드의";
+inline constexpr std::string_view DataLoadConfirmLine1 = "기록으로 바꾸시겠습니까?";
+inline constexpr std::string_view DataLoadCompleteTitle = "불러오기 완료";
+inline constexpr std::string_view DataLoadCompleteLine0 = "클라우드의 기록을 불러왔습니다.";
+inline constexpr std::string_view DataLoadCompleteLine1 = "게임을 다시 시작해 주세요.";
+
 }  // namespace MgSceneTexts

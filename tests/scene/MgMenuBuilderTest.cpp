@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
 #include "core/MgMemoryKeyValueStore.h"
+#include "engine/MgGameContext.h"
+#include "platform/MgNode.h"
 #include "platform/MgRuntime.h"
 #include "platform/headless/MgHeadlessBackend.h"
 #include "progress/MgCrypto.h"
@@ -14,6 +17,11 @@
 #include "progress/MgRecordKey.h"
 #include "scene/MgTableScene.h"
 #include "services/MgGpgs.h"
+#include "ui/MgUiDialogDataLoadComplete.h"
+#include "ui/MgUiDialogDataLoadConfirm.h"
+#include "ui/MgUiDialogExit.h"
+#include "ui/MgUiMenu.h"
+#include "ui/MgUiRating.h"
 
 namespace {
 
@@ -46,6 +54,58 @@ TEST(MenuServices, TheSceneSignsInAgainAndSchedulesTheRemindersAtItsStart) {
         EXPECT_NE(store.GetString("Reminders").find(R"("channel":"id0")"), std::string::npos);
     }
     fs::remove_all(cloud);
+}
+
+// Over the title screen, whose veil takes a tap anywhere, the menu button still opens the menu,
+// and the game waits.
+TEST(MenuServices, TheMenuOpensOverTheTitleWithoutStartingAGame) {
+    MgMemoryKeyValueStore store;
+    MgHeadlessBackend backend;
+    backend.SetClock(MgHeadlessBackend::ClockTypes::Jump);
+    MgRuntime runtime{backend};
+    MgTableScene::Options options;
+    options.store = &store;
+    options.warmUp = false;
+    options.cloudFolder = fs::temp_directory_path() / "matgo-never-signed-in";
+    const auto views = MgTableScene::Build(runtime.Root(), options);
+    runtime.Frame();
+    auto shot = [&](const char* name) {
+        if (const char* dir = std::getenv("MATGO_SHOTS")) {
+            runtime.RunFor(0.5);
+            backend.Screenshot(std::string(dir) + "/" + name + ".png");
+        }
+    };
+    shot("menu-title");
+    MgNode* button = runtime.Root().Find("top/menuButton");
+    ASSERT_NE(button, nullptr);
+    float x = 0, y = 0;
+    button->WorldTransform().Apply(0, 0, x, y);
+    runtime.Inject({MgInputEvent::Types::PointerDown, 0, false, x, y});
+    runtime.Frame(1.0 / 60);
+    runtime.Inject({MgInputEvent::Types::PointerUp, 0, false, x, y});
+    runtime.Frame(1.0 / 60);
+    EXPECT_TRUE(views.menu.menu->IsOpened());
+    EXPECT_FALSE(MgGameContext::Instance->GameStarted());
+    shot("menu-open");
+    views.menu.menu->OnClickClose();
+    runtime.RunFor(1.2);
+    runtime.Inject({MgInputEvent::Types::Back});
+    runtime.Frame(1.0 / 60);
+    EXPECT_TRUE(views.menu.exit->IsOpened());
+    shot("menu-exit");
+    views.menu.exit->OnClickNo();
+    runtime.RunFor(1.2);
+    views.menu.rating->Open();
+    shot("menu-rating");
+    views.menu.rating->OnClickClose();
+    runtime.RunFor(1.2);
+    views.menu.loadConfirm->Open();
+    shot("menu-load-confirm");
+    views.menu.loadConfirm->OnClickNo();
+    runtime.RunFor(1.2);
+    views.menu.loadComplete->Open();
+    shot("menu-load-complete");
+    EXPECT_EQ(MgGameContext::Instance->NumIgnoredCalls(), 0);
 }
 
 }  // namespace

@@ -1,0 +1,157 @@
+#include "ui/MgUiMenu.h"
+
+#include <algorithm>
+
+#include "engine/MgGameContext.h"
+#include "events/MgGameEvent.h"
+#include "platform/MgImage.h"
+#include "platform/MgNode.h"
+#include "platform/MgScreen.h"
+#include "progress/MgMeter.h"
+#include "progress/MgOption.h"
+#include "progress/MgRecovery.h"
+#include "services/MgGpgs.h"
+#include "subgame/MgSubGameContext.h"
+#include "ui/MgUiButtonScale.h"
+#include "ui/MgUiDialogDataLoadConfirm.h"
+#include "ui/MgUiRating.h"
+#include "ui/MgUiSound.h"
+
+namespace {
+
+// The picture of a button: its own image, else the first one among its children.
+MgImage* firstImage(MgNode& node) {
+    if (auto* image = node.GetPart<MgImage>()) return image;
+    for (std::size_t i = 0; i < node.ChildCount(); ++i)
+        if (auto* image = firstImage(node.Child(i))) return image;
+    return nullptr;
+}
+
+void click() {
+    MgUiSound::Fx(MgAudio::Types::Click);
+}
+
+}  // namespace
+
+bool MgUiMenu::BetweenGames() {
+    if (MgGameContext::Instance != nullptr && MgGameContext::Instance->GameStarted()) return false;
+    if (MgSubGameContext::Instance != nullptr) {
+        const auto state = MgSubGameContext::Instance->State();
+        if (state == MgSubGameContext::StateTypes::Init ||
+            state == MgSubGameContext::StateTypes::MyTurn)
+            return false;
+    }
+    return true;
+}
+
+void MgUiMenu::OnCreate() {
+    MgUiDialogInputState::OnCreate();
+    Instance = this;
+    // The layout, once: a tall screen leaves the top bar room above the menu.
+    const float longer = static_cast<float>(std::max(MgScreen::Width(), MgScreen::Height()));
+    const float shorter = static_cast<float>(std::min(MgScreen::Width(), MgScreen::Height()));
+    const bool tall = shorter > 0 && longer / shorter >= TallScreenRatio;
+    if (main != nullptr) main->SetLocalPosition({0, tall ? TallScreenOffset : 0.0f, 0});
+    _refresh();
+}
+
+void MgUiMenu::OnDestroy() {
+    if (Instance == this) Instance = nullptr;
+    MgUiDialogInputState::OnDestroy();
+}
+
+void MgUiMenu::Open() {
+    click();
+    _refresh();
+    _open();
+}
+
+void MgUiMenu::OnClickClose() {
+    if (!_opened) return;
+    click();
+    _close();
+}
+
+void MgUiMenu::_setSfx(bool on) {
+    // The click comes first: heard when sound goes off, silent when it comes back on.
+    click();
+    if (MgOption::Instance != nullptr) MgOption::Instance->Sfx = on;
+    _saveOptions();
+}
+
+void MgUiMenu::_setVoice(bool on) {
+    click();
+    if (MgOption::Instance != nullptr) MgOption::Instance->Voice = on;
+    _saveOptions();
+}
+
+void MgUiMenu::_setSpeed(int speed) {
+    click();
+    if (MgOption::Instance != nullptr) MgOption::Instance->Speed = speed;
+    _saveOptions();
+}
+
+void MgUiMenu::_saveOptions() {
+    if (MgRecovery::Instance != nullptr) MgRecovery::Instance->Save(MgRecovery::Types::Option);
+    _refresh();
+}
+
+void MgUiMenu::OnClickAccount() {
+    click();
+    if (MgGpgs::Instance != nullptr) MgGpgs::Instance->SignIn();
+}
+
+void MgUiMenu::OnClickSignOut() {
+    click();
+    if (MgGpgs::Instance != nullptr) MgGpgs::Instance->SignOut();
+}
+
+void MgUiMenu::OnClickSave() {
+    click();
+    if (MgGpgs::Instance != nullptr) MgGpgs::Instance->Save();
+}
+
+void MgUiMenu::OnClickLoad() {
+    if (!BetweenGames()) return;
+    click();
+    // The question takes the menu's place: what follows ends the game.
+    _close();
+    if (MgUiDialogDataLoadConfirm::Instance != nullptr) MgUiDialogDataLoadConfirm::Instance->Open();
+}
+
+void MgUiMenu::OnClickRating() {
+    click();
+    if (MgUiRating::Instance != nullptr) MgUiRating::Instance->Open();
+}
+
+void MgUiMenu::_refresh() {
+    const MgOption* option = MgOption::Instance;
+    const bool sfx = option == nullptr || option->Sfx;
+    const bool voice = option == nullptr || option->Voice;
+    const int speed = option == nullptr ? 1 : option->Speed;
+    auto pair = [this](const std::array<MgImage*, 2>& images, bool on) {
+        if (images[0] != nullptr) images[0]->SetColor(on ? colorEnabled : colorDisabled);
+        if (images[1] != nullptr) images[1]->SetColor(on ? colorDisabled : colorEnabled);
+    };
+    pair(sfxs, sfx);
+    pair(voices, voice);
+    for (std::size_t i = 0; i < speeds.size(); ++i)
+        if (speeds[i] != nullptr)
+            speeds[i]->SetColor(static_cast<int>(i) == speed ? colorEnabled : colorDisabled);
+
+    const int signedIn = MgMeter::Instance == nullptr ? 0 : MgMeter::Instance->SignedIn();
+    auto offer = [this](MgUiButtonScale* button, bool usable) {
+        if (button == nullptr) return;
+        button->interactable = usable;
+        if (auto* image = firstImage(button->Node()))
+            image->SetColor(usable ? colorDefault : colorDisabled);
+    };
+    for (MgUiButtonScale* button : signedInButtons)
+        offer(button, signedIn == 1 && (button != loadButton || BetweenGames()));
+    for (MgUiButtonScale* button : signedOutButtons)
+        offer(button, signedIn == 0);
+}
+
+void MgUiMenu::_onGpgsSignedIn(const void*, int) {
+    _refresh();
+}

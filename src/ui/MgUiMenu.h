@@ -1,0 +1,75 @@
+#pragma once
+
+#include <array>
+#include <string_view>
+#include <vector>
+
+#include "events/MgGameEvent.h"
+#include "platform/MgColor.h"
+#include "ui/MgUiDialogInputState.h"
+
+class MgImage;
+class MgUiButtonScale;
+
+// The menu of the top bar: the sound, voice and speed options, each saved the moment it changes
+// and heard or seen from the next sound or card move on; the games account (sign in, sign out,
+// save to the cloud, load from it) and the rating page. The account buttons follow the meter's
+// SignedIn: the signed-in set applies at 1, the signed-out set at 0, neither while a request is
+// outstanding. Loading from the cloud replaces the progress, so it is offered only between games.
+class MgUiMenu : public MgUiDialogInputState {
+public:
+    MgUiMenu() : MgUiDialogInputState(InputStateName) {}
+
+    static inline MgUiMenu* Instance = nullptr;
+    static constexpr std::string_view InputStateName = "menu";
+    // A screen this much longer than wide has room above the menu for the top bar.
+    static constexpr float TallScreenRatio = 1.75f;
+    static constexpr float TallScreenOffset = 90.0f;
+
+    MgNode* main = nullptr;
+    // On and off.
+    std::array<MgImage*, 2> sfxs{};
+    std::array<MgImage*, 2> voices{};
+    // One per speed, slow first.
+    std::vector<MgImage*> speeds;
+    MgColor colorEnabled;
+    MgColor colorDisabled;
+    MgColor colorDefault;
+    std::vector<MgUiButtonScale*> signedInButtons;
+    std::vector<MgUiButtonScale*> signedOutButtons;
+    // One of the signed-in buttons, usable only between games besides.
+    MgUiButtonScale* loadButton = nullptr;
+
+    void Open();
+    void OnClickClose();
+    // The back key.
+    void OnClickNo() override { OnClickClose(); }
+    void OnClickSfx0() { _setSfx(true); }
+    void OnClickSfx1() { _setSfx(false); }
+    void OnClickVoice0() { _setVoice(true); }
+    void OnClickVoice1() { _setVoice(false); }
+    void OnClickSpeed0() { _setSpeed(0); }
+    void OnClickSpeed1() { _setSpeed(1); }
+    void OnClickSpeed2() { _setSpeed(2); }
+    void OnClickAccount();
+    void OnClickSignOut();
+    void OnClickSave();
+    void OnClickLoad();
+    void OnClickRating();
+
+    // No game or duel is being played: the progress may be replaced.
+    static bool BetweenGames();
+
+protected:
+    void OnCreate() override;
+    void OnDestroy() override;
+
+private:
+    void _refresh();
+    void _setSfx(bool on);
+    void _setVoice(bool on);
+    void _setSpeed(int speed);
+    void _saveOptions();
+    void _onGpgsSignedIn(const void* sender, int signedIn);
+    MgSubscription _signedIn = WhileExists<&MgUiMenu::_onGpgsSignedIn>(MgGameEvent::GpgsSignedIn);
+};
