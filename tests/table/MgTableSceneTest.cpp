@@ -90,4 +90,21 @@ TEST_F(TabletTableScene, ATabletPlaysOnItsOwnLayout) {
     dealAndPlay();
 }
 
+// Waiting for the user's card, the table is still: nothing is drawn again and the loop may sleep
+// until a tap (a view that animates by itself without asking for frames would show here).
+TEST_F(TableScene, TheTableWaitingForTheUserDrawsNothing) {
+    runtime.Frame();
+    views.title->OnClick();
+    MgGameContext& context = *MgGameContext::Instance;
+    ASSERT_TRUE(runtime.RunUntil(
+        [&] { return context.State() == MgGameContext::StateTypes::MyTurn; }, 20.0));
+    runtime.RunFor(3.0);
+    backend.SetClock(MgHeadlessBackend::ClockTypes::Step);
+    const auto draws = backend.RenderCount();
+    for (int frame = 0; frame < 300; ++frame)
+        runtime.Frame();
+    EXPECT_EQ(backend.RenderCount(), draws);
+    EXPECT_TRUE(runtime.WasStill());
+}
+
 }  // namespace
