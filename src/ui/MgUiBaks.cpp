@@ -24,7 +24,7 @@ void play(MgNode* node, const std::string& clip) {
 void MgUiBaks::OnStart() {
     const MgUiCardPosition* slots = MgUiCardPosition::Instance;
     const int piles[] = {MgUiCardPosition::Gwangs, MgUiCardPosition::Mungs, MgUiCardPosition::Pees};
-    for (int w = 0; w < 3; ++w) {
+    for (std::size_t w = 0; w < 3; ++w) {
         MgNode* node = _node(w);
         if (node == nullptr) continue;
         if (slots != nullptr) {
@@ -36,7 +36,7 @@ void MgUiBaks::OnStart() {
     }
 }
 
-MgNode* MgUiBaks::_node(int w) const {
+MgNode* MgUiBaks::_node(std::size_t w) const {
     switch (w) {
         case 0:
             return gwang;
@@ -70,37 +70,37 @@ void MgUiBaks::_onScoreChanged(const void*, int playerIndex, int, int numGwangs,
     _follow(2, scorePee >= 1 && scorePee <= kLoserPeesUpTo && other.NumPees() > kPeesAbove);
 }
 
-void MgUiBaks::_follow(int w, bool threat) {
-    if (threat && !_opened[static_cast<std::size_t>(w)])
+void MgUiBaks::_follow(std::size_t w, bool threat) {
+    if (threat && !_opened[w])
         _open(w);
-    else if (!threat && _opened[static_cast<std::size_t>(w)])
+    else if (!threat && _opened[w])
         _close(w);
 }
 
-void MgUiBaks::_open(int w) {
+void MgUiBaks::_open(std::size_t w) {
     MgNode* node = _node(w);
     if (node == nullptr) return;
     // A close still playing would hide the warning just shown.
-    StopSequence(_closing[static_cast<std::size_t>(w)]);
-    _opened[static_cast<std::size_t>(w)] = true;
+    StopSequence(_closing[w]);
+    _opened[w] = true;
     node->SetActive(true);
     play(node, animNameEntrance);
 }
 
-void MgUiBaks::_close(int w) {
-    _opened[static_cast<std::size_t>(w)] = false;
-    StopSequence(_closing[static_cast<std::size_t>(w)]);
-    _closing[static_cast<std::size_t>(w)] = StartSequence(_closeSequence(w));
+void MgUiBaks::_close(std::size_t w) {
+    _opened[w] = false;
+    StopSequence(_closing[w]);
+    _closing[w] = StartSequence(_closeSequence(w));
     // A view that cannot wait (it is not active) hides the warning at once.
-    if (!_closing[static_cast<std::size_t>(w)] && _node(w) != nullptr) _node(w)->SetActive(false);
+    if (!_closing[w] && _node(w) != nullptr) _node(w)->SetActive(false);
 }
 
 void MgUiBaks::_closeAll() {
-    for (int w = 0; w < 3; ++w)
+    for (std::size_t w = 0; w < 3; ++w)
         _close(w);
 }
 
-MgSequence MgUiBaks::_closeSequence(int w) {
+MgSequence MgUiBaks::_closeSequence(std::size_t w) {
     MgNode* node = _node(w);
     if (node == nullptr) co_return;
     play(node, animNameExit);

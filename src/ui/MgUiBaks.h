@@ -40,13 +40,13 @@ private:
                            MgGameEvent::Cards);
     void _onScoreChanged(const void* sender, int playerIndex, int turn, int numGwangs, int numMungs,
                          int numTees, int numPees, int scorePee, int basicScore, int score);
-    MgNode* _node(int w) const;
+    MgNode* _node(std::size_t w) const;
     // Shows warning w, or closes it, so that it is up exactly while `threat` holds.
-    void _follow(int w, bool threat);
-    void _open(int w);
-    void _close(int w);
+    void _follow(std::size_t w, bool threat);
+    void _open(std::size_t w);
+    void _close(std::size_t w);
     void _closeAll();
-    MgSequence _closeSequence(int w);
+    MgSequence _closeSequence(std::size_t w);
 
     std::array<bool, 3> _opened{};
     std::array<MgSequenceHandle, 3> _closing{};

@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr int kFirstRibbon = 2;
+constexpr std::size_t kFirstRibbon = 2;
 
 void play(MgNode* node, const std::string& clip) {
     if (auto* animation = node->GetPart<MgAnimation>()) animation->Play(clip);
@@ -34,12 +34,10 @@ void MgUiBisang::OnStart() {
 
 void MgUiBisang::_onBisangChanged(const void*, const std::array<int, 5>& v) {
     _fillNodes();
-    for (int i = 0; i < 5; ++i)
-        if (_opened[static_cast<std::size_t>(i)] && v[static_cast<std::size_t>(i)] != index)
-            _close(i);
-    for (int i = 0; i < 5; ++i)
-        if (!_opened[static_cast<std::size_t>(i)] && v[static_cast<std::size_t>(i)] == index)
-            _open(i);
+    for (std::size_t i = 0; i < 5; ++i)
+        if (_opened[i] && v[i] != index) _close(i);
+    for (std::size_t i = 0; i < 5; ++i)
+        if (!_opened[i] && v[i] == index) _open(i);
 }
 
 void MgUiBisang::_onNewGame(const void*, int, MgGameEvent::Cards, MgGameEvent::Cards,
@@ -53,39 +51,38 @@ void MgUiBisang::_onSubGameNewGame(const void*, MgGameEvent::Cards, MgGameEvent:
     _closeAll();
 }
 
-void MgUiBisang::_open(int i) {
-    MgNode* node = _nodes[static_cast<std::size_t>(i)];
+void MgUiBisang::_open(std::size_t i) {
+    MgNode* node = _nodes[i];
     if (node == nullptr) return;
     if (i >= kFirstRibbon) {
-        int count = 0;
-        for (int k = kFirstRibbon; k < 5; ++k)
-            if (k != i && _opened[static_cast<std::size_t>(k)]) ++count;
+        std::size_t count = 0;
+        for (std::size_t k = kFirstRibbon; k < 5; ++k)
+            if (k != i && _opened[k]) ++count;
         node->SetLocalPosition({RibbonStep * static_cast<float>(count), 0.0f, 0.0f});
-        node->SetSiblingIndex(count);
+        node->SetSiblingIndex(static_cast<int>(count));
     }
     // A close still playing would hide the alarm just shown.
-    StopSequence(_closing[static_cast<std::size_t>(i)]);
-    _opened[static_cast<std::size_t>(i)] = true;
+    StopSequence(_closing[i]);
+    _opened[i] = true;
     node->SetActive(true);
     play(node, animNameEntrance);
 }
 
-void MgUiBisang::_close(int i) {
-    _opened[static_cast<std::size_t>(i)] = false;
-    StopSequence(_closing[static_cast<std::size_t>(i)]);
-    _closing[static_cast<std::size_t>(i)] = StartSequence(_closeSequence(i));
-    if (!_closing[static_cast<std::size_t>(i)] && _nodes[static_cast<std::size_t>(i)] != nullptr)
-        _nodes[static_cast<std::size_t>(i)]->SetActive(false);
+void MgUiBisang::_close(std::size_t i) {
+    _opened[i] = false;
+    StopSequence(_closing[i]);
+    _closing[i] = StartSequence(_closeSequence(i));
+    if (!_closing[i] && _nodes[i] != nullptr) _nodes[i]->SetActive(false);
 }
 
 void MgUiBisang::_closeAll() {
     _fillNodes();
-    for (int i = 0; i < 5; ++i)
+    for (std::size_t i = 0; i < 5; ++i)
         _close(i);
 }
 
-MgSequence MgUiBisang::_closeSequence(int i) {
-    MgNode* node = _nodes[static_cast<std::size_t>(i)];
+MgSequence MgUiBisang::_closeSequence(std::size_t i) {
+    MgNode* node = _nodes[i];
     if (node == nullptr) co_return;
     play(node, animNameExit);
     co_await MgUtils::WaitForSeconds(ExitSeconds);

@@ -41,10 +41,10 @@ private:
                            MgGameEvent::Cards);
     void _onBisangChanged(const void* sender, const std::array<int, 5>& v);
     void _fillNodes();
-    void _open(int i);
-    void _close(int i);
+    void _open(std::size_t i);
+    void _close(std::size_t i);
     void _closeAll();
-    MgSequence _closeSequence(int i);
+    MgSequence _closeSequence(std::size_t i);
 
     std::array<MgNode*, 5> _nodes{};
     std::array<bool, 5> _opened{};
