@@ -4,12 +4,16 @@
 // keeps them).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdint>
+#include <vector>
 
 #include "core/MgRandom.h"
+#include "engine/MgKernelGame.h"
+#include "engine/MgSearchOpponent.h"
 #include "events/MgEvent.h"
 #include "sim/MgHeadlessTable.h"
-#include "sim/MgKernelGame.h"
 #include "support/MgAllocCounter.h"
 
 namespace {
@@ -30,6 +34,45 @@ void BM_KernelGames(benchmark::State& state) {
     state.counters["allocs/game"] = benchmark::Counter(allocs / games);
 }
 BENCHMARK(BM_KernelGames);
+
+// Every decision of a search level at the starts of seat 0's turns in seeded games (one game an
+// iteration): the time of each, its median and the worst.
+void searchDecisions(benchmark::State& state, MgOpponentLevels level) {
+    MgRandom::Seed(1);
+    MgHeadlessTable table({.keepRecords = false});
+    std::vector<double> micros;
+    int lastTurn = -1;
+    table.SetCallHook([&](const char*) {
+        const MgGameContext& game = table.Context();
+        if (game.State() != MgGameContext::StateTypes::MyTurn || game.Turn() == lastTurn) return;
+        lastTurn = game.Turn();
+        const auto start = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(MgSearchOpponent::ChooseHandCard(game, 0, level));
+        micros.push_back(
+            std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start)
+                .count());
+    });
+    for (auto _ : state) {
+        lastTurn = -1;
+        table.PlayGame();
+    }
+    table.SetCallHook({});
+    std::sort(micros.begin(), micros.end());
+    state.counters["decisions"] = benchmark::Counter(static_cast<double>(micros.size()));
+    state.counters["median_us"] =
+        benchmark::Counter(micros.empty() ? 0 : micros[micros.size() / 2]);
+    state.counters["worst_us"] = benchmark::Counter(micros.empty() ? 0 : micros.back());
+}
+
+void BM_SearchDecisionStrong(benchmark::State& state) {
+    searchDecisions(state, MgOpponentLevels::Strong);
+}
+BENCHMARK(BM_SearchDecisionStrong);
+
+void BM_SearchDecisionMaster(benchmark::State& state) {
+    searchDecisions(state, MgOpponentLevels::Master);
+}
+BENCHMARK(BM_SearchDecisionMaster);
 
 void tableGames(benchmark::State& state, bool keepRecords) {
     MgRandom::Seed(1);

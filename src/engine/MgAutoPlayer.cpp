@@ -1,6 +1,7 @@
 #include "engine/MgAutoPlayer.h"
 
 #include "engine/MgGameContext.h"
+#include "engine/MgSearchOpponent.h"
 #include "events/MgGameEvent.h"
 
 namespace {
@@ -23,6 +24,8 @@ void MgAutoPlayer::_onTurnStarted(const void*, int playerIndex, int) {
     if (game == nullptr) return;
     const auto& hand = game->Player(_index).Hand().Hands;
     if (hand.empty()) return;
+    if (_level != MgOpponentLevels::Normal)
+        return game->PickCard(MgSearchOpponent::ChooseHandCard(*game, _index, _level));
     for (int card : hand) {
         if (game->PairInBadaks(card)) return game->PickCard(card);
     }

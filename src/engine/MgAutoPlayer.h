@@ -1,11 +1,14 @@
 #pragma once
 
+#include "engine/MgOpponentLevels.h"
+
 class MgGameContext;
 
 // The computer's hand card: whenever a turn of its seat starts, it plays the first card of its
 // hand that has a pile of its month on the floor, else simply the first card. Every other
 // decision of the computer is taken by the engine where it would ask the user. It listens from
-// its creation to its destruction.
+// its creation to its destruction. Above the Normal level the hand card comes from a search
+// (MgSearchOpponent).
 class MgAutoPlayer {
 public:
     // Plays for seat `index` through `context`, or through MgGameContext::Instance when none.
@@ -15,10 +18,13 @@ public:
     MgAutoPlayer& operator=(const MgAutoPlayer&) = delete;
 
     int Index() const { return _index; }
+    MgOpponentLevels Level() const { return _level; }
+    void SetLevel(MgOpponentLevels level) { _level = level; }
 
 private:
     void _onTurnStarted(const void* sender, int playerIndex, int turn);
 
     int _index;
     MgGameContext* _context;
+    MgOpponentLevels _level = MgOpponentLevels::Normal;
 };

@@ -197,6 +197,9 @@ public:
         Rescore(1);
     }
     int fullMonthInMyHand() const;
+    // Rebuilds the floor's index (each month's pile, the piles in use, the floor mask) after the
+    // piles were laid out from outside.
+    void IndexFloor() { _indexFloor(); }
 
 private:
     void _rescore(int seat);

@@ -115,6 +115,8 @@ public:
     std::int64_t PlayGames(std::int64_t n);
 
     void SetCallHook(CallHook hook) { _hook = std::move(hook); }
+    // How strongly the computer (seat 1) plays its hand cards.
+    void SetOpponentLevel(MgOpponentLevels level) { _computer.SetLevel(level); }
     void SetPolicy(MgTablePolicy* policy) {
         _policy = policy != nullptr ? policy : &_defaultPolicy;
     }

@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "core/MgRandom.h"
+#include "engine/MgKernelGame.h"
 #include "events/MgGameEvent.h"
 #include "sim/MgHeadlessTable.h"
-#include "sim/MgKernelGame.h"
 
 namespace {
 

@@ -1,5 +1,7 @@
 #include "sim/MgSimOptions.h"
 
+#include "engine/MgOpponentLevels.h"
+
 #include <cctype>
 #include <charconv>
 #include <set>
@@ -25,6 +27,7 @@ bool looksLikeOption(std::string_view text) {
 
 const char* MgSimOptions::Usage() {
     return "usage: matgo-sim --games N [--seed S] [--check] [--json] [--data-dir DIR] [--jobs N]\n"
+           "                 [--opponent LEVEL] [--seat0 LEVEL]\n"
            "       matgo-sim --help | --version\n"
            "  --games N       play N complete games (1 or more)\n"
            "  --seed S        seed of the random source (0 to 2^64-1); a fresh one by default\n"
@@ -34,6 +37,10 @@ const char* MgSimOptions::Usage() {
            "  --jobs N        share the games out to N worker processes (1 to 256): runs of\n"
            "                  10000 games, each on a fresh table with a seed of its own, so the\n"
            "                  totals of a seeded run are the same whatever N\n"
+           "  --opponent LEVEL  how the computer (seat 1) plays: normal (the default), strong or\n"
+           "                  master (searching the hidden cards)\n"
+           "  --seat0 LEVEL   how seat 0 plays: normal (the computer's rules, the default),\n"
+           "                  strong or master\n"
            "Each option may be given once; a value that starts with '-' goes after '='\n"
            "(--data-dir=-x).\n";
 }
@@ -84,6 +91,15 @@ std::string MgSimOptions::Parse(const std::vector<std::string>& args, MgSimOptio
         } else if (arg == "--data-dir") {
             if (!takeValue() || value.empty()) return "--data-dir needs a directory";
             options.dataDir = std::string(value);
+        } else if (arg == "--opponent" || arg == "--seat0") {
+            const std::string name(arg);
+            if (!takeValue()) return name + " needs a level (normal, strong or master)";
+            int level = -1;
+            for (int l = 0; l < MgOpponentLevel::Count; ++l)
+                if (value == MgOpponentLevel::Words[static_cast<std::size_t>(l)]) level = l;
+            if (level < 0)
+                return name + " wants normal, strong or master, not \"" + std::string(value) + "\"";
+            (arg == "--opponent" ? options.opponent : options.seat0) = level;
         } else if (arg == "--jobs") {
             if (!takeValue()) return "--jobs needs a number of workers";
             if (!parseNumber(value, options.jobs) || options.jobs < 1 || options.jobs > MaxJobs)

@@ -6,8 +6,8 @@
 #include <vector>
 
 // The simulator's command line: matgo-sim --games N [--seed S] [--check] [--json]
-// [--data-dir DIR] [--jobs N], or --help, or --version. Parsing never exits or throws; a bad
-// line gives a message for the user.
+// [--data-dir DIR] [--jobs N] [--opponent LEVEL] [--seat0 LEVEL], or --help, or --version.
+// Parsing never exits or throws; a bad line gives a message for the user.
 struct MgSimOptions {
     std::int64_t games = 0;
     std::optional<std::uint64_t> seed;
@@ -18,6 +18,9 @@ struct MgSimOptions {
     std::string dataDir;  // empty: the records stay in memory
     // Worker processes sharing the games; 0 plays them all at one table, as without the option.
     int jobs = 0;
+    // How strongly the computer (seat 1) and seat 0 play: 0 normal, 1 strong, 2 master.
+    int opponent = 0;
+    int seat0 = 0;
 
     static constexpr std::int64_t MaxGames = 1'000'000'000'000LL;
     static constexpr int MaxJobs = 256;

@@ -30,6 +30,11 @@ TEST(MgSimOptionsTest, ReadsEveryOptionInEitherSpelling) {
     EXPECT_EQ(options.jobs, 0);
     ASSERT_EQ(MgSimOptions::Parse({"--games=3", "--jobs", "8"}, options), "");
     EXPECT_EQ(options.jobs, 8);
+    EXPECT_EQ(options.opponent, 0);
+    ASSERT_EQ(MgSimOptions::Parse({"--games=3", "--opponent", "master", "--seat0=strong"}, options),
+              "");
+    EXPECT_EQ(options.opponent, 2);
+    EXPECT_EQ(options.seat0, 1);
 
     ASSERT_EQ(MgSimOptions::Parse({"--help"}, options), "");
     EXPECT_TRUE(options.help);
@@ -57,6 +62,8 @@ TEST(MgSimOptionsTest, BadLinesAreRefusedWithAReason) {
         {{"--games", "10", "--jobs", "257"}, "not \"257\""},
         {{"--games", "10", "--jobs"}, "--jobs needs a number of workers"},
         {{"--games", "10", "--jobs", "2", "--data-dir", "d"}, "do not go together"},
+        {{"--games", "10", "--opponent", "hard"}, "normal, strong or master, not \"hard\""},
+        {{"--games", "10", "--seat0"}, "--seat0 needs a level"},
     };
     for (const auto& c : cases) {
         MgSimOptions options;

@@ -25,6 +25,7 @@
 #include "platform/MgSqliteKeyValueStore.h"
 #include "progress/MgRecovery.h"
 #include "sim/MgHeadlessTable.h"
+#include "sim/MgSearchPolicy.h"
 #include "sim/MgSimOptions.h"
 #include "sim/MgTableChecker.h"
 
@@ -234,9 +235,12 @@ struct RunResult {
     std::int64_t violations = 0;
 };
 
-RunResult playRun(std::uint64_t seed, std::int64_t games, bool check) {
+RunResult playRun(std::uint64_t seed, std::int64_t games, const MgSimOptions& options) {
+    const bool check = options.check;
     MgRandom::Seed(seed);
-    MgHeadlessTable table;
+    MgSearchPolicy seat0(static_cast<MgOpponentLevels>(options.seat0));
+    MgHeadlessTable table({}, options.seat0 > 0 ? &seat0 : nullptr);
+    table.SetOpponentLevel(static_cast<MgOpponentLevels>(options.opponent));
     std::optional<MgTableChecker> checker;
     if (check) {
         checker.emplace(table.Context(), table.Meter());
@@ -290,7 +294,7 @@ int runJobs(const MgSimOptions& options, std::uint64_t seed) {
             ::close(fds[0]);
             for (std::int64_t run = w; run < runs; run += options.jobs) {
                 const std::int64_t games = std::min(RunGames, options.games - run * RunGames);
-                const RunResult result = playRun(runSeed(seed, run), games, options.check);
+                const RunResult result = playRun(runSeed(seed, run), games, options);
                 if (::write(fds[1], &result, sizeof result) != static_cast<ssize_t>(sizeof result))
                     ::_exit(3);
             }
@@ -383,7 +387,9 @@ int main(int argc, char** argv) {
 
     MgHeadlessTable::Options tableOptions;
     tableOptions.store = store.get();
-    MgHeadlessTable table(tableOptions);
+    MgSearchPolicy seat0(static_cast<MgOpponentLevels>(options.seat0));
+    MgHeadlessTable table(tableOptions, options.seat0 > 0 ? &seat0 : nullptr);
+    table.SetOpponentLevel(static_cast<MgOpponentLevels>(options.opponent));
 
     std::optional<MgTableChecker> checker;
     if (options.check) {

@@ -21,6 +21,9 @@ public:
     // Plays the deal that `kernel` holds (Deal() has run) to its end. Returns the stakes the
     // immediate payments moved to seat 0 (negative when seat 0 paid).
     static std::int64_t PlayDealt(MgRulesKernel& kernel, Observer* observer = nullptr);
+    // The current seat, whose turn has started, plays `card` from its hand; then both seats play
+    // by the computer's rules to the end. Returns as PlayDealt does.
+    static std::int64_t PlayFrom(MgRulesKernel& kernel, int card);
     // Shuffles, deals and plays one game; `first` and the drawn-game count carry over in the
     // kernel from the last game.
     static std::int64_t PlayOne(MgRulesKernel& kernel, Observer* observer = nullptr) {

@@ -1,0 +1,164 @@
+#include "engine/MgKernelGame.h"
+
+#include "core/MgRandom.h"
+
+namespace {
+
+using Next = MgRulesKernel::Next;
+
+bool isBonus(int card) {
+    return (MgCardMasks::Bonus & MgCardMasks::Bit(card)) != 0;
+}
+
+// The computer's choice of hand card: the first, in hand order, with a pile of its month on
+// the floor, else the first card.
+int chooseHandCard(const MgRulesKernel& k) {
+    const int seat = k.CurrentPlayerIndex();
+    const auto& s = k.seats[static_cast<std::size_t>(seat)];
+    const MgCardMasks::Mask pairable = s.handMask & k.PairableCards();
+    if (pairable == 0) return s.hand.Front();
+    // The user's hand is sorted, so its first pairing card is the lowest.
+    if (seat == 0) return __builtin_ctzll(pairable);
+    for (int i = 0; i < s.hand.size; ++i)
+        if ((pairable >> s.hand[i]) & 1) return s.hand[i];
+    return s.hand.Front();
+}
+
+// Plays a hand card of the current seat; a shake (always taken) plays it with a second call.
+MgRulesKernel::Pick playCard(MgRulesKernel& k, int card) {
+    MgRulesKernel::Pick pick = k.PickCard(card);
+    if (pick.askShake) k.Wave(card, true);
+    if (pick.askShake || pick.showShake) pick = k.PickCard(card);
+    return pick;
+}
+
+MgRulesKernel::Pick playHandCard(MgRulesKernel& k) {
+    return playCard(k, chooseHandCard(k));
+}
+
+// Seat 0's go or stop, by the computer's rule seen from the other side.
+bool userGoes(const MgRulesKernel& k) {
+    const auto& other = k.seats[1];
+    if (other.numGoes >= 1 || other.score.score >= 4) return false;
+    if (other.score.score == 0) return true;
+    return MgRandom::Value() < 0.5f;
+}
+
+std::int64_t toUser(const MgRulesKernel& k, int pay) {
+    return k.CurrentPlayerIndex() == 0 ? pay : -pay;
+}
+
+// The turns of a game from the start of one, in the order the table reports them.
+struct Turns {
+    MgRulesKernel& k;
+    MgKernelGame::Observer* observer;
+    std::int64_t& paid;
+    bool picked = false;
+    MgRulesKernel::Pick pick;
+
+    void Started() {
+        if (observer != nullptr) observer->TurnStarted(k);
+        // The computer plays at once, inside the start of its turn.
+        picked = k.CurrentPlayerIndex() == 1;
+        if (picked) pick = playHandCard(k);
+    }
+
+    // Plays to the end of the game.
+    void Play() {
+        for (;;) {
+            if (!picked) pick = playHandCard(k);
+            picked = false;
+            MgRulesKernel::Flip flip;
+            if (pick.bonus) {
+                flip = k.OpenTopCard(true);
+            } else {
+                int bonusOnTop = 0;
+                const int look = std::min(3, MgCardAttribs::NumDeckCards - k.deckTop);
+                while (bonusOnTop < look && isBonus(k.deck[k.deckTop + bonusOnTop]))
+                    ++bonusOnTop;
+                for (int i = 0; i <= bonusOnTop; ++i) {
+                    flip = k.OpenTopCard(false);
+                    paid += toUser(k, flip.pay);
+                }
+            }
+            // The user's choices between two floor cards; the computer's were made as they came.
+            while (k.currentSelects.size >= 2) {
+                const int l = k.currentSelects[0], r = k.currentSelects[1];
+                k.SelectCard(MgRandom::Range(0, 2) == 0 ? l : r);
+            }
+            k.TakeCards();
+            if (pick.bonus) {
+                Started();
+                continue;
+            }
+            k.CheckSseul();
+            Next next = k.TurnFinished();
+            for (;;) {
+                paid += k.TakePay();
+                if (next == Next::AskMung2Pee) {
+                    next = k.Mung2Pee(true);
+                } else if (next == Next::AskGoStop) {
+                    if (userGoes(k))
+                        k.Go();
+                    else
+                        k.Stop();
+                    next = k.GoOrStopFinished();
+                } else if (next == Next::GoStopShown) {
+                    next = k.GoOrStopFinished();
+                } else {
+                    break;
+                }
+            }
+            if (next == Next::GameOver) return;
+            Started();
+        }
+    }
+};
+
+}  // namespace
+
+std::int64_t MgKernelGame::PlayDealt(MgRulesKernel& k, Observer* observer) {
+    std::int64_t paid = 0;
+    auto over = [&] {
+        if (observer != nullptr) observer->GameOver(k);
+        return paid;
+    };
+
+    // The deal: the first seat takes the floor's bonus cards and the floor is refilled.
+    if (const int taken = k.TakeBadakBonusPee(); taken > 0) {
+        const int look = std::min(taken + 3, MgCardAttribs::NumDeckCards - k.deckTop);
+        int flips = taken;
+        for (int a = 0; a < flips && a < look; ++a)
+            if (isBonus(k.deck[k.deckTop + a])) ++flips;
+        for (int i = 0; i < flips; ++i)
+            k.RefillFlip();
+    }
+    const int chongtong = k.CheckChongtong();
+    if (!k.gameStarted) return over();
+    k.RefreshScores();
+
+    Turns turns{k, observer, paid, false, {}};
+    turns.Started();
+    if (chongtong >= 0) {
+        // The user ends the game with the whole month; during the computer's turn the game
+        // ends when that turn is over.
+        if (k.CurrentPlayerIndex() == 1) {
+            k.chongtongPending = true;
+        } else {
+            k.ApplyChongtongFinish();
+            k.GoOrStopFinished();
+            return over();
+        }
+    }
+    turns.Play();
+    return over();
+}
+
+std::int64_t MgKernelGame::PlayFrom(MgRulesKernel& k, int card) {
+    std::int64_t paid = 0;
+    Turns turns{k, nullptr, paid, false, {}};
+    turns.pick = playCard(k, card);
+    turns.picked = true;
+    turns.Play();
+    return paid;
+}

@@ -1,0 +1,65 @@
+#include "engine/MgSearchOpponent.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "core/MgRandom.h"
+#include "sim/MgHeadlessTable.h"
+#include "sim/MgSearchPolicy.h"
+
+namespace {
+
+// At every turn of seat 0 the search is asked beside the game: it names a card of the hand, the
+// same one when asked again, and leaves the game's random stream where it was.
+TEST(MgSearchOpponentTest, ASearchNamesAHandCardAndLeavesTheGamesDrawsAlone) {
+    MgRandom::Seed(3);
+    MgHeadlessTable table({.keepRecords = false});
+    int asked = 0, lastTurn = -1;
+    table.SetCallHook([&](const char*) {
+        const MgGameContext& game = table.Context();
+        if (game.State() != MgGameContext::StateTypes::MyTurn || game.Turn() == lastTurn) return;
+        lastTurn = game.Turn();
+        ++asked;
+        const MgRandomStream before = MgRandom::SaveState();
+        const int card = MgSearchOpponent::ChooseHandCard(game, 0, MgOpponentLevels::Strong);
+        const MgRandomStream after = MgRandom::SaveState();
+        EXPECT_TRUE(std::equal(std::begin(before.s), std::end(before.s), std::begin(after.s)));
+        const auto& hand = game.Player(0).Hand().Hands;
+        EXPECT_NE(std::find(hand.begin(), hand.end(), card), hand.end());
+        EXPECT_EQ(MgSearchOpponent::ChooseHandCard(game, 0, MgOpponentLevels::Strong), card);
+    });
+    table.PlayGame();
+    EXPECT_GE(asked, 5);
+}
+
+// The strong level against the computer's rules over a few hundred seeded games: it wins more,
+// and every call the table makes is taken, on either seat.
+TEST(MgSearchOpponentTest, TheStrongLevelWinsMoreThanTheComputersRules) {
+    const int games = 200;
+    auto winsOfSeat0 = [&](MgOpponentLevels seat0, MgOpponentLevels seat1) {
+        MgRandom::Seed(17);
+        MgSearchPolicy policy(seat0);
+        MgHeadlessTable table({.keepRecords = false},
+                              seat0 == MgOpponentLevels::Normal ? nullptr : &policy);
+        table.SetOpponentLevel(seat1);
+        EXPECT_EQ(table.PlayGames(games), games);
+        EXPECT_EQ(table.Context().NumIgnoredCalls(), 0);
+        const MgTableCounters& c = table.Counters();
+        return static_cast<double>(c.wins) / static_cast<double>(c.wins + c.losses);
+    };
+    const double even = winsOfSeat0(MgOpponentLevels::Normal, MgOpponentLevels::Normal);
+    EXPECT_GT(winsOfSeat0(MgOpponentLevels::Strong, MgOpponentLevels::Normal), even + 0.05);
+    // The computer searching: every game ends and every call is taken.
+    winsOfSeat0(MgOpponentLevels::Normal, MgOpponentLevels::Strong);
+}
+
+TEST(MgSearchOpponentTest, TheStoredLevelReadsBackAndAnythingElseIsNormal) {
+    EXPECT_EQ(MgOpponentLevel::FromText("0"), MgOpponentLevels::Normal);
+    EXPECT_EQ(MgOpponentLevel::FromText("1"), MgOpponentLevels::Strong);
+    EXPECT_EQ(MgOpponentLevel::FromText("2"), MgOpponentLevels::Master);
+    for (const char* bad : {"", "3", "-1", "11", "strong", " 1"})
+        EXPECT_EQ(MgOpponentLevel::FromText(bad), MgOpponentLevels::Normal) << bad;
+}
+
+}  // namespace
