@@ -49,6 +49,7 @@ const char* valueNeeded(const std::string& option) {
     if (option == "--seed") return "a number";
     if (option == "--data-dir") return "a directory";
     if (option == "--window") return "a size, WIDTHxHEIGHT";
+    if (option == "--ads") return "show, none or fail";
     return nullptr;
 }
 
@@ -130,6 +131,10 @@ std::optional<MgCommandLine> MgCommandLine::Parse(const std::vector<std::string>
                 return fail("--window needs WIDTHxHEIGHT in points, each 120 to 16384, not \"" +
                             value + "\"");
             options.windowGiven = true;
+        } else if (arg == "--ads") {
+            if (value != "show" && value != "none" && value != "fail")
+                return fail("--ads needs show, none or fail, not \"" + value + "\"");
+            options.ads = value;
         }
     }
     return options;
@@ -149,6 +154,9 @@ std::string MgCommandLine::Usage() {
            "  --data-dir DIR      keep the saved progress in DIR\n"
            "  --window WxH        window size in points (default: 540x960, or as much of it as\n"
            "                      the screen has room for, keeping its shape)\n"
+           "  --ads MODE          how advertisements behave between games: show (default; a\n"
+           "                      panel stands for each, closed by its button after a\n"
+           "                      countdown), none (never loaded) or fail (they fail to show)\n"
            "  --gallery           show every card face and play every sound on a click;\n"
            "                      with --headless --screenshot FILE, write the deck to FILE\n"
            "  --log-clicks        print the name of every node clicked on\n"

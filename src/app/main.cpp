@@ -137,8 +137,13 @@ int main(int argc, char** argv) {
         MgRuntime runtime(*backend);
         if (options->gallery)
             MgGallery::Build(runtime.Root());
-        else
-            MgTableScene::Build(runtime.Root(), {store.get()});
+        else {
+            MgTableScene::Options scene;
+            scene.store = store.get();
+            scene.ads =
+                MgDesktopAdsSdk::ParseMode(options->ads).value_or(MgDesktopAdsSdk::ModeTypes::Show);
+            MgTableScene::Build(runtime.Root(), scene);
+        }
         bool idle = false;
         for (std::int64_t frame = 0;
              (frames == 0 || frame < frames) && !MgApplication::QuitRequested(); ++frame) {

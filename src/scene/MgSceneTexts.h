@@ -144,6 +144,10 @@ inline constexpr std::string_view DetailsClose = "닫기";
 // A save of the records that was not kept (the game plays on and saves again later).
 inline constexpr std::string_view SaveFailedProgress = "진행 상황을 저장하지 못했습니다";
 inline constexpr std::string_view SaveFailedOption = "설정을 저장하지 못했습니다";
+// The desktop's stand-in for an advertisement.
+inline constexpr std::string_view AdTitle = "광고";
+inline constexpr std::string_view AdNote = "데스크톱에서는 광고 대신 이 화면이 보입니다";
+inline constexpr std::string_view AdClose = "닫기";
 
 // The menu, its options and account buttons, and the top bar's button that opens it.
 inline constexpr std::string_view MenuButton = "메뉴";

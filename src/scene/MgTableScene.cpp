@@ -89,5 +89,7 @@ MgTableScene::Views MgTableScene::Build(MgNode& root, const Options& options) {
     MgKeyValueStore* store =
         views.manager->Store() != nullptr ? views.manager->Store() : options.store;
     views.menu = MgMenuBuilder::Build(root, {store, options.cloudFolder, pixelsPerUnit});
+    // An advertisement covers everything.
+    views.ads = MgAdsBuilder::Build(root, options.ads, pixelsPerUnit);
     return views;
 }

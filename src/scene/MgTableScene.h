@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "scene/MgAdsBuilder.h"
 #include "scene/MgHudBuilder.h"
 #include "scene/MgMenuBuilder.h"
 
@@ -31,6 +32,9 @@ public:
         MgCardTextures* cards = nullptr;
         // The cloud account's folder; empty for the default one.
         std::filesystem::path cloudFolder = {};
+        // How the desktop's advertisements behave; the view tests see none loaded unless they
+        // ask for more.
+        MgDesktopAdsSdk::ModeTypes ads = MgDesktopAdsSdk::ModeTypes::None;
     };
 
     struct Views {
@@ -40,6 +44,7 @@ public:
         MgUiTitle* title = nullptr;
         MgNode* root = nullptr;
         MgMenuBuilder::Views menu;
+        MgAdsBuilder::Views ads;
     };
 
     static Views Build(MgNode& root, const Options& options);

@@ -110,6 +110,8 @@ private:
     void _onAdNotShowNotLoadedYet(const void*, const std::string& name);
     void _onAdImpressionRecorded(const void*, const std::string& name);
     void _onAdFullScreenContentClosed(const void*, const std::string& name);
+    void _onAdFullScreenContentFailed(const void*, const std::string& name,
+                                      const std::string& error);
 
     using M = MgUiCardManager;
     using E = MgGameEvent;
@@ -131,6 +133,8 @@ private:
         WhileExists<&M::_onAdImpressionRecorded>(E::AdImpressionRecorded);
     MgSubscription _adClosedSubscription =
         WhileExists<&M::_onAdFullScreenContentClosed>(E::AdFullScreenContentClosed);
+    MgSubscription _adFailedSubscription =
+        WhileExists<&M::_onAdFullScreenContentFailed>(E::AdFullScreenContentFailed);
 
     MgGameContext* _gameContext = nullptr;
     std::array<MgUiCard*, NumCards> _cards{};

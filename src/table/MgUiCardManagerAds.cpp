@@ -1,11 +1,13 @@
 #include "engine/MgGameContext.h"
 #include "events/MgGameEvent.h"
 #include "platform/MgUtilsWait.h"
+#include "services/MgAdMob.h"
 #include "table/MgUiCardManager.h"
 
-// H. Advertisements between games. The game has no advertising service yet: every placement
-// is answered "not loaded yet", as a service answers while nothing is loaded, and the game goes
-// on to the next deal.
+// H. Advertisements between games: the placement the engine names is shown, and the next game
+// is asked for once it is closed, could not be shown, or was not loaded yet. Without an
+// advertising service every placement is answered "not loaded yet", as a service answers while
+// nothing is loaded.
 
 namespace {
 
@@ -27,7 +29,10 @@ void MgUiCardManager::_onAd(const void*, const std::string& name, float delay) {
 
 MgSequence MgUiCardManager::_showAd(std::string name, float delay) {
     if (delay > 0.0f) co_await MgUtils::WaitForSeconds(delay);
-    MgGameEvent::AdNotShowNotLoadedYet.Emit(this, name);
+    if (MgAdMob::Instance != nullptr)
+        MgAdMob::Instance->Show(name);
+    else
+        MgGameEvent::AdNotShowNotLoadedYet.Emit(this, name);
 }
 
 void MgUiCardManager::_onAdNotShowNotLoadedYet(const void*, const std::string& name) {
@@ -35,6 +40,13 @@ void MgUiCardManager::_onAdNotShowNotLoadedYet(const void*, const std::string& n
 }
 
 void MgUiCardManager::_onAdFullScreenContentClosed(const void*, const std::string& name) {
+    if (_isPlacement(name)) _requestNewGame();
+}
+
+// An advertisement that could not be shown leaves nothing on the screen to close: the game goes
+// on as after a closed one.
+void MgUiCardManager::_onAdFullScreenContentFailed(const void*, const std::string& name,
+                                                   const std::string&) {
     if (_isPlacement(name)) _requestNewGame();
 }
 

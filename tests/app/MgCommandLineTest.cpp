@@ -13,7 +13,7 @@ TEST(CommandLine, ValuesAreReadAsSeparateOrJoinedArguments) {
     std::string error;
     const auto o = MgCommandLine::Parse(
         {"--headless", "--frames", "120", "--screenshot=a b.png", "--seed=18446744073709551615",
-         "--data-dir", "/tmp/x", "--window", "720x1280"},
+         "--data-dir", "/tmp/x", "--window", "720x1280", "--ads=fail"},
         &error);
     ASSERT_TRUE(o) << error;
     EXPECT_TRUE(o->headless);
@@ -23,6 +23,7 @@ TEST(CommandLine, ValuesAreReadAsSeparateOrJoinedArguments) {
     EXPECT_EQ(o->dataDir, "/tmp/x");
     EXPECT_EQ(o->windowWidth, 720);
     EXPECT_EQ(o->windowHeight, 1280);
+    EXPECT_EQ(o->ads, "fail");
 }
 
 TEST(CommandLine, AValueStartingWithADashIsTakenOnlyAfterAnEqualsSign) {
@@ -41,6 +42,7 @@ TEST(CommandLine, DefaultsAreAWindowOfPortraitPointsRunningUntilClosed) {
     EXPECT_FALSE(o->seed);
     EXPECT_EQ(o->windowWidth, 540);
     EXPECT_EQ(o->windowHeight, 960);
+    EXPECT_EQ(o->ads, "show");
 }
 
 TEST(CommandLine, BadArgumentsAreRefusedWithTheirReason) {
@@ -77,6 +79,8 @@ TEST(CommandLine, BadArgumentsAreRefusedWithTheirReason) {
         {{"--help=1"}, "takes no value"},
         {{"-x"}, "unknown argument \"-x\""},
         {{"game.sav"}, "unknown argument"},
+        {{"--ads"}, "--ads needs show, none or fail"},
+        {{"--ads", "Show"}, "not \"Show\""},
     };
     for (const auto& c : cases) {
         std::string error;
@@ -88,7 +92,7 @@ TEST(CommandLine, BadArgumentsAreRefusedWithTheirReason) {
 TEST(CommandLine, UsageNamesEveryOption) {
     const std::string usage = MgCommandLine::Usage();
     for (const char* option : {"--help", "--version", "--headless", "--frames", "--screenshot",
-                               "--seed", "--data-dir", "--window"})
+                               "--seed", "--data-dir", "--window", "--ads"})
         EXPECT_NE(usage.find(option), std::string::npos) << option;
 }
 
