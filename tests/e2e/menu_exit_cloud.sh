@@ -109,12 +109,26 @@ ended() {
     [ "$status" -eq 0 ] || fail "matgo ended with status $status ($1)"
 }
 press() { xdotool key --window "$window" "$1"; }
+# Waits (about 10 seconds at most) until the log $1 holds at least $3 lines matching $2.
+awaitShort() {
+    for _ in $(seq 50); do
+        [ "$(grep -c -- "$2" "$1")" -ge "$3" ] && return 0
+        kill -0 "$game" 2>/dev/null || return 1
+        sleep 0.2
+    done
+    return 1
+}
 # A click at canvas point ($2, $3) of the 1080 x 1920 canvas (y up), which must reach node $1.
+# A click the X server lost (a busy machine, a focus change) is made again; one that arrived is
+# never repeated, since it is counted in the log first.
 click() {
     local x=$(($2 / 2)) y=$(((1920 - $3) / 2)) before
     before=$(grep -c "^matgo: click $1\$" "$out")
-    xdotool mousemove --window "$window" "$x" "$y" click 1
-    await "$out" "^matgo: click $1\$" $((before + 1)) || fail "the click at $2,$3 did not reach $1"
+    for _ in 1 2 3; do
+        xdotool mousemove --window "$window" "$x" "$y" click 1
+        awaitShort "$out" "^matgo: click $1\$" $((before + 1)) && return 0
+    done
+    fail "the click at $2,$3 did not reach $1"
 }
 
 # 1. Escape asks, Escape again takes the question back, and "Yes" ends the game with status 0.
