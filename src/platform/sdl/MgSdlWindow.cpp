@@ -82,8 +82,11 @@ bool MgSdlWindow::Open(const std::string& title, int width, int height, std::str
     SDL_Rect usable{};
     if (fitDisplay && SDL_GetDisplayUsableBounds(0, &usable) == 0)
         FitInto(usable.w, usable.h, width, height);
+    // Hidden until the renderer exists: an accelerated renderer may make the window anew, and a
+    // window shown before that would appear, vanish and appear again under another id.
     _window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
-                               height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+                               height,
+                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
     if (!_window) {
         error = SDL_GetError();
         Close();
@@ -109,6 +112,7 @@ bool MgSdlWindow::Open(const std::string& title, int width, int height, std::str
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
     // After the renderer: an accelerated one may have made the window anew.
     MgSdlX11::Adopt(_window, title);
+    SDL_ShowWindow(_window);
     return true;
 }
 
