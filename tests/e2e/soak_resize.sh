@@ -66,17 +66,20 @@ read -r width height < <(xdotool getwindowgeometry "$window" |
     sed -n 's/.*Geometry: \([0-9]*\)x\([0-9]*\).*/\1 \2/p')
 
 rss_kb() { awk '/^VmRSS:/ { print $2 }' "/proc/$game/status"; }
-# The resident memory once it holds still: two readings half a second apart within 512 KB.
+# The resident memory once it holds still: readings half a second apart that stay within 512 KB
+# for two seconds (the game gives freed pages back once a size has held still for a moment).
 settled_rss() {
-    local last now
+    local last now same=0
     last=$(rss_kb)
-    for _ in $(seq 60); do
+    for _ in $(seq 80); do
         sleep 0.5
         kill -0 "$game" 2>/dev/null || fail "matgo ended"
         now=$(rss_kb)
         if [ $((now - last)) -lt 512 ] && [ $((last - now)) -lt 512 ]; then
-            echo "$now"
-            return
+            same=$((same + 1))
+            [ "$same" -ge 4 ] && break
+        else
+            same=0
         fi
         last=$now
     done
@@ -92,7 +95,7 @@ resize() {
     fail "the window did not take the size $1x$2"
 }
 
-# A first round of sizes, so that what every run keeps once (caches filled at their bound,
+# A first round of sizes, so that what every run keeps once (caches filled to their bound,
 # the allocator's pools) is counted in the start.
 RANDOM=7
 soak() {
@@ -110,11 +113,11 @@ soak() {
 }
 peak=0
 first=$(settled_rss)
-soak 20
+soak 60
 start=$(settled_rss)
 soak "$rounds"
 end=$(settled_rss)
-echo "resident memory: $((first / 1024)) MB at the first size, $((start / 1024)) MB after 20 sizes," \
+echo "resident memory: $((first / 1024)) MB at the first size, $((start / 1024)) MB after 60 sizes," \
     "largest $((peak / 1024)) MB, $((end / 1024)) MB after $rounds more and back at the first size"
 [ $((end - start)) -le $((allowed_mb * 1024)) ] ||
     fail "memory grew by $(((end - start) / 1024)) MB over $rounds sizes (allowed $allowed_mb MB)"

@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 #include <SDL_ttf.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include <algorithm>
 #include <chrono>
@@ -164,10 +167,31 @@ double MgSdlBackend::NextFrameDelta(double) {
     _lastFrameTime = now;
     _waited = 0.0;
     _refreshGeometry();
+    _returnFreedMemory(now);
     if (previous < 0.0) return 1.0 / _pacer.Rate();
     // A long stall (a dragged window, a debugger) is not a leap of game time; a wait for input
     // is, since a timed sequence is due at its end.
     return std::clamp(now - previous, 0.0, 0.25 + waited);
+}
+
+void MgSdlBackend::_returnFreedMemory(double now) {
+    // Every window size brings pictures and buffers of its own; those it replaced are freed, but
+    // the C library keeps freed pages for later unless asked. Once a size has held still for
+    // half a second they go back to the system, so that a window dragged through hundreds of
+    // sizes ends about as large as it started.
+    const int w = _fit.AreaWidth(), h = _fit.AreaHeight();
+    if (w != _trimWidth || h != _trimHeight) {
+        _trimWidth = w;
+        _trimHeight = h;
+        _trimDue = now + 0.5;
+        return;
+    }
+    if (_trimDue > 0.0 && now >= _trimDue) {
+        _trimDue = 0.0;
+#if defined(__GLIBC__)
+        ::malloc_trim(0);
+#endif
+    }
 }
 
 MgScreenInfo MgSdlBackend::Screen() const {

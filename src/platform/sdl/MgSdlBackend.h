@@ -59,6 +59,7 @@ private:
     MgSdlBackend() = default;
     bool _open(const MgWindowOptions& options);
     void _refreshGeometry();
+    void _returnFreedMemory(double now);
     void _updatePacing();
     SDL_Texture* _textureFor(const MgTexture& texture);
     const MgSdlAudioDevice::Sound* _soundFor(const MgAudioClip& clip);
@@ -90,6 +91,10 @@ private:
     std::uint64_t _frameCount = 0;
 
     double _lastFrameTime = -1.0;
+    // The canvas size last seen, and when freed memory is next given back (0: not due).
+    int _trimWidth = 0;
+    int _trimHeight = 0;
+    double _trimDue = 0.0;
     float _displayRate = 60.0f;
     int _targetFps = 0;
     // SDL holds the screen saver off from the start, until the game says otherwise.
