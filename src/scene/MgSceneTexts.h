@@ -144,6 +144,16 @@ inline constexpr std::string_view DetailsClose = "닫기";
 // A save of the records that was not kept (the game plays on and saves again later).
 inline constexpr std::string_view SaveFailedProgress = "진행 상황을 저장하지 못했습니다";
 inline constexpr std::string_view SaveFailedOption = "설정을 저장하지 못했습니다";
+// The double-up duel.
+inline constexpr std::string_view SubGameInfoHand = "상대 패: {0}";
+inline constexpr std::string_view SubGameInfoHint = "바닥 패 한 장을 고르세요";
+inline constexpr std::string_view SubGameWin = "이겼습니다!";
+inline constexpr std::string_view SubGameLose = "졌습니다";
+inline constexpr std::string_view SubGameDraw = "비겼습니다 · 다시 합니다";
+inline constexpr std::string_view SubGameRematchM94 = "멍텅구리 구사 · 다시 합니다";
+inline constexpr std::string_view SubGameRematch94 = "구사 · 다시 합니다";
+inline constexpr std::string_view SubGameOk = "확인";
+inline constexpr std::string_view SubGamePostfix = "냥";
 // The desktop's stand-in for an advertisement.
 inline constexpr std::string_view AdTitle = "광고";
 inline constexpr std::string_view AdNote = "데스크톱에서는 광고 대신 이 화면이 보입니다";

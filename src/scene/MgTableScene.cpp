@@ -13,6 +13,7 @@
 #include "scene/MgMenuBuilder.h"
 #include "scene/MgOverlaysBuilder.h"
 #include "scene/MgSoundBank.h"
+#include "scene/MgSubGameBuilder.h"
 #include "scene/MgTableBuilder.h"
 #include "scene/MgTitleBuilder.h"
 #include "table/MgAudio.h"
@@ -20,6 +21,7 @@
 #include "table/MgInput.h"
 #include "table/MgUiCardManager.h"
 #include "table/MgUiHandKeys.h"
+#include "ui/MgUiDialogResult.h"
 #include "ui/MgUiEarthquake.h"
 
 namespace {
@@ -83,7 +85,11 @@ MgTableScene::Views MgTableScene::Build(MgNode& root, const Options& options) {
     cardSpace.AddPart<MgUiEarthquake>();
     MgOverlaysBuilder::Build(cardSpace, *table, pixelsPerUnit);
     // The dialogs over everything.
-    MgDialogsBuilder::Build(*table, *cards, pixelsPerUnit);
+    const MgDialogsBuilder::Views dialogs = MgDialogsBuilder::Build(*table, *cards, pixelsPerUnit);
+    // The double-up duel's cover among the cards, its hint and result over the table; with them
+    // the result of a won game offers the duel.
+    views.subGame = MgSubGameBuilder::Build(*views.cards->container, *table, *cards, pixelsPerUnit);
+    dialogs.result->doubleUpAvailable = true;
     views.root = &root.AddChild(std::move(table));
     // Beside the table, once the bootstrap has loaded the records.
     MgKeyValueStore* store =

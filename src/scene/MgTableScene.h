@@ -6,6 +6,7 @@
 #include "scene/MgAdsBuilder.h"
 #include "scene/MgHudBuilder.h"
 #include "scene/MgMenuBuilder.h"
+#include "scene/MgSubGameBuilder.h"
 
 class MgCardTextures;
 class MgKeyValueStore;
@@ -45,6 +46,7 @@ public:
         MgNode* root = nullptr;
         MgMenuBuilder::Views menu;
         MgAdsBuilder::Views ads;
+        MgSubGameBuilder::Views subGame;
     };
 
     static Views Build(MgNode& root, const Options& options);

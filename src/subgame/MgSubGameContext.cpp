@@ -93,7 +93,7 @@ void MgSubGameContext::_deal() {
 
 void MgSubGameContext::DrawFinished() {
     const MgEngineCalls::Call call(this, "SubGame.DrawFinished");
-    if (_state != StateTypes::Init) return;
+    if (_state != StateTypes::Init) return _ignored();
     _state = StateTypes::MyTurn;
     MgGameEvent::SubGameTurnStarted.Emit(this);
     _paytableText(_comHands, _paytableBuffer);
@@ -103,9 +103,9 @@ void MgSubGameContext::DrawFinished() {
 
 void MgSubGameContext::PickCard(int index) {
     const MgEngineCalls::Call call(this, "SubGame.PickCard", index);
-    if (_state != StateTypes::MyTurn) return;
+    if (_state != StateTypes::MyTurn) return _ignored();
     const auto it = std::find(_badaks.begin(), _badaks.end(), index);
-    if (it == _badaks.end()) return;
+    if (it == _badaks.end()) return _ignored();
     _myHands.push_back(index);
     _badaks.erase(it);
     _result = _makeResult();
@@ -117,7 +117,7 @@ void MgSubGameContext::PickCard(int index) {
 
 void MgSubGameContext::PickCardOpenFinished() {
     const MgEngineCalls::Call call(this, "SubGame.PickCardOpenFinished");
-    if (_state != StateTypes::Result || _myHands.size() < 2) return;
+    if (_state != StateTypes::Result || _myHands.size() < 2) return _ignored();
     MgGameEvent::SubGamePickCardOpenFinished.Emit(this, _myHands.back());
     _paytableText(_myHands, _paytableBuffer);
     MgGameEvent::SubGamePaytable.Emit(this, 0, static_cast<int>(_paytable(_myHands)),
@@ -126,7 +126,7 @@ void MgSubGameContext::PickCardOpenFinished() {
 
 void MgSubGameContext::ShowResult() {
     const MgEngineCalls::Call call(this, "SubGame.ShowResult");
-    if (_state != StateTypes::Result || _resultShown) return;
+    if (_state != StateTypes::Result || _resultShown) return _ignored();
     _resultShown = true;
     const std::int64_t value = _payout(_result, _bets);
     if (value >= 1) {
@@ -140,7 +140,7 @@ void MgSubGameContext::ShowResult() {
 
 void MgSubGameContext::ClickResultOk() {
     const MgEngineCalls::Call call(this, "SubGame.ClickResultOk");
-    if (_state != StateTypes::Result || !_resultShown || _closed) return;
+    if (_state != StateTypes::Result || !_resultShown || _closed) return _ignored();
     switch (_result) {
         case ResultTypes::Draw:
         case ResultTypes::Rematch94:

@@ -42,10 +42,13 @@ public:
     std::int64_t Bets() const { return _bets; }
     const std::vector<int>& Badaks() const { return _badaks; }
     ResultTypes Result() const { return _result; }
+    // Calls that did not apply (a late or repeated report of a view).
+    int NumIgnoredCalls() const { return _numIgnoredCalls; }
 
 private:
     friend class MgSubGameContextRig;
 
+    void _ignored() { ++_numIgnoredCalls; }
     void _newGame(std::int64_t bets);
     void _begin(std::int64_t bets);
     void _shuffle();
@@ -68,4 +71,5 @@ private:
     bool _closed = false;
     // Kept between emissions so that naming a hand reuses its buffer.
     std::string _paytableBuffer;
+    int _numIgnoredCalls = 0;
 };

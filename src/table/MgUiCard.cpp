@@ -149,8 +149,8 @@ bool MgUiCard::Move(MoveTargetTypes target, int index, int subIndex, float delay
     _targetSubIndex = subIndex;
     // 3. The previous flight's remaining steps never happen; its tweens run on.
     StopSequence(_moveSequence);
-    // 4. Only a card in the user's hand takes a tap on its face or back.
-    _setPointerInput(target == T::MyHand);
+    // 4. Only a card in the user's hand, or on the duel's floor, takes a tap on its face or back.
+    _setPointerInput(target == T::MyHand || target == T::BadakSub);
     // 5. The flight.
     switch (target) {
         case T::None:

@@ -92,15 +92,6 @@ void MgUiCardManager::_onTurnStarted(const void*, int playerIndex, int) {
     _restoreMyCards();
 }
 
-// The double-up duel deals with the same cards: what the main game's sequences still had to do
-// must not move one of them.
-void MgUiCardManager::_onSubGameNewGame(const void*, const std::vector<int>&,
-                                        const std::vector<int>&, const std::vector<int>&) {
-    StopSequence(_dealSequence);
-    StopSequence(_turnSequence);
-    StopSequence(_syncSequence);
-}
-
 // I. The user's hand.
 
 void MgUiCardManager::_smallMyCards() {

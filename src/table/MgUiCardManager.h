@@ -29,7 +29,8 @@ class MgUiRenderOrder;
 // the deck's flips), MgUiCardManagerSync.cpp (C, every card re-laid from the engine's state and
 // the end of a turn), MgUiCardManagerSelect.cpp (E, the choice between two floor cards),
 // MgUiCardManagerResult.cpp (F, the end of a game), MgUiCardManagerRequests.cpp (G, the next
-// game asked for), MgUiCardManagerAds.cpp (H, advertisements between games).
+// game asked for), MgUiCardManagerAds.cpp (H, advertisements between games),
+// MgUiCardManagerDuel.cpp (J, the double-up duel).
 class MgUiCardManager : public MgView {
 public:
     static constexpr int NumCards = 64;
@@ -87,6 +88,11 @@ private:
     // H. An advertisement between games.
     MgSequence _showAd(std::string name, float delay);
     static bool _isPlacement(const std::string& name);
+    // J. The double-up duel: the deal, the pick under its cover, the reveal.
+    MgSequence _subGameNewGame(std::vector<int> badaks, std::vector<int> myHands,
+                               std::vector<int> comHands);
+    MgSequence _subGamePickCard(int index);
+    MgSequence _subGamePickCardOpenFinished(int index);
     // I. The user's hand shrinks while a turn plays and grows back at the user's turn.
     void _smallMyCards();
     void _restoreMyCards();
@@ -98,8 +104,10 @@ private:
     void _onPickCard(const void*, const std::vector<int>& cards, bool bonus, bool skip,
                      DisplayInfoTypes displayInfo);
     void _onTurnStarted(const void*, int playerIndex, int turn);
-    void _onSubGameNewGame(const void*, const std::vector<int>& myHands,
-                           const std::vector<int>& comHands, const std::vector<int>& badaks);
+    void _onSubGameNewGame(const void*, const std::vector<int>& badaks,
+                           const std::vector<int>& myHands, const std::vector<int>& comHands);
+    void _onSubGamePickCard(const void*, int index);
+    void _onSubGamePickCardOpenFinished(const void*, int index);
     void _onCardSelected(const void*, int index);
     void _onSyncAllCards(const void*);
     void _onResult(const void*, MgGameResultTypes type, int winPlayerIndex, const MgPlayer& winner,
@@ -120,6 +128,10 @@ private:
     MgSubscription _turnStartedSubscription = WhileExists<&M::_onTurnStarted>(E::TurnStarted);
     MgSubscription _subGameNewGameSubscription =
         WhileExists<&M::_onSubGameNewGame>(E::SubGameNewGame);
+    MgSubscription _subGamePickCardSubscription =
+        WhileExists<&M::_onSubGamePickCard>(E::SubGamePickCard);
+    MgSubscription _subGamePickCardOpenFinishedSubscription =
+        WhileExists<&M::_onSubGamePickCardOpenFinished>(E::SubGamePickCardOpenFinished);
     MgSubscription _cardSelectedSubscription = WhileExists<&M::_onCardSelected>(E::CardSelected);
     MgSubscription _syncAllCardsSubscription = WhileExists<&M::_onSyncAllCards>(E::SyncAllCards);
     MgSubscription _resultSubscription = WhileExists<&M::_onResult>(E::Result);

@@ -89,6 +89,7 @@ MgViewHarness::~MgViewHarness() {
     _listeners.reset();
     EXPECT_EQ(game.NumIgnoredCalls(), _options.ignoredCalls)
         << "the engine ignored a call of the views";
+    EXPECT_EQ(subGame.NumIgnoredCalls(), 0) << "the duel ignored a call of the views";
 }
 
 double MgViewHarness::Now() const {

@@ -1,0 +1,92 @@
+#include "subgame/ui/MgUiDialogSubGameResult.h"
+
+#include "core/MgUtils.h"
+#include "events/MgGameEvent.h"
+#include "platform/MgNode.h"
+#include "platform/MgText.h"
+#include "subgame/MgSubGameContext.h"
+#include "table/MgAudio.h"
+#include "ui/MgUiNumberText.h"
+#include "ui/MgUiSound.h"
+
+namespace {
+
+using R = MgSubGameResultTypes;
+using A = MgAudio::Types;
+
+struct Shown {
+    int title;
+    // -1: none; 0 or 1: that hand's name; 2: the special that overturned the duel.
+    int hand;
+    const char* special;
+    A sound;
+};
+
+Shown shownFor(R result) {
+    switch (result) {
+        case R::Win:
+            return {0, 0, "", A::Win};
+        case R::Lose:
+            return {1, 1, "", A::Lose};
+        case R::Draw:
+            return {2, -1, "", A::Notification};
+        case R::WinAmhaeng:
+            return {0, 2, "암행어사", A::Win};
+        case R::LoseAmhaeng:
+            return {1, 2, "암행어사", A::Lose};
+        case R::WinThangJab:
+            return {0, 2, "땡잡이", A::Win};
+        case R::LoseThangJab:
+            return {1, 2, "땡잡이", A::Lose};
+        case R::Rematch94:
+            return {4, -1, "", A::Notification};
+        case R::RematchM94:
+            return {3, -1, "", A::Notification};
+    }
+    return {2, -1, "", A::Notification};
+}
+
+}  // namespace
+
+void MgUiDialogSubGameResult::OnCreate() {
+    MgUiDialogBase::OnCreate();
+    Instance = this;
+}
+
+void MgUiDialogSubGameResult::OnDestroy() {
+    if (Instance == this) Instance = nullptr;
+    MgUiDialogBase::OnDestroy();
+}
+
+void MgUiDialogSubGameResult::_onSubGameResult(const void*, MgSubGameResultTypes result,
+                                               std::int64_t value) {
+    const Shown shown = shownFor(result);
+    for (int i = 0; i < static_cast<int>(titles.size()); ++i)
+        if (titles[static_cast<std::size_t>(i)] != nullptr)
+            titles[static_cast<std::size_t>(i)]->SetActive(i == shown.title);
+    if (winPaytable != nullptr) {
+        const auto* duel = MgSubGameContext::Instance;
+        if (shown.hand == 2)
+            winPaytable->SetText(shown.special);
+        else if (shown.hand >= 0 && duel != nullptr)
+            winPaytable->SetText(duel->PaytableString(shown.hand));
+        else
+            winPaytable->SetText("");
+    }
+    if (winValue != nullptr) {
+        if (value < 0) {
+            winValue->SetText("");
+        } else {
+            _scratch = "+" + MgUtils::NumberToHangul(value) + postfix;
+            winValue->SetText(_scratch);
+        }
+    }
+    MgUiSound::Fx(shown.sound);
+    _open();
+}
+
+void MgUiDialogSubGameResult::OnClickOk() {
+    _answer([] {
+        if (auto* duel = MgSubGameContext::Instance) duel->ClickResultOk();
+    });
+}
