@@ -45,6 +45,7 @@ bool endsWithPng(const std::string& name) {
 // The options that take a value, and what the value is, for the message when it is missing.
 const char* valueNeeded(const std::string& option) {
     if (option == "--frames") return "a number of frames";
+    if (option == "--games") return "a number of games";
     if (option == "--screenshot") return "a file name";
     if (option == "--seed") return "a number";
     if (option == "--data-dir") return "a directory";
@@ -55,7 +56,8 @@ const char* valueNeeded(const std::string& option) {
 
 bool isFlag(const std::string& option) {
     return option == "--help" || option == "--version" || option == "--headless" ||
-           option == "--gallery" || option == "--log-clicks" || option == "--log-events";
+           option == "--gallery" || option == "--log-clicks" || option == "--log-events" ||
+           option == "--autoplay" || option == "--json";
 }
 
 }  // namespace
@@ -104,6 +106,15 @@ std::optional<MgCommandLine> MgCommandLine::Parse(const std::vector<std::string>
             options.logClicks = true;
         } else if (arg == "--log-events") {
             options.logEvents = true;
+        } else if (arg == "--autoplay") {
+            options.autoplay = true;
+        } else if (arg == "--json") {
+            options.json = true;
+        } else if (arg == "--games") {
+            if (!parseNumber<std::int64_t>(value, options.games, 1,
+                                           std::numeric_limits<std::int64_t>::max()))
+                return fail("--games needs a whole number of games, at least 1, not \"" + value +
+                            "\"");
         } else if (arg == "--frames") {
             if (!parseNumber<std::int64_t>(value, options.frames, 1,
                                            std::numeric_limits<std::int64_t>::max()))
@@ -137,6 +148,12 @@ std::optional<MgCommandLine> MgCommandLine::Parse(const std::vector<std::string>
             options.ads = value;
         }
     }
+    if (options.games > 0 && !(options.headless && options.autoplay))
+        return fail(
+            "--games plays games headless by the computer's rules: give --headless --autoplay");
+    if (options.json && options.games == 0) return fail("--json prints the summary of --games");
+    if (options.games > 0 && options.frames > 0)
+        return fail("--games and --frames both say when to stop: give one");
     return options;
 }
 
@@ -160,12 +177,18 @@ std::string MgCommandLine::Usage() {
            "  --gallery           show every card face and play every sound on a click;\n"
            "                      with --headless --screenshot FILE, write the deck to FILE\n"
            "  --log-clicks        print the name of every node clicked on\n"
+           "  --autoplay          seat 0 is played on screen by the computer's rules\n"
+           "  --games N           with --headless --autoplay: play N games, the table's rules\n"
+           "                      checked after every call into them, print a summary and\n"
+           "                      exit (status 1 when a check failed or a game stalled)\n"
+           "  --json              with --games: the summary also as one JSON line, the last\n"
            "  --log-events        print every game event and every call the table makes into\n"
            "                      the rules, with the game time (\"12.350 call TakeCards\")\n"
            "\n"
            "A value may follow its option as the next argument or after '=' (--seed=7); a value\n"
            "that starts with '-' must be given after '='. Each option may be given once.\n"
            "\n"
-           "Exit status: 0 when all went well, 1 when the window or the screenshot failed,\n"
+           "Exit status: 0 when all went well, 1 when the window or the screenshot failed or\n"
+           "--games met a broken rule or a stalled game,\n"
            "2 for a bad argument.\n";
 }

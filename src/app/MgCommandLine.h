@@ -17,6 +17,13 @@ struct MgCommandLine {
     bool logClicks = false;
     // Prints every game event and every engine call of the views, with the game time.
     bool logEvents = false;
+    // Seat 0 played on screen by the computer's rules.
+    bool autoplay = false;
+    // With --headless --autoplay: the games to play, checked after every engine call, before
+    // the run ends with a summary (0: play by --frames instead).
+    std::int64_t games = 0;
+    // The summary's figures also as one JSON line, the last one printed.
+    bool json = false;
     // 0: until the window is closed (headless runs DefaultHeadlessFrames).
     std::int64_t frames = 0;
     std::string screenshot;

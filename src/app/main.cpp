@@ -3,13 +3,16 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "MgBuildConfig.h"
+#include "app/MgAutoplayRun.h"
 #include "app/MgCommandLine.h"
 #include "app/MgEventLog.h"
 #include "core/MgRandom.h"
+#include "engine/MgGameContext.h"
 #include "platform/MgApplication.h"
 #include "platform/MgDataDirectory.h"
 #include "platform/MgNode.h"
@@ -17,13 +20,16 @@
 #include "platform/MgRuntime.h"
 #include "platform/MgSqliteKeyValueStore.h"
 #include "platform/MgTexture.h"
+#include "platform/MgTime.h"
 #include "platform/headless/MgHeadlessBackend.h"
+#include "progress/MgMeter.h"
 #include "progress/MgRecovery.h"
 #include "scene/MgAppIcon.h"
 #include "scene/MgGallery.h"
 #include "scene/MgGallerySheet.h"
 #include "scene/MgTableScene.h"
 #include "table/MgGameManager.h"
+#include "ui/MgUiTitle.h"
 #if __has_include("platform/sdl/MgSdlBackend.h")
 #include "platform/sdl/MgSdlBackend.h"
 #define MG_HAS_WINDOW 1
@@ -77,7 +83,10 @@ int main(int argc, char** argv) {
         std::printf("matgo %s\n", MgBuildConfig::VersionLabel);
         return 0;
     }
-    if (options->seed) MgRandom::Seed(*options->seed);
+    // An --autoplay run without a seed still says which one it played, to be replayed.
+    std::optional<std::uint64_t> seed = options->seed;
+    if (!seed && options->games > 0) seed = MgRandom::EntropySeed();
+    if (seed) MgRandom::Seed(*seed);
     if (!options->dataDir.empty()) {
         // The data directory follows MATGO_DATA_DIR, for this process and what it starts.
         setenv("MATGO_DATA_DIR", options->dataDir.c_str(), 1);
@@ -130,11 +139,14 @@ int main(int argc, char** argv) {
         return 1;
     }
     std::int64_t frames = options->frames;
-    if (frames == 0 && options->headless) frames = MgCommandLine::DefaultHeadlessFrames;
+    if (frames == 0 && options->headless && options->games == 0)
+        frames = MgCommandLine::DefaultHeadlessFrames;
 
     int status = 0;
     {
         MgRuntime runtime(*backend);
+        std::unique_ptr<MgAutoplayRun> autoplay;
+        MgTableScene::Views views;
         if (options->gallery)
             MgGallery::Build(runtime.Root());
         else {
@@ -142,11 +154,22 @@ int main(int argc, char** argv) {
             scene.store = store.get();
             scene.ads =
                 MgDesktopAdsSdk::ParseMode(options->ads).value_or(MgDesktopAdsSdk::ModeTypes::Show);
-            MgTableScene::Build(runtime.Root(), scene);
+            views = MgTableScene::Build(runtime.Root(), scene);
         }
+        if (options->autoplay && !options->gallery && MgGameContext::Instance != nullptr &&
+            MgMeter::Instance != nullptr)
+            autoplay = std::make_unique<MgAutoplayRun>(*MgGameContext::Instance, *MgMeter::Instance,
+                                                       options->games, seed.value_or(0));
         bool idle = false;
         for (std::int64_t frame = 0;
-             (frames == 0 || frame < frames) && !MgApplication::QuitRequested(); ++frame) {
+             (frames == 0 || frame < frames) && !MgApplication::QuitRequested() &&
+             !(autoplay && autoplay->Over());
+             ++frame) {
+            if (autoplay) {
+                autoplay->BeforeFrame(runtime, MgTime::TimeExact());
+                // The computer starts the first game as a player would, from the title.
+                if (frame == 1 && views.title != nullptr) views.title->OnClick();
+            }
             runtime.Frame();
             if (frame == 0 && eventLog)
                 MgEventLog::Print("layout", MgGameManager::IsTablet() ? "tablet" : "phone");
@@ -157,6 +180,7 @@ int main(int argc, char** argv) {
             if (eventLog && nowIdle && !idle) MgEventLog::Print("idle", "table");
             idle = nowIdle;
         }
+        if (autoplay) status = autoplay->Finish(options->json);
         if (!options->screenshot.empty()) {
             if (backend->Screenshot(options->screenshot))
                 std::printf("matgo: screenshot written to %s\n", options->screenshot.c_str());

@@ -1,4 +1,4 @@
-#include "table/MgAutoplayer.h"
+#include "table/MgAutoplayKeys.h"
 
 #include <algorithm>
 
@@ -32,26 +32,26 @@ std::optional<MgKeyTypes> digitOf(int slot) {
 
 }  // namespace
 
-MgAutoplayer::MgAutoplayer(MgTablePolicy& policy) : _policy(policy) {
-    MgGameEvent::SelectCard += SelectCard::Delegator::Bind<&MgAutoplayer::_onSelectCard>(this);
-    MgGameEvent::ChooseWave += ChooseWave::Delegator::Bind<&MgAutoplayer::_onChooseWave>(this);
+MgAutoplayKeys::MgAutoplayKeys(MgTablePolicy& policy) : _policy(policy) {
+    MgGameEvent::SelectCard += SelectCard::Delegator::Bind<&MgAutoplayKeys::_onSelectCard>(this);
+    MgGameEvent::ChooseWave += ChooseWave::Delegator::Bind<&MgAutoplayKeys::_onChooseWave>(this);
     MgGameEvent::ChooseChongtong +=
-        ChooseChongtong::Delegator::Bind<&MgAutoplayer::_onChooseChongtong>(this);
+        ChooseChongtong::Delegator::Bind<&MgAutoplayKeys::_onChooseChongtong>(this);
 }
 
-MgAutoplayer::~MgAutoplayer() {
-    MgGameEvent::SelectCard -= SelectCard::Delegator::Bind<&MgAutoplayer::_onSelectCard>(this);
-    MgGameEvent::ChooseWave -= ChooseWave::Delegator::Bind<&MgAutoplayer::_onChooseWave>(this);
+MgAutoplayKeys::~MgAutoplayKeys() {
+    MgGameEvent::SelectCard -= SelectCard::Delegator::Bind<&MgAutoplayKeys::_onSelectCard>(this);
+    MgGameEvent::ChooseWave -= ChooseWave::Delegator::Bind<&MgAutoplayKeys::_onChooseWave>(this);
     MgGameEvent::ChooseChongtong -=
-        ChooseChongtong::Delegator::Bind<&MgAutoplayer::_onChooseChongtong>(this);
+        ChooseChongtong::Delegator::Bind<&MgAutoplayKeys::_onChooseChongtong>(this);
 }
 
-void MgAutoplayer::_onSelectCard(const void*, int l, int r) {
+void MgAutoplayKeys::_onSelectCard(const void*, int l, int r) {
     _selectL = l;
     _selectR = r;
 }
 
-std::optional<MgKeyTypes> MgAutoplayer::NextKey(const MgGameContext& game) {
+std::optional<MgKeyTypes> MgAutoplayKeys::NextKey(const MgGameContext& game) {
     MgUiDialogBase* dialog = MgUiDialogBase::FrontMost();
     if (dialog == nullptr) {
         _dialog = nullptr;
@@ -80,7 +80,7 @@ std::optional<MgKeyTypes> MgAutoplayer::NextKey(const MgGameContext& game) {
     return std::nullopt;
 }
 
-std::vector<MgKeyTypes> MgAutoplayer::_answer(const MgGameContext& game, MgUiDialogBase& dialog) {
+std::vector<MgKeyTypes> MgAutoplayKeys::_answer(const MgGameContext& game, MgUiDialogBase& dialog) {
     if (dynamic_cast<MgUiDialogChooseWave*>(&dialog) != nullptr)
         return {yesNo(_policy.Shake(game, _waveCard))};
     if (dynamic_cast<MgUiDialogChooseChongtong*>(&dialog) != nullptr)

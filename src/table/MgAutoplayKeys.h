@@ -16,12 +16,12 @@ class MgUiDialogBase;
 // policy's answer. The policy is asked once per question, at the moment the dialog asks it, so
 // that its random draws fall where the headless table's fall. The double-up is always declined
 // and a review request is answered "no". One key a frame, as a player types.
-class MgAutoplayer {
+class MgAutoplayKeys {
 public:
-    explicit MgAutoplayer(MgTablePolicy& policy);
-    ~MgAutoplayer();
-    MgAutoplayer(const MgAutoplayer&) = delete;
-    MgAutoplayer& operator=(const MgAutoplayer&) = delete;
+    explicit MgAutoplayKeys(MgTablePolicy& policy);
+    ~MgAutoplayKeys();
+    MgAutoplayKeys(const MgAutoplayKeys&) = delete;
+    MgAutoplayKeys& operator=(const MgAutoplayKeys&) = delete;
 
     // The key to press before the next frame, if any.
     std::optional<MgKeyTypes> NextKey(const MgGameContext& game);

@@ -16,7 +16,7 @@
 #include "sim/MgHeadlessTable.h"
 #include "sim/MgTableChecker.h"
 #include "support/MgViewHarness.h"
-#include "table/MgAutoplayer.h"
+#include "table/MgAutoplayKeys.h"
 #include "ui/MgUiTitle.h"
 
 namespace {
@@ -96,7 +96,7 @@ protected:
     MgTableScene::Views views;
     MgTableChecker checker{h.game, h.meter};
     MgComputerRulesPolicy policy{0.0f};
-    MgAutoplayer player{policy};
+    MgAutoplayKeys player{policy};
     const char* _lastCall = nullptr;
 };
 

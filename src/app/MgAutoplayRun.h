@@ -1,0 +1,60 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <memory>
+
+#include "events/MgEngineCalls.h"
+#include "events/MgGameEvent.h"
+#include "sim/MgComputerRulesPolicy.h"
+#include "table/MgAutoplayKeys.h"
+
+class MgGameContext;
+class MgMeter;
+class MgRuntime;
+class MgTableChecker;
+
+// `matgo --autoplay`: seat 0 typed in by the computer's rules, the double-up declined. With a
+// number of games, the run also checks the table's invariants after every engine call the views
+// make, as `matgo-sim --check` does, and says when the games are played or one stalled.
+class MgAutoplayRun {
+public:
+    // A game in which no engine call comes for this long (game time) has stalled.
+    static constexpr double StallSeconds = 120.0;
+
+    MgAutoplayRun(MgGameContext& game, MgMeter& meter, std::int64_t games, std::uint64_t seed);
+    ~MgAutoplayRun();
+    MgAutoplayRun(const MgAutoplayRun&) = delete;
+    MgAutoplayRun& operator=(const MgAutoplayRun&) = delete;
+
+    // Before each frame: checks the last call of the frame before and presses seat 0's key.
+    void BeforeFrame(MgRuntime& runtime, double now);
+    // The games asked for are played, or one stalled.
+    bool Over() const { return _stalled || (_games > 0 && _played() >= _games); }
+    // Prints the summary (and its JSON line); the exit status: 1 when a check failed or a game
+    // stalled.
+    int Finish(bool json);
+
+private:
+    using Calls = decltype(MgEngineCalls::Called);
+    using Results = decltype(MgGameEvent::Result);
+    void _onCalled(const void*, const char* name, MgEngineCalls::Args);
+    void _onResult(const void*, MgGameResultTypes type, int winner, const MgPlayer&, int);
+    void _checkLastCall();
+    std::int64_t _played() const;
+
+    MgGameContext& _game;
+    MgMeter& _meter;
+    std::int64_t _games;
+    std::uint64_t _seed;
+    int _gamesAtStart;
+    MgComputerRulesPolicy _policy{0.0f};
+    MgAutoplayKeys _player{_policy};
+    std::unique_ptr<MgTableChecker> _checker;
+    const char* _lastCall = nullptr;
+    bool _called = false;
+    double _lastCallTime = 0.0;
+    bool _stalled = false;
+    std::int64_t _wins = 0, _losses = 0, _draws = 0, _calls = 0;
+    std::chrono::steady_clock::time_point _start = std::chrono::steady_clock::now();
+};
