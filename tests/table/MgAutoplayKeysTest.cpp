@@ -121,23 +121,26 @@ TEST_F(Autoplay, ThreeHundredGamesThroughTheViewsKeepEveryRule) {
 // sees and the same seed ends every game alike. Not yet: a big game the computer opens ends
 // at the headless table after the computer's first turn, seat 0 winning 7 points, where the
 // views play it on (seed 7, game 53).
-TEST_F(Autoplay, DISABLED_TheSameSeedEndsTheGamesAsAtTheHeadlessTable) {
-    ResultWatch onScreen;
-    ASSERT_TRUE(play(NumGames));
-    const std::vector<std::string> seen = onScreen.results;
-    onScreen.results.clear();
-    h.ClearJournal();
-    // The views hear every engine's events: the headless table plays after them, on its own.
-    MgRandom::Seed(Seed);
-    MgComputerRulesPolicy same(0.0f);
-    ResultWatch headless;
-    {
+class AutoplayBesideTheHeadlessTable : public Autoplay {
+protected:
+    // Played before any table is on screen: the views hear every engine's events.
+    static void SetUpTestSuite() {
+        MgRandom::Seed(Seed);
+        MgComputerRulesPolicy same(0.0f);
+        ResultWatch watch;
         MgHeadlessTable table({}, &same);
         table.PlayGames(NumGames);
+        headless = watch.results;
     }
-    ASSERT_EQ(seen.size(), headless.results.size());
-    for (std::size_t i = 0; i < seen.size(); ++i)
-        ASSERT_EQ(seen[i], headless.results[i]) << "game " << i;
+    static inline std::vector<std::string> headless;
+};
+
+TEST_F(AutoplayBesideTheHeadlessTable, DISABLED_TheSameSeedEndsTheGamesAlike) {
+    ResultWatch onScreen;
+    ASSERT_TRUE(play(NumGames));
+    ASSERT_EQ(onScreen.results.size(), headless.size());
+    for (std::size_t i = 0; i < headless.size(); ++i)
+        ASSERT_EQ(onScreen.results[i], headless[i]) << "game " << i;
 }
 
 }  // namespace
