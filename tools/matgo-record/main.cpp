@@ -81,7 +81,8 @@ int main(int argc, char** argv) {
                      recovery.LastSaveError().c_str());
         return 1;
     }
-    std::printf("credits %lld, computer %lld, level %d\n", static_cast<long long>(meter.Credits()),
-                static_cast<long long>(meter.ComCredits()), meter.Level());
+    std::printf("credits %lld, computer %lld, games %d, level %d\n",
+                static_cast<long long>(meter.Credits()), static_cast<long long>(meter.ComCredits()),
+                meter.GamesPlayed(), meter.Level());
     return 0;
 }
