@@ -83,8 +83,9 @@ std::optional<MgKeyTypes> MgAutoplayKeys::NextKey(const MgGameContext& game) {
 std::vector<MgKeyTypes> MgAutoplayKeys::_answer(const MgGameContext& game, MgUiDialogBase& dialog) {
     if (dynamic_cast<MgUiDialogChooseWave*>(&dialog) != nullptr)
         return {yesNo(_policy.Shake(game, _waveCard))};
+    // The chongtong question's yes plays on; its no ends the game with the chongtong.
     if (dynamic_cast<MgUiDialogChooseChongtong*>(&dialog) != nullptr)
-        return {yesNo(_policy.FinishChongtong(game, _chongtongCard))};
+        return {yesNo(!_policy.FinishChongtong(game, _chongtongCard))};
     if (dynamic_cast<MgUiDialogChoose2pee*>(&dialog) != nullptr)
         return {yesNo(_policy.Mung2Pee(game))};
     if (dynamic_cast<MgUiDialogGoStop*>(&dialog) != nullptr)

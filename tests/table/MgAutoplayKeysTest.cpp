@@ -118,9 +118,8 @@ TEST_F(Autoplay, ThreeHundredGamesThroughTheViewsKeepEveryRule) {
 }
 
 // The views draw from their own random stream, so the rules see the draws the headless table
-// sees and the same seed ends every game alike. Not yet: a big game the computer opens ends
-// at the headless table after the computer's first turn, seat 0 winning 7 points, where the
-// views play it on (seed 7, game 53).
+// sees and the same seed ends every game alike (a chongtong finished or played on included: the
+// question's yes plays on).
 class AutoplayBesideTheHeadlessTable : public Autoplay {
 protected:
     // Played before any table is on screen: the views hear every engine's events.
@@ -135,7 +134,7 @@ protected:
     static inline std::vector<std::string> headless;
 };
 
-TEST_F(AutoplayBesideTheHeadlessTable, DISABLED_TheSameSeedEndsTheGamesAlike) {
+TEST_F(AutoplayBesideTheHeadlessTable, TheSameSeedEndsTheGamesAlike) {
     ResultWatch onScreen;
     ASSERT_TRUE(play(NumGames));
     ASSERT_EQ(onScreen.results.size(), headless.size());
