@@ -30,19 +30,8 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# Xvfb picks a free display itself and writes its number once it accepts connections.
-exec 9>"$tmp/display"
-Xvfb -displayfd 9 -screen 0 1400x1800x24 -nolisten tcp >"$tmp/xvfb.log" 2>&1 &
-xvfb=$!
-exec 9>&-
-for _ in $(seq 100); do
-    [ -s "$tmp/display" ] && break
-    kill -0 "$xvfb" 2>/dev/null || break
-    sleep 0.1
-done
-[ -s "$tmp/display" ] || skip "no X server could be started: $(tail -n 3 "$tmp/xvfb.log")"
-export DISPLAY=":$(tr -d '[:space:]' <"$tmp/display")"
-unset WAYLAND_DISPLAY
+. "$(dirname "$0")/xvfb.sh"
+start_xvfb 1400x1800x24
 export SDL_VIDEODRIVER=x11
 # SDL loads the X11 libraries itself and unloads them at exit, after which the leak checker can no
 # longer tell their allocations from lost ones; the backend's own leaks are checked by the platform

@@ -34,18 +34,8 @@ cleanup() {
 }
 trap cleanup EXIT
 
-exec 9>"$tmp/display"
-Xvfb -displayfd 9 -screen 0 1600x1400x24 -nolisten tcp >"$tmp/xvfb.log" 2>&1 &
-xvfb=$!
-exec 9>&-
-for _ in $(seq 100); do
-    [ -s "$tmp/display" ] && break
-    kill -0 "$xvfb" 2>/dev/null || break
-    sleep 0.1
-done
-[ -s "$tmp/display" ] || skip "no X server could be started: $(tail -n 3 "$tmp/xvfb.log")"
-export DISPLAY=":$(tr -d '[:space:]' <"$tmp/display")"
-unset WAYLAND_DISPLAY
+. "$(dirname "$0")/xvfb.sh"
+start_xvfb 1600x1400x24
 export SDL_VIDEODRIVER=x11
 # Under the address sanitizer freed memory waits in a quarantine before it is reused, which
 # would read as growth; a small one keeps the figures about the game's own memory.
