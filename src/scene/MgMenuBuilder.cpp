@@ -36,7 +36,7 @@ constexpr float kMenuHeight = 1400.0f;
 constexpr float kRowSfxY = 440.0f;
 constexpr float kRowVoiceY = 290.0f;
 constexpr float kRowSpeedY = 140.0f;
-// A fourth option row fits at -10 (the opponent's strength, say) before the account buttons.
+constexpr float kRowLevelY = -10.0f;
 constexpr float kAccountRow0Y = -150.0f;
 constexpr float kAccountRow1Y = -300.0f;
 constexpr float kLabelX = -S::PanelWidth / 2 + S::PanelPadding;
@@ -126,6 +126,11 @@ MgUiMenu& menu(MgNode& parent, B& b) {
         kThreeChipWidth,
         {[m] { m->OnClickSpeed0(); }, [m] { m->OnClickSpeed1(); }, [m] { m->OnClickSpeed2(); }});
     view.speeds.assign(speeds.begin(), speeds.end());
+    rowLabel(panel, "levelLabel", T::MenuLevel, kRowLevelY);
+    view.levels = chips<3>(
+        b, panel, "level", {T::MenuLevelNormal, T::MenuLevelStrong, T::MenuLevelMaster}, kRowLevelY,
+        kThreeChipWidth,
+        {[m] { m->OnClickLevel0(); }, [m] { m->OnClickLevel1(); }, [m] { m->OnClickLevel2(); }});
 
     const float ax = kAccountWidth / 2 + S::ButtonGap / 2;
     view.signedOutButtons.push_back(&b.Button(

@@ -170,6 +170,11 @@ inline constexpr std::string_view MenuOff = "끄기";
 inline constexpr std::string_view MenuSpeedSlow = "느리게";
 inline constexpr std::string_view MenuSpeedNormal = "보통";
 inline constexpr std::string_view MenuSpeedFast = "빠르게";
+// The computer's levels, weakest first.
+inline constexpr std::string_view MenuLevel = "상대";
+inline constexpr std::string_view MenuLevelNormal = "보통";
+inline constexpr std::string_view MenuLevelStrong = "강함";
+inline constexpr std::string_view MenuLevelMaster = "고수";
 inline constexpr std::string_view MenuAccount = "계정 연동";
 inline constexpr std::string_view MenuSignOut = "연동 해제";
 inline constexpr std::string_view MenuSave = "클라우드 저장";

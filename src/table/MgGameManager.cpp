@@ -41,6 +41,16 @@ void MgGameManager::OnCreate() {
     if (createEngines) _createEngines();
     // The computer plays its hand card from inside the start of its turn.
     _computer = std::make_unique<MgAutoPlayer>(1, MgGameContext::Instance);
+    if (MgKeyValueStore* kept = _levelStore()) _computer->SetLevel(MgOpponentLevel::Load(*kept));
+}
+
+MgOpponentLevels MgGameManager::OpponentLevel() const {
+    return _computer ? _computer->Level() : MgOpponentLevels::Normal;
+}
+
+void MgGameManager::SetOpponentLevel(MgOpponentLevels level) {
+    if (_computer) _computer->SetLevel(level);
+    if (MgKeyValueStore* kept = _levelStore()) MgOpponentLevel::Save(*kept, level);
 }
 
 void MgGameManager::_createEngines() {

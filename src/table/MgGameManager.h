@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/MgOpponentLevels.h"
 #include "platform/MgView.h"
 
 class MgAutoPlayer;
@@ -45,6 +46,14 @@ public:
     // when it builds none).
     MgKeyValueStore* Store() const { return _store; }
 
+    // The computer's seat; nullptr before the bootstrap ran.
+    MgAutoPlayer* Computer() const { return _computer.get(); }
+    // How strongly the computer plays: read from the store at start-up, kept there under its
+    // own key at every change, and applied from the computer's next decision on, so that a
+    // choice made during a game is seen in it.
+    MgOpponentLevels OpponentLevel() const;
+    void SetOpponentLevel(MgOpponentLevels level);
+
 protected:
     void OnCreate() override;
     void OnUpdate() override;
@@ -52,6 +61,8 @@ protected:
 
 private:
     void _createEngines();
+    // The records' store, whoever opened it; nullptr when none was given or opened.
+    MgKeyValueStore* _levelStore() const { return _store != nullptr ? _store : store; }
 
     static inline bool _isTablet = false;
 

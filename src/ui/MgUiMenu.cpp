@@ -12,6 +12,7 @@
 #include "progress/MgRecovery.h"
 #include "services/MgGpgs.h"
 #include "subgame/MgSubGameContext.h"
+#include "table/MgGameManager.h"
 #include "ui/MgUiButtonScale.h"
 #include "ui/MgUiDialogDataLoadConfirm.h"
 #include "ui/MgUiRating.h"
@@ -91,6 +92,12 @@ void MgUiMenu::_setSpeed(int speed) {
     _saveOptions();
 }
 
+void MgUiMenu::_setLevel(MgOpponentLevels level) {
+    click();
+    if (MgGameManager::Instance != nullptr) MgGameManager::Instance->SetOpponentLevel(level);
+    _refresh();
+}
+
 void MgUiMenu::_saveOptions() {
     if (MgRecovery::Instance != nullptr) MgRecovery::Instance->Save(MgRecovery::Types::Option);
     _refresh();
@@ -138,6 +145,12 @@ void MgUiMenu::_refresh() {
     for (std::size_t i = 0; i < speeds.size(); ++i)
         if (speeds[i] != nullptr)
             speeds[i]->SetColor(static_cast<int>(i) == speed ? colorEnabled : colorDisabled);
+    const int level = static_cast<int>(MgGameManager::Instance == nullptr
+                                           ? MgOpponentLevels::Normal
+                                           : MgGameManager::Instance->OpponentLevel());
+    for (std::size_t i = 0; i < levels.size(); ++i)
+        if (levels[i] != nullptr)
+            levels[i]->SetColor(static_cast<int>(i) == level ? colorEnabled : colorDisabled);
 
     const int signedIn = MgMeter::Instance == nullptr ? 0 : MgMeter::Instance->SignedIn();
     auto offer = [this](MgUiButtonScale* button, bool usable) {

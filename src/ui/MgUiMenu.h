@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/MgOpponentLevels.h"
 #include "events/MgGameEvent.h"
 #include "platform/MgColor.h"
 #include "ui/MgUiDialogInputState.h"
@@ -12,8 +13,9 @@ class MgImage;
 class MgUiButtonScale;
 
 // The menu of the top bar: the sound, voice and speed options, each saved the moment it changes
-// and heard or seen from the next sound or card move on; the games account (sign in, sign out,
-// save to the cloud, load from it) and the rating page. The account buttons follow the meter's
+// and heard or seen from the next sound or card move on; the computer's level, kept apart from
+// the options and played from the computer's next decision on; the games account (sign in, sign
+// out, save to the cloud, load from it) and the rating page. The account buttons follow the meter's
 // SignedIn: the signed-in set applies at 1, the signed-out set at 0, neither while a request is
 // outstanding. Loading from the cloud replaces the progress, so it is offered only between games.
 class MgUiMenu : public MgUiDialogInputState {
@@ -32,6 +34,8 @@ public:
     std::array<MgImage*, 2> voices{};
     // One per speed, slow first.
     std::vector<MgImage*> speeds;
+    // One per level of the computer, Normal first.
+    std::array<MgImage*, MgOpponentLevel::Count> levels{};
     MgColor colorEnabled;
     MgColor colorDisabled;
     MgColor colorDefault;
@@ -51,6 +55,9 @@ public:
     void OnClickSpeed0() { _setSpeed(0); }
     void OnClickSpeed1() { _setSpeed(1); }
     void OnClickSpeed2() { _setSpeed(2); }
+    void OnClickLevel0() { _setLevel(MgOpponentLevels::Normal); }
+    void OnClickLevel1() { _setLevel(MgOpponentLevels::Strong); }
+    void OnClickLevel2() { _setLevel(MgOpponentLevels::Master); }
     void OnClickAccount();
     void OnClickSignOut();
     void OnClickSave();
@@ -69,6 +76,7 @@ private:
     void _setSfx(bool on);
     void _setVoice(bool on);
     void _setSpeed(int speed);
+    void _setLevel(MgOpponentLevels level);
     void _saveOptions();
     void _onGpgsSignedIn(const void* sender, int signedIn);
     MgSubscription _signedIn = WhileExists<&MgUiMenu::_onGpgsSignedIn>(MgGameEvent::GpgsSignedIn);

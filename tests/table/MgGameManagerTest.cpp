@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "core/MgMemoryKeyValueStore.h"
+#include "engine/MgAutoPlayer.h"
 #include "engine/MgGameContext.h"
 #include "platform/MgApplication.h"
 #include "platform/MgNode.h"
@@ -70,6 +71,31 @@ TEST(MgGameManager, BuildsTheEnginesAndLoadsTheRecordsFromItsStore) {
     EXPECT_TRUE(MgGameManager::IsTablet());
     EXPECT_TRUE(MgScreen::KeepsAwake());
     EXPECT_EQ(MgApplication::TargetFrameRate(), 60);
+}
+
+// The computer's level comes back from its own key; anything else there is the normal level.
+TEST(MgGameManager, GivesTheComputerTheStoredLevelAndNormalForAnythingElse) {
+    const struct {
+        const char* stored;
+        MgOpponentLevels level;
+    } cases[] = {{"2", MgOpponentLevels::Master},  {"1", MgOpponentLevels::Strong},
+                 {"0", MgOpponentLevels::Normal},  {"", MgOpponentLevels::Normal},
+                 {"7", MgOpponentLevels::Normal},  {"master", MgOpponentLevels::Normal},
+                 {"1\n", MgOpponentLevels::Normal}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        MgMemoryKeyValueStore store;
+        store.SetString(MgOpponentLevel::StoreKey, c.stored);
+        MgHeadlessBackend backend;
+        MgRuntime runtime(backend);
+        auto bootstrap = std::make_unique<MgGameManager>();
+        bootstrap->store = &store;
+        MgGameManager& manager = runtime.Root().CreateChild("table").AddPart(std::move(bootstrap));
+        ASSERT_NE(manager.Computer(), nullptr);
+        EXPECT_EQ(manager.Computer()->Level(), c.level);
+        EXPECT_EQ(manager.OpponentLevel(), c.level);
+        EXPECT_EQ(store.GetString(MgOpponentLevel::StoreKey), c.stored) << "kept as it was";
+    }
 }
 
 TEST(SafeArea, FitsTheSafePartOfTheScreenInCanvasUnits) {

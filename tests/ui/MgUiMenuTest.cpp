@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/MgAutoPlayer.h"
 #include "events/MgGameEvent.h"
 #include "platform/MgApplication.h"
 #include "platform/MgAudioSource.h"
@@ -21,6 +22,7 @@
 #include "scene/MgSoundBank.h"
 #include "support/MgViewHarness.h"
 #include "table/MgAudio.h"
+#include "table/MgGameManager.h"
 #include "table/MgInput.h"
 #include "table/MgUiCardSpeed.h"
 #include "ui/MgUiButtonScale.h"
@@ -120,6 +122,42 @@ TEST_F(Menu, EachOptionIsSavedAtOnceAndHoldsAfterARestart) {
     EXPECT_FALSE(h.option.Sfx);
     EXPECT_FALSE(h.option.Voice);
     EXPECT_EQ(h.option.Speed, 2);
+}
+
+TEST_F(Menu, TheComputersLevelIsKeptUnderItsOwnKeyAndTakenByTheComputer) {
+    auto bootstrap = std::make_unique<MgGameManager>();
+    bootstrap->createEngines = false;
+    bootstrap->store = &h.store;
+    MgGameManager& manager = h.Root().CreateChild("table").AddPart(std::move(bootstrap));
+    ASSERT_NE(manager.Computer(), nullptr);
+    ASSERT_TRUE(tap("top/menuButton"));
+    const auto& m = *views.menu;
+    auto chosen = [&] {
+        int n = -1;
+        for (std::size_t i = 0; i < m.levels.size(); ++i) {
+            if (m.levels[i]->Color() == m.colorEnabled)
+                n = n == -1 ? static_cast<int>(i) : -2;
+            else
+                EXPECT_EQ(m.levels[i]->Color(), m.colorDisabled);
+        }
+        return n;
+    };
+    EXPECT_EQ(chosen(), 0);
+    const struct {
+        const char* chip;
+        MgOpponentLevels level;
+    } picks[] = {{"menu/container/panel/level2", MgOpponentLevels::Master},
+                 {"menu/container/panel/level1", MgOpponentLevels::Strong},
+                 {"menu/container/panel/level0", MgOpponentLevels::Normal}};
+    for (const auto& p : picks) {
+        SCOPED_TRACE(p.chip);
+        ASSERT_TRUE(tap(p.chip));
+        EXPECT_EQ(h.store.GetString("OpponentLevel"), MgOpponentLevel::ToText(p.level));
+        EXPECT_EQ(manager.Computer()->Level(), p.level);
+        EXPECT_EQ(chosen(), static_cast<int>(p.level));
+    }
+    // The options record is not touched: its format stays what it was.
+    EXPECT_EQ(storedOption(), "");
 }
 
 TEST_F(Menu, TheSpeedOptionScalesTheNextCardMove) {
