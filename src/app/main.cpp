@@ -57,12 +57,30 @@ std::unique_ptr<MgBackend> makeBackend(const MgCommandLine& options) {
 #endif
 }
 
+const char* recordName(MgRecovery::Types type) {
+    return type == MgRecovery::Types::Meter ? "progress" : "options";
+}
+
 // Every save that was not kept is said at once; the game plays on from memory and the next save
-// point tries again.
-void sayFailedSave(const void*, MgRecovery::Types type, const std::string& reason) {
+// point tries again, unless the stored record could not be read, which no save replaces.
+void sayFailedSave(const void* sender, MgRecovery::Types type, const std::string& reason) {
+    const auto* recovery = static_cast<const MgRecovery*>(sender);
+    if (recovery != nullptr && recovery->SavesHeldBack(type))
+        std::fprintf(stderr, "matgo: the %s of this run is not saved: %s\n", recordName(type),
+                     reason.c_str());
+    else
+        std::fprintf(stderr,
+                     "matgo: the %s could not be saved (%s); playing on, the next save tries "
+                     "again\n",
+                     recordName(type), reason.c_str());
+}
+
+void sayFailedRead(const void*, MgRecovery::Types type, const std::string& reason) {
     std::fprintf(stderr,
-                 "matgo: the %s could not be saved (%s); playing on, the next save tries again\n",
-                 type == MgRecovery::Types::Meter ? "progress" : "options", reason.c_str());
+                 "matgo: warning: the saved %s could not be read (%s); this run plays from the "
+                 "defaults and saves nothing over it; quit and start again once no other program "
+                 "holds the file\n",
+                 recordName(type), reason.c_str());
 }
 
 }  // namespace
@@ -122,6 +140,7 @@ int main(int argc, char** argv) {
             return 2;
         }
         MgRecovery::SaveFailed += sayFailedSave;
+        MgRecovery::ReadFailed += sayFailedRead;
     }
 
     if (options->logClicks)
@@ -188,6 +207,9 @@ int main(int argc, char** argv) {
                 status = 1;
         }
     }
-    if (store) MgRecovery::SaveFailed -= sayFailedSave;
+    if (store) {
+        MgRecovery::SaveFailed -= sayFailedSave;
+        MgRecovery::ReadFailed -= sayFailedRead;
+    }
     return status;
 }

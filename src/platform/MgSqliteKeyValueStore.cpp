@@ -54,7 +54,8 @@ std::filesystem::path withSuffix(const std::filesystem::path& file, const std::s
 
 }  // namespace
 
-MgSqliteKeyValueStore::MgSqliteKeyValueStore(std::filesystem::path file) : _file(std::move(file)) {
+MgSqliteKeyValueStore::MgSqliteKeyValueStore(std::filesystem::path file, int busyTimeoutMs)
+    : _file(std::move(file)), _busyTimeoutMs(busyTimeoutMs) {
     std::string reason;
     if (_file == ":memory:") {
         if (_open(":memory:", reason) != OpenTypes::Ok) _close();
@@ -276,12 +277,22 @@ bool MgSqliteKeyValueStore::_setAsideFile(std::string& reason) {
 }
 
 std::string MgSqliteKeyValueStore::GetString(std::string_view key) {
-    if (_get == nullptr) return {};
+    _readError.clear();
+    if (_get == nullptr) {
+        // A refused store holds nothing; one that never opened could not look.
+        if (_refusal.empty()) _readError = "the saved data is not open";
+        return {};
+    }
     std::string value;
-    if (bindText(_get, 1, key) == SQLITE_OK && sqlite3_step(_get) == SQLITE_ROW) {
+    // The busy timeout retries a file another program holds before the step gives up.
+    const int code = bindText(_get, 1, key) == SQLITE_OK ? sqlite3_step(_get) : SQLITE_TOOBIG;
+    if (code == SQLITE_ROW) {
         const auto* text = sqlite3_column_text(_get, 0);
         const int length = sqlite3_column_bytes(_get, 0);
         if (text != nullptr) value.assign(reinterpret_cast<const char*>(text), length);
+    } else if (code != SQLITE_DONE) {
+        // Taken before the reset, which may replace the message.
+        _readError = oneLine(sqlite3_errmsg(_db));
     }
     sqlite3_reset(_get);
     sqlite3_clear_bindings(_get);

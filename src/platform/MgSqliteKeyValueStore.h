@@ -20,6 +20,9 @@ struct sqlite3_stmt;
 // open is read but not written (IsPersistent() false, a warning). Either way every write that
 // does not reach the file returns false with the reason in WriteError(), so that the game can
 // say so at each save; a write the file refuses (full disk, locked, a refusing table) the same.
+// A read the file refuses (held by another program for longer than the wait) gives the empty
+// string with the reason in ReadError(), so that a record that is there is never taken for one
+// that is not.
 // A file that is a symbolic link is refused outright (Refusal()): opening it would put the
 // journal beside whatever it points to. One running program owns the file: the store holds an
 // advisory lock (flock) on "<file>.lock" for its whole life, and a second store on the same file,
@@ -29,7 +32,12 @@ struct sqlite3_stmt;
 // nothing could be written either, and the store opens as it would without one.
 class MgSqliteKeyValueStore : public MgKeyValueStore {
 public:
-    explicit MgSqliteKeyValueStore(std::filesystem::path file);
+    // How long a read or a write waits for another program holding the file before it counts
+    // as failed.
+    static constexpr int BusyTimeoutMs = 2000;
+
+    // The wait is BusyTimeoutMs but for tests, which need not wait the whole timeout.
+    explicit MgSqliteKeyValueStore(std::filesystem::path file, int busyTimeoutMs = BusyTimeoutMs);
     ~MgSqliteKeyValueStore() override;
     MgSqliteKeyValueStore(const MgSqliteKeyValueStore&) = delete;
     MgSqliteKeyValueStore& operator=(const MgSqliteKeyValueStore&) = delete;
@@ -37,12 +45,10 @@ public:
     // The store of the game: matgo.db in the data directory (MgDataDirectory).
     static std::unique_ptr<MgSqliteKeyValueStore> OpenDefault();
 
-    // How long a write waits for another program holding the file before it counts as failed.
-    static constexpr int BusyTimeoutMs = 2000;
-
     std::string GetString(std::string_view key) override;
     bool SetString(std::string_view key, std::string_view value) override;
     std::string WriteError() const override { return _writeError; }
+    std::string ReadError() const override { return _readError; }
 
     bool IsPersistent() const { return _persistent; }
     // Why the file must not be used at all (a symbolic link, another copy holding it), in one
@@ -68,6 +74,7 @@ private:
     std::filesystem::path _setAside;
     std::string _refusal;
     std::string _writeError;
+    std::string _readError;
     // Why writes are kept for this run only, when the file could not be used and the records
     // live in memory; they are then reported as not kept.
     std::string _notKept;

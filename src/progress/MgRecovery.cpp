@@ -49,6 +49,14 @@ bool MgRecovery::Save(Types type) {
         MgOption::Instance->SaveTo(_text);
     else
         return false;
+    const std::string& heldBack = _heldBack[static_cast<int>(type)];
+    if (!heldBack.empty()) {
+        _lastSaveFailed = true;
+        ++_numFailedSaves;
+        _lastSaveError = heldBack;
+        SaveFailed.Emit(this, type, _lastSaveError);
+        return false;
+    }
     const bool encrypted = _cipher.Encrypt(_text, _stored);
     _lastSaveFailed = !encrypted || !_store.SetString(name, _stored);
     if (!_lastSaveFailed) return true;
@@ -65,6 +73,15 @@ bool MgRecovery::Load(Types type) {
         type == Types::Meter ? MgMeter::Instance != nullptr : MgOption::Instance != nullptr;
     if (name == nullptr || !hasOwner) return false;
     const std::string stored = _store.GetString(name);
+    if (const std::string reason = _store.ReadError(); !reason.empty()) {
+        _loadText(type, {});
+        _heldBack[static_cast<int>(type)] =
+            "the saved " + std::string(type == Types::Meter ? "progress" : "options") +
+            " could not be read (" + reason + ") and is kept as it was, not replaced by this run's";
+        ReadFailed.Emit(this, type, reason);
+        return false;
+    }
+    _heldBack[static_cast<int>(type)].clear();
     if (_loadText(type, stored)) return true;
     if (!stored.empty()) {
         const std::string aside = std::string(name) + ".unreadable";
@@ -83,8 +100,15 @@ std::vector<std::uint8_t> MgRecovery::SaveToCloud() const {
     return std::vector<std::uint8_t>(text.begin(), text.end());
 }
 
+bool MgRecovery::SavesHeldBack(Types type) const {
+    const int index = static_cast<int>(type);
+    return index >= 0 && index < 2 && !_heldBack[index].empty();
+}
+
 bool MgRecovery::LoadFromCloud(std::span<const std::uint8_t> bytes) {
-    return _loadText(Types::Meter, std::string(bytes.begin(), bytes.end()));
+    if (!_loadText(Types::Meter, std::string(bytes.begin(), bytes.end()))) return false;
+    _heldBack[static_cast<int>(Types::Meter)].clear();
+    return true;
 }
 
 std::string MgRecovery::_encryptedMeter() const {

@@ -12,10 +12,13 @@ class MgGameContext;
 class MgKeyValueStore;
 
 // Keeps the meter and the options between runs: each record as the Base64 text of its encrypted
-// JSON in the key-value store, under the name of its type. Reading never fails visibly: a record
-// that cannot be read leaves its owner at the defaults. A save the store does not keep is
-// reported (Save's result, SaveFailed, the counters); the record stays in memory and the next
-// save point writes it whole again.
+// JSON in the key-value store, under the name of its type. A stored record that is missing or
+// no record of ours quietly leaves its owner at the defaults. A store that could not be read at
+// all (another program holding the file) leaves the owner at the defaults too, but the stored
+// record is then still the player's: it is said (ReadFailed), and every save of that record is
+// held back until a load of it succeeds, so that the defaults never replace it. A save the
+// store does not keep is reported (Save's result, SaveFailed, the counters); the record stays in
+// memory and the next save point writes it whole again.
 class MgRecovery {
 public:
     enum class Types { Meter = 0, Option = 1 };
@@ -28,6 +31,9 @@ public:
     // Emitted at every save the store did not keep, with the record's type and the store's
     // reason in one line, so that the game can say so at once.
     static inline MgEvent<const void*, Types, const std::string&> SaveFailed;
+    // Emitted when the store could not be read for a record, with the store's reason; from then
+    // on the record's saves are held back (SavesHeldBack).
+    static inline MgEvent<const void*, Types, const std::string&> ReadFailed;
 
     MgRecovery(MgGameContext* context, MgKeyValueStore& store);
     ~MgRecovery();
@@ -44,14 +50,19 @@ public:
     const std::string& LastSaveError() const { return _lastSaveError; }
     // True when the stored record was read; otherwise its owner is at the defaults. A stored
     // text that could not be read is first copied under "<name>.unreadable", so that the next
-    // save does not destroy the only copy of it.
+    // save does not destroy the only copy of it. A load that succeeds ends a hold.
     bool Load(Types type);
+    // True while the record's saves are held back: the store could not be read for it, so what
+    // is stored may be the player's progress, and the defaults in memory must not replace it.
+    // Such a save does nothing and fails as a save the store refused.
+    bool SavesHeldBack(Types type) const;
     void LoadAll();
 
     // The cloud copy: the stored text of the current meter, as bytes. Empty without a meter.
     std::vector<std::uint8_t> SaveToCloud() const;
     // Replaces the meter in memory only (the store is not touched). False, with the meter at
-    // its defaults, when the bytes are not a record.
+    // its defaults, when the bytes are not a record. A cloud copy taken is the player's own
+    // choice of progress, so it ends a hold of the meter's saves.
     bool LoadFromCloud(std::span<const std::uint8_t> bytes);
 
     MgGameContext* GameContext() const { return _context; }
@@ -66,6 +77,8 @@ private:
     std::int64_t _numFailedSaves = 0;
     bool _lastSaveFailed = false;
     std::string _lastSaveError;
+    // Why each record's saves are held back (by type); empty when they are not.
+    std::string _heldBack[2];
     MgRecordCipher _cipher;
     std::string _text;
     std::string _stored;

@@ -271,6 +271,7 @@ MgUiDialogToast& toast(MgNode& parent, B& b) {
     auto& notice = host->AddPart<MgUiSaveNotice>();
     notice.progressText = T::SaveFailedProgress;
     notice.optionText = T::SaveFailedOption;
+    notice.notReadText = T::RecordsNotRead;
     parent.AddChild(std::move(host));
     return view;
 }

@@ -9,13 +9,18 @@
 
 // Says at once, in the toast, that a save of the records was not kept (a full disk, a file held
 // by another program). The game plays on from memory and the next save point writes the whole
-// record again, so the notice only tells; it asks nothing. It sits on the toast's node, which
-// stays active for the life of the scene.
+// record again, so the notice only tells; it asks nothing. When the table opens on records the
+// store could not read (the game then plays from the defaults and saves nothing over them), it
+// says that first. It sits on the toast's node, which stays active for the life of the scene.
 class MgUiSaveNotice : public MgView {
 public:
-    // Scene values: what the toast says for each record.
+    // Scene values: what the toast says for each record, and for records not read.
     std::string_view progressText;
     std::string_view optionText;
+    std::string_view notReadText;
+
+protected:
+    void OnStart() override;
 
 private:
     void _onSaveFailed(const void* sender, MgRecovery::Types type, const std::string& reason);

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -15,6 +16,7 @@
 #include <functional>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "core/MgRandom.h"
@@ -277,6 +279,89 @@ TEST_F(MgSqliteKeyValueStoreTest, AWriteWhileAnotherProgramHoldsTheFileWaitsABou
     EXPECT_TRUE(store.SetString("Meter", "after"));
     EXPECT_EQ(store.WriteError(), "");
     EXPECT_EQ(query(_file, "SELECT value FROM kv WHERE key = 'Meter'"), "after");
+}
+
+// Another program writes to the file between the game's opening it and its reading the
+// records. Its write locks out readers only where the file kept the rollback journal (the switch
+// to the write-ahead journal waits for no one, so a program reading at the start keeps it). A
+// hold that ends within the wait still gives the records; a longer one leaves the game on the
+// defaults, and none of its saves replaces the stored progress until a read succeeds.
+TEST_F(MgSqliteKeyValueStoreTest, ARecordHeldByAnotherProgramAtTheLoadIsNeverReplacedByDefaults) {
+    MgMeter meter;
+    MgOption option;
+    {
+        MgSqliteKeyValueStore store(_file);
+        MgRecovery recovery(nullptr, store);
+        meter.AddLevel();
+        meter.SetCredits(123456);
+        option.Speed = 2;
+        ASSERT_TRUE(recovery.Save(MgRecovery::Types::Meter));
+        ASSERT_TRUE(recovery.Save(MgRecovery::Types::Option));
+    }
+    query(_file, "PRAGMA journal_mode=DELETE");
+    const std::string storedMeter = query(_file, "SELECT value FROM kv WHERE key = 'Meter'");
+    std::vector<std::string> heard;
+    auto listener = [&heard](const void*, MgRecovery::Types, const std::string& reason) {
+        heard.push_back(reason);
+    };
+    using Event = decltype(MgRecovery::ReadFailed);
+    MgRecovery::ReadFailed += Event::Delegator::Callable(&listener);
+
+    for (const bool released : {true, false}) {
+        SCOPED_TRACE(released ? "released within the wait" : "held past the wait");
+        heard.clear();
+        meter.SetDefault();
+        option.SetDefault();
+        sqlite3* other = nullptr;
+        ASSERT_EQ(sqlite3_open(_file.c_str(), &other), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(other, "BEGIN; SELECT count(*) FROM kv", nullptr, nullptr, nullptr),
+                  SQLITE_OK);
+        MgSqliteKeyValueStore store(_file, 20);
+        ASSERT_TRUE(store.IsPersistent());
+        ASSERT_EQ(sqlite3_exec(other, "COMMIT; BEGIN EXCLUSIVE", nullptr, nullptr, nullptr),
+                  SQLITE_OK);
+        MgRecovery recovery(nullptr, store);
+        std::thread letGo;
+        if (released) {
+            store.SetBusyTimeout(MgSqliteKeyValueStore::BusyTimeoutMs);
+            letGo = std::thread([other] {
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+                sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+            });
+        }
+        recovery.LoadAll();
+        if (letGo.joinable()) letGo.join();
+        sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+        sqlite3_close(other);
+        if (released) {
+            EXPECT_TRUE(heard.empty());
+            EXPECT_EQ(meter.Credits(), 123456);
+            EXPECT_EQ(option.Speed, 2);
+            EXPECT_FALSE(recovery.SavesHeldBack(MgRecovery::Types::Meter));
+            continue;
+        }
+        ASSERT_EQ(heard.size(), 2u);
+        EXPECT_NE(heard[0].find("locked"), std::string::npos) << heard[0];
+        EXPECT_EQ(meter.Credits(), 1000);
+        EXPECT_EQ(option.Speed, 1);
+        EXPECT_TRUE(recovery.SavesHeldBack(MgRecovery::Types::Meter));
+        EXPECT_TRUE(recovery.SavesHeldBack(MgRecovery::Types::Option));
+        // The file is free again, but the game plays on from the defaults: its end-of-game save
+        // says that it kept nothing, and the player's progress stays as it was.
+        meter.WinCredits(500);
+        EXPECT_FALSE(recovery.Save(MgRecovery::Types::Meter));
+        EXPECT_NE(recovery.LastSaveError().find("could not be read"), std::string::npos)
+            << recovery.LastSaveError();
+        EXPECT_FALSE(recovery.Save(MgRecovery::Types::Option));
+        EXPECT_EQ(query(_file, "SELECT value FROM kv WHERE key = 'Meter'"), storedMeter);
+        EXPECT_EQ(query(_file, "SELECT count(*) FROM kv"), "2");
+        // A read that succeeds ends the hold.
+        EXPECT_TRUE(recovery.Load(MgRecovery::Types::Meter));
+        EXPECT_EQ(meter.Credits(), 123456);
+        EXPECT_TRUE(recovery.Save(MgRecovery::Types::Meter));
+        EXPECT_TRUE(recovery.SavesHeldBack(MgRecovery::Types::Option));
+    }
+    MgRecovery::ReadFailed -= Event::Delegator::Callable(&listener);
 }
 
 TEST_F(MgSqliteKeyValueStoreTest, ATableThatRefusesWritesFailsEachWrite) {

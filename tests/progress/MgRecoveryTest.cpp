@@ -34,6 +34,16 @@ public:
     bool full = true;
 };
 
+// A store another program holds: every read fails until it lets go.
+class HeldStore : public MgMemoryKeyValueStore {
+public:
+    std::string GetString(std::string_view key) override {
+        return held ? std::string() : MgMemoryKeyValueStore::GetString(key);
+    }
+    std::string ReadError() const override { return held ? "database is locked" : ""; }
+    bool held = false;
+};
+
 struct FailedSave {
     MgRecovery::Types type;
     std::string reason;
@@ -134,6 +144,56 @@ TEST_F(MgRecoveryTest, ASaveTheStoreRefusesIsReportedEachTimeAndTheNextSaveTries
     EXPECT_EQ(heard.size(), 2u);
     EXPECT_EQ(store.GetString("Meter"), encrypt(_meter.Save()));
     MgRecovery::SaveFailed -= Event::Delegator::Callable(&listener);
+}
+
+TEST_F(MgRecoveryTest, ARecordTheStoreCouldNotReadIsNeverSavedOverUntilALoadSucceeds) {
+    HeldStore store;
+    MgRecovery recovery(nullptr, store);
+    playSomeGames();
+    changeOptions();
+    ASSERT_TRUE(recovery.Save(MgRecovery::Types::Meter));
+    ASSERT_TRUE(recovery.Save(MgRecovery::Types::Option));
+    const std::string meterText = _meter.Save();
+    const std::string storedMeter = store.GetString("Meter");
+    const std::string storedOption = store.GetString("Option");
+    const std::vector<std::uint8_t> cloud = recovery.SaveToCloud();
+
+    std::vector<FailedSave> saves;
+    auto onSave = [&saves](const void*, MgRecovery::Types type, const std::string& reason) {
+        saves.push_back({type, reason});
+    };
+    using Event = decltype(MgRecovery::SaveFailed);
+    MgRecovery::SaveFailed += Event::Delegator::Callable(&onSave);
+
+    store.held = true;
+    recovery.LoadAll();
+    EXPECT_EQ(_meter.Save(), defaultMeter);
+    EXPECT_EQ(_option.Save(), defaultOption);
+    store.held = false;
+    // Each save point of the run says that it kept nothing; both stored records stay whole.
+    for (const auto type : {MgRecovery::Types::Meter, MgRecovery::Types::Option}) {
+        EXPECT_TRUE(recovery.SavesHeldBack(type));
+        EXPECT_FALSE(recovery.Save(type));
+    }
+    ASSERT_EQ(saves.size(), 2u);
+    EXPECT_NE(saves[0].reason.find("database is locked"), std::string::npos) << saves[0].reason;
+    EXPECT_EQ(recovery.NumFailedSaves(), 2);
+    EXPECT_EQ(store.GetString("Meter"), storedMeter);
+    EXPECT_EQ(store.GetString("Option"), storedOption);
+    EXPECT_EQ(store.Size(), 2u);  // nothing put aside either
+
+    // A cloud copy the player takes ends the meter's hold, and only the meter's.
+    EXPECT_FALSE(recovery.LoadFromCloud(std::vector<std::uint8_t>{'x'}));
+    EXPECT_TRUE(recovery.SavesHeldBack(MgRecovery::Types::Meter));
+    EXPECT_TRUE(recovery.LoadFromCloud(cloud));
+    EXPECT_TRUE(recovery.Save(MgRecovery::Types::Meter));
+    EXPECT_EQ(store.GetString("Meter"), encrypt(meterText));
+    EXPECT_FALSE(recovery.Save(MgRecovery::Types::Option));
+    // So does a load of the options that succeeds.
+    EXPECT_TRUE(recovery.Load(MgRecovery::Types::Option));
+    EXPECT_FALSE(_option.Sfx);
+    EXPECT_TRUE(recovery.Save(MgRecovery::Types::Option));
+    MgRecovery::SaveFailed -= Event::Delegator::Callable(&onSave);
 }
 
 TEST_F(MgRecoveryTest, AMeterTheGameCannotHaveWrittenIsKeptAsideAndTheDefaultsTakeOver) {

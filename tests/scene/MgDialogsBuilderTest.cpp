@@ -138,4 +138,31 @@ TEST_F(DialogsScene, ASaveNotKeptIsToldInTheToastAndTheTableGoesOn) {
     EXPECT_EQ(views.toast->text->Text(), "설정을 저장하지 못했습니다");
 }
 
+// Another program held the file when the records were read: the game plays from the defaults.
+class HeldStore : public MgMemoryKeyValueStore {
+public:
+    std::string GetString(std::string_view) override { return {}; }
+    std::string ReadError() const override { return "database is locked"; }
+};
+
+TEST(DialogsSceneStart, RecordsThatCouldNotBeReadAreToldInTheToastAsTheTableOpens) {
+    HeldStore store;
+    MgMeter meter;
+    MgOption option;
+    MgRecovery recovery(nullptr, store);
+    recovery.LoadAll();
+    MgHeadlessBackend backend{540, 960};
+    backend.SetClock(MgHeadlessBackend::ClockTypes::Jump);
+    MgRuntime runtime{backend};
+    MgCardTextures cards{0.7f};
+    runtime.Frame();
+    const auto views = MgDialogsBuilder::Build(runtime.Root(), cards, 1.0f);
+    runtime.RunFor(0.5);
+    ASSERT_NE(views.toast, nullptr);
+    EXPECT_TRUE(views.toast->IsOpened());
+    EXPECT_EQ(views.toast->text->Text(), "저장된 기록을 읽지 못했습니다");
+    if (const char* dir = std::getenv("MATGO_SHOTS_DIR"))
+        backend.Screenshot(std::string(dir) + "/recordsNotRead.png");
+}
+
 }  // namespace
