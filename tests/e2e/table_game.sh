@@ -69,14 +69,16 @@ for _ in $(seq 400); do
     rests=$(count ' idle table$')
     if [ "$(count ' event Result ')" -gt "$results" ]; then
         results=$(count ' event Result ')
-        # The result dialog is open: a click on the first hand card's place plays nothing.
-        picks=$(count ' call PickCard$')
+        # The result dialog is open: a click on the first hand card's place plays nothing. The
+        # X server hands the program the click before the Enter that deals the next game, so
+        # a card it played would be logged before that game's NewGame.
+        mark=$(wc -l <"$tmp/out")
         xdotool mousemove --window "$window" 38 902 click 1
-        await_more ' idle table$' "$rests" || true
-        rests=$(count ' idle table$')
-        [ "$(count ' call PickCard$')" -eq "$picks" ] || fail "a click under the result dialog played a card"
         xdotool key --window "$window" Return
         await_more ' call StateFinished$' 1 || fail "the result dialog did not deal the next game"
+        dealt=$(grep -n ' event NewGame ' "$tmp/out" | sed -n 2p | cut -d: -f1)
+        sed -n "$((mark + 1)),${dealt}p" "$tmp/out" | grep -q ' call PickCard$' &&
+            fail "a click under the result dialog played a card"
         break
     fi
     xdotool key --window "$window" 1 Return
