@@ -9,77 +9,19 @@ set -uo pipefail
 matgo=${1:?usage: hud_level_up.sh PATH_TO_MATGO PATH_TO_MATGO_RECORD}
 record=${2:?usage: hud_level_up.sh PATH_TO_MATGO PATH_TO_MATGO_RECORD}
 seed=${MATGO_SEED:-2}
-skip() { echo "SKIPPED: $*"; exit 77; }
-fail() {
-    echo "FAILED: $*"
-    [ -n "${log:-}" ] && [ -f "$log" ] && tail -n 40 "$log" | sed 's/^/  matgo: /'
-    exit 1
-}
-for tool in Xvfb xdotool convert; do
-    command -v "$tool" >/dev/null 2>&1 || skip "$tool is not installed (scripts/install-deps.sh)"
-done
-
-tmp=$(mktemp -d)
-xvfb=
-game=
-cleanup() {
-    [ -n "$game" ] && kill -9 "$game" 2>/dev/null
-    if [ -n "$xvfb" ]; then
-        kill "$xvfb" 2>/dev/null
-        wait "$xvfb" 2>/dev/null
-    fi
-    rm -rf "$tmp"
-}
-trap cleanup EXIT
-
 . "$(dirname "$0")/xvfb.sh"
-start_xvfb 1280x1024x24
-export SDL_VIDEODRIVER=x11
-export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+fail_prefix="seed $seed: "
+need_tools Xvfb xdotool convert
+begin_e2e 1280x1024x24
 
-# Starts the game ($1: a name for its files, then its options) and finds its window.
+# Starts the game ($1: a name for its files, then its options) and clicks its title.
 start() {
     local name=$1
     shift
-    log="$tmp/$name.out"
-    "$matgo" --log-events --frames 200000 --seed "$seed" --window 540x960 \
-        --screenshot "$tmp/$name.png" "$@" >"$log" 2>&1 &
-    game=$!
-    window=
-    for _ in $(seq 100); do
-        window=$(xdotool search --onlyvisible --pid "$game" 2>/dev/null | head -n 1)
-        [ -n "$window" ] && break
-        kill -0 "$game" 2>/dev/null || fail "matgo ended before its window appeared"
-        sleep 0.2
-    done
-    [ -n "$window" ] || fail "no window appeared"
+    launch "$name" --log-events --log-clicks --frames 200000 --seed "$seed" --window 540x960 \
+        --screenshot "$tmp/$name.png" "$@"
     await_more ' idle table$' 0 || fail "the title never came to rest"
-    xdotool mousemove --window "$window" 270 480 click 1
-}
-stop() {
-    kill -TERM "$game"
-    wait "$game"
-    local status=$?
-    game=
-    [ "$status" -eq 0 ] || fail "matgo exited with status $status"
-}
-count() { grep -c -- "$1" "$log"; }
-# Waits until the log has more than $2 lines matching $1 (about two minutes at most).
-await_more() {
-    for _ in $(seq 600); do
-        [ "$(count "$1")" -gt "$2" ] && return 0
-        kill -0 "$game" 2>/dev/null || return 1
-        sleep 0.2
-    done
-    return 1
-}
-# Waits (about a minute) for a line matching $2 after line $1 of the log.
-await_after() {
-    for _ in $(seq 300); do
-        tail -n +"$(($1 + 1))" "$log" | grep -q -- "$2" && return 0
-        sleep 0.2
-    done
-    return 1
+    click_node 270 480 title
 }
 # Plays with the keys, each time the table rests, until `done` holds.
 play_until() {
@@ -89,7 +31,7 @@ play_until() {
         await_more ' idle table$' "$rests" || fail "the table stopped moving on its own and never rested"
         rests=$(count ' idle table$')
         "$@" && return 0
-        xdotool key --window "$window" 1 Return
+        press 1 Return
     done
     fail "the game never came to what was awaited"
 }
@@ -106,7 +48,7 @@ user_has_pees() {
 }
 start badges --data-dir "$tmp/badges"
 play_until user_has_pees
-stop
+stop_game
 read -r numPees scorePee < <(grep ' event ScoreChanged 0 ' "$log" | tail -n 1 | awk '{print $9, $10}')
 k=$((numPees - 1))
 read -r bx by < <(awk -v k="$k" 'BEGIN {
@@ -132,16 +74,16 @@ mkdir -p "$tmp/data"
 start levelup --data-dir "$tmp/data"
 play_until grep -q ' event Result ' "$log"
 result=$(grep ' event Result ' "$log" | head -n 1)
-[ "$(echo "$result" | awk '{print $5}')" = 0 ] || fail "seed $seed: the user did not win ($result)"
+[ "$(echo "$result" | awk '{print $5}')" = 0 ] || fail "the user did not win ($result)"
 # Confirming asks for the next game: the computer is broke, so the level goes up, and the
 # overlay deals the next game at the new level.
-xdotool key --window "$window" Return
+press Return
 await_more ' event LevelUp 2$' 0 || fail "no level-up after the won game"
 levelUp=$(grep -n ' event LevelUp 2$' "$log" | head -n 1 | cut -d: -f1)
 await_after "$levelUp" ' call StateFinished' || fail "no game was dealt after the level-up"
 dealt=$(tail -n +"$((levelUp + 1))" "$log" | grep -n ' call StateFinished' | head -n 1 | cut -d: -f1)
 await_after "$((levelUp + dealt))" ' idle table$' || fail "the new deal never came to rest"
-stop
+stop_game
 kept=$("$record" --data-dir "$tmp/data")
 echo "$kept" | grep -q 'level 2$' || fail "the record says \"$kept\", not level 2"
 [ -n "${MATGO_SHOTS:-}" ] && cp "$tmp/levelup.png" "$MATGO_SHOTS/level-up.png"

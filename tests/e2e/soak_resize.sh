@@ -10,48 +10,14 @@ set -uo pipefail
 matgo=${1:?usage: soak_resize.sh PATH_TO_MATGO [ROUNDS [ALLOWED_MB]]}
 rounds=${2:-60}
 allowed_mb=${3:-8}
-skip() { echo "SKIPPED: $*"; exit 77; }
-fail() {
-    echo "FAILED: $*"
-    [ -f "$tmp/out" ] && tail -n 20 "$tmp/out" | sed 's/^/  matgo: /'
-    exit 1
-}
-
-for tool in Xvfb xdotool; do
-    command -v "$tool" >/dev/null 2>&1 || skip "$tool is not installed (scripts/install-deps.sh)"
-done
-
-tmp=$(mktemp -d)
-xvfb=
-game=
-cleanup() {
-    [ -n "$game" ] && kill -9 "$game" 2>/dev/null
-    if [ -n "$xvfb" ]; then
-        kill "$xvfb" 2>/dev/null
-        wait "$xvfb" 2>/dev/null
-    fi
-    rm -rf "$tmp"
-}
-trap cleanup EXIT
-
 . "$(dirname "$0")/xvfb.sh"
-start_xvfb 1600x1400x24
-export SDL_VIDEODRIVER=x11
+need_tools Xvfb xdotool
+begin_e2e 1600x1400x24
 # Under the address sanitizer freed memory waits in a quarantine before it is reused, which
 # would read as growth; a small one keeps the figures about the game's own memory.
-export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0:quarantine_size_mb=4:allocator_release_to_os_interval_ms=100"
+export ASAN_OPTIONS="$ASAN_OPTIONS:quarantine_size_mb=4:allocator_release_to_os_interval_ms=100"
 
-"$matgo" --seed 1 --data-dir "$tmp/data" >"$tmp/out" 2>&1 &
-game=$!
-
-window=
-for _ in $(seq 100); do
-    window=$(xdotool search --onlyvisible --pid "$game" 2>/dev/null | head -n 1)
-    [ -n "$window" ] && break
-    kill -0 "$game" 2>/dev/null || fail "matgo ended before its window appeared"
-    sleep 0.2
-done
-[ -n "$window" ] || fail "no window appeared"
+launch game --seed 1 --data-dir "$tmp/data"
 read -r width height < <(xdotool getwindowgeometry "$window" |
     sed -n 's/.*Geometry: \([0-9]*\)x\([0-9]*\).*/\1 \2/p')
 
@@ -112,13 +78,4 @@ echo "resident memory: $((first / 1024)) MB at the first size, $((start / 1024))
 [ $((end - start)) -le $((allowed_mb * 1024)) ] ||
     fail "memory grew by $(((end - start) / 1024)) MB over $rounds sizes (allowed $allowed_mb MB)"
 
-kill -TERM "$game"
-for _ in $(seq 300); do
-    kill -0 "$game" 2>/dev/null || break
-    sleep 0.1
-done
-kill -0 "$game" 2>/dev/null && fail "matgo did not quit when asked"
-wait "$game"
-status=$?
-game=
-[ "$status" -eq 0 ] || fail "matgo exited with status $status"
+stop_game

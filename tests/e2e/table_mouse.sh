@@ -12,33 +12,10 @@ set -uo pipefail
 matgo=${1:?usage: table_mouse.sh PATH_TO_MATGO PATH_TO_MATGO_RECORD}
 record=${2:?usage: table_mouse.sh PATH_TO_MATGO PATH_TO_MATGO_RECORD}
 seed=${MATGO_SEED:-5}
-skip() { echo "SKIPPED: $*"; exit 77; }
-fail() {
-    echo "FAILED: seed $seed: $*"
-    [ -f "$tmp/out" ] && tail -n 40 "$tmp/out" | sed 's/^/  matgo: /'
-    exit 1
-}
-for tool in Xvfb xdotool; do
-    command -v "$tool" >/dev/null 2>&1 || skip "$tool is not installed (scripts/install-deps.sh)"
-done
-
-tmp=$(mktemp -d)
-xvfb=
-game=
-cleanup() {
-    [ -n "$game" ] && kill -9 "$game" 2>/dev/null
-    if [ -n "$xvfb" ]; then
-        kill "$xvfb" 2>/dev/null
-        wait "$xvfb" 2>/dev/null
-    fi
-    rm -rf "$tmp"
-}
-trap cleanup EXIT
-
 . "$(dirname "$0")/xvfb.sh"
-start_xvfb 1280x1024x24
-export SDL_VIDEODRIVER=x11
-export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+fail_prefix="seed $seed: "
+need_tools Xvfb xdotool
+begin_e2e 1280x1024x24
 
 # "credits C, computer K, games G, level L" as "C K G".
 figures() {
@@ -48,70 +25,37 @@ mkdir -p "$tmp/data"
 read -r credits0 com0 games0 < <(figures)
 [ -n "${games0:-}" ] || fail "the record could not be read"
 
-"$matgo" --log-events --log-clicks --frames 200000 --seed "$seed" --window 540x960 \
-    --data-dir "$tmp/data" >"$tmp/out" 2>&1 &
-game=$!
-window=
-for _ in $(seq 150); do
-    window=$(xdotool search --onlyvisible --pid "$game" 2>/dev/null | head -n 1)
-    [ -n "$window" ] && break
-    kill -0 "$game" 2>/dev/null || fail "matgo ended before its window appeared"
-    sleep 0.2
-done
-[ -n "$window" ] || fail "no window appeared"
+launch game --log-events --log-clicks --frames 200000 --seed "$seed" --window 540x960 \
+    --data-dir "$tmp/data"
 
-count() { grep -c -- "$1" "$tmp/out"; }
-# Waits until the log has more than $2 lines matching $1 (about two minutes at most).
-await_more() {
-    for _ in $(seq 600); do
-        [ "$(count "$1")" -gt "$2" ] && return 0
-        kill -0 "$game" 2>/dev/null || return 1
-        sleep 0.2
-    done
-    return 1
-}
 # Clicks at window point ($1, $2) and waits for the click on node $3 to be reported; with $4,
 # a click at ($4, $2) follows where the first one is not reported within a few seconds.
 click() {
     local clicks
+    if [ -z "${4:-}" ]; then
+        click_node "$1" "$2" "$3"
+        return
+    fi
     clicks=$(count "^matgo: click $3\$")
     xdotool mousemove --window "$window" "$1" "$2" click 1
-    if [ -n "${4:-}" ]; then
-        for _ in $(seq 25); do
-            [ "$(count "^matgo: click $3\$")" -gt "$clicks" ] && return 0
-            sleep 0.2
-        done
-        xdotool mousemove --window "$window" "$4" "$2" click 1
-    fi
-    await_more "^matgo: click $3\$" "$clicks" || fail "the click at ($1, $2) did not reach \"$3\""
+    await_more "^matgo: click $3\$" "$clicks" 5 && return 0
+    click_node "$4" "$2" "$3"
 }
 # Answers an open dialog with a click at ($2, $3) on its button $4, after a click on the first
 # hand card's place: the backdrop takes that one, and nothing is played before the answer.
 answer_after_click_under() {
     local mark end
-    mark=$(wc -l <"$tmp/out")
+    mark=$(wc -l <"$log")
     xdotool mousemove --window "$window" 38 902 click 1
     click "$2" "$3" "$4" "${5:-}"
-    end=$(grep -n "^matgo: click $4\$" "$tmp/out" | tail -n 1 | cut -d: -f1)
-    sed -n "$((mark + 1)),${end}p" "$tmp/out" | grep -q ' call PickCard$' &&
+    end=$(grep -n "^matgo: click $4\$" "$log" | tail -n 1 | cut -d: -f1)
+    sed -n "$((mark + 1)),${end}p" "$log" | grep -q ' call PickCard$' &&
         fail "a click under the $1 played a card"
     blocked=$((blocked + 1))
 }
 
 await_more ' idle table$' 0 || fail "the title never came to rest"
-# The title's click, again (with the window looked up again) while a loaded machine has not
-# reported it within a few seconds.
-for _ in $(seq 10); do
-    xdotool mousemove --window "$window" 270 480 click 1 2>/dev/null
-    started=
-    for _ in $(seq 25); do
-        [ "$(count '^matgo: click title$')" -gt 0 ] && started=1 && break
-        sleep 0.2
-    done
-    [ -n "$started" ] && break
-    window=$(xdotool search --onlyvisible --pid "$game" 2>/dev/null | head -n 1)
-done
-[ -n "$started" ] || fail "the click on the title was not reported"
+click_node 270 480 title
 
 # Points on a 540 x 960 window showing the 1080 x 1920 canvas at half size, from the table's
 # hand slots and the dialogs' layouts: the first hand card, the two floor cards of the choice,
@@ -127,7 +71,7 @@ rests=$(count ' idle table$')
 for _ in $(seq 400); do
     await_more ' idle table$' "$rests" || fail "the table stopped moving on its own and never rested"
     rests=$(count ' idle table$')
-    last=$(grep -n -- "$questions" "$tmp/out" | tail -n 1)
+    last=$(grep -n -- "$questions" "$log" | tail -n 1)
     line=${last%%:*}
     if [ -z "$last" ] || [ "$line" -le "$answered" ]; then continue; fi
     answered=$line
@@ -136,7 +80,7 @@ for _ in $(seq 400); do
     TurnStarted)
         [ "$arg1" = 0 ] || continue
         n=$(count ' call PickCard$')
-        click 38 902 '.*'
+        click_node 38 902 '.*'
         await_more ' call PickCard$' "$n" || fail "a click on the first hand card played nothing"
         picks=$((picks + 1))
         ;;
@@ -175,11 +119,7 @@ done
 [ -n "${winner:-}" ] || fail "no game reached its result"
 [ "$selects" -ge 1 ] || fail "no choice between two floor cards came up"
 [ "$goStops" -ge 2 ] || fail "no second go-or-stop question came up ($goStops)"
-kill -TERM "$game"
-wait "$game"
-status=$?
-game=
-[ "$status" -eq 0 ] || fail "matgo exited with status $status"
+stop_game
 
 read -r credits1 com1 games1 < <(figures)
 [ "$games1" -eq $((games0 + 1)) ] || fail "the record counts $games1 games played, not $((games0 + 1))"

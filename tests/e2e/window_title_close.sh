@@ -8,49 +8,17 @@ set -uo pipefail
 
 matgo=${1:?usage: window_title_close.sh PATH_TO_MATGO PATH_TO_CLOSE_WINDOW}
 close_window=${2:?usage: window_title_close.sh PATH_TO_MATGO PATH_TO_CLOSE_WINDOW}
-skip() { echo "SKIPPED: $*"; exit 77; }
-fail() {
-    echo "FAILED: $*"
-    [ -f "$tmp/out" ] && sed 's/^/  matgo: /' "$tmp/out"
-    exit 1
-}
-
-for tool in Xvfb xdotool xprop; do
-    command -v "$tool" >/dev/null 2>&1 || skip "$tool is not installed (scripts/install-deps.sh)"
-done
-
-tmp=$(mktemp -d)
-xvfb=
-game=
-cleanup() {
-    [ -n "$game" ] && kill -9 "$game" 2>/dev/null
-    if [ -n "$xvfb" ]; then
-        kill "$xvfb" 2>/dev/null
-        wait "$xvfb" 2>/dev/null
-    fi
-    rm -rf "$tmp"
-}
-trap cleanup EXIT
-
 . "$(dirname "$0")/xvfb.sh"
-start_xvfb 1280x1024x24
+need_tools Xvfb xdotool xprop
+begin_e2e 1280x1024x24
+# SDL chooses its video driver itself here, as on a player's desktop.
 unset SDL_VIDEODRIVER
-export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 # The property values are read back as UTF-8 whatever the test's own locale.
 export LC_ALL=C.UTF-8
 
 # Starts the game and sets $window once its window is shown.
 start() {
-    "$matgo" --frames 36000 --data-dir "$tmp/data" "$@" >"$tmp/out" 2>&1 &
-    game=$!
-    window=
-    for _ in $(seq 150); do
-        window=$(xdotool search --onlyvisible --pid "$game" 2>/dev/null | head -n 1)
-        [ -n "$window" ] && break
-        kill -0 "$game" 2>/dev/null || fail "matgo ended before its window appeared"
-        sleep 0.2
-    done
-    [ -n "$window" ] || fail "no window appeared"
+    launch game --frames 36000 --data-dir "$tmp/data" "$@"
     # The names and the icon are set once the renderer stands, the icon last.
     for _ in $(seq 100); do
         # (grep reads the whole answer: quitting early would break xprop's pipe)
@@ -59,18 +27,10 @@ start() {
     done
 }
 
-# Waits for the game to end by itself; fails unless it ends with status 0.
+# Waits for the game to end by itself; fails unless it ends with status 0 and without an X error.
 ends_cleanly() {
-    for _ in $(seq 150); do
-        kill -0 "$game" 2>/dev/null || break
-        sleep 0.1
-    done
-    kill -0 "$game" 2>/dev/null && fail "matgo did not end when its window was $1"
-    wait "$game"
-    local status=$?
-    game=
-    [ "$status" -eq 0 ] || fail "matgo exited with status $status when its window was $1"
-    grep -q '^X Error' "$tmp/out" && fail "an X error was reported when the window was $1"
+    await_end "its window $1"
+    grep -q '^X Error' "$log" && fail "an X error was reported when the window was $1"
 }
 
 start --screenshot "$tmp/shot.png"
@@ -79,10 +39,10 @@ for property in WM_NAME _NET_WM_NAME WM_ICON_NAME _NET_WM_ICON_NAME; do
     grep -q '= "맞고"$' <<<"$value" || fail "the window's $property is not \"맞고\": $value"
 done
 [ "$(xprop -id "$window" _NET_WM_ICON | grep -c 'Icon (')" -gt 0 ] || fail "the window has no icon"
-grep -q '^ALSA lib' "$tmp/out" && fail "the sound library printed lines of its own"
+grep -q '^ALSA lib' "$log" && fail "the sound library printed lines of its own"
 "$close_window" "$window" || fail "could not ask the window to close"
 ends_cleanly "asked to close"
-grep -q 'screenshot written' "$tmp/out" || fail "no last frame was written when the window closed"
+grep -q 'screenshot written' "$log" || fail "no last frame was written when the window closed"
 
 start
 xdotool windowclose "$window"
