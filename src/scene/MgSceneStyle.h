@@ -111,4 +111,21 @@ inline constexpr float HudSmallNumberSize = 32.0f;
 inline constexpr float HudSmallWordSize = 26.0f;
 inline constexpr float HudTimesSize = 150.0f;
 
+// The double-up duel: the board of hands (a dark cell per kind, each side's marker in its own
+// colour with a small badge naming the side), the hand names beside the cards, the stake.
+inline constexpr MgColor BoardCellBack = MgColor::Rgb(0x140d0b, 0.72f);
+inline constexpr MgColor BoardCellText = MgColor::Rgb(0xeadfca, 0.8f);
+inline constexpr MgColor BoardMarkerMe = MgColor::Rgb(0xffcc33, 0.92f);
+inline constexpr MgColor BoardMarkerCom = MgColor::Rgb(0xc0392b, 0.92f);
+inline constexpr MgColor BoardMarkerMeText = MgColor::Rgb(0x140d0b);
+inline constexpr MgColor BoardMarkerComText = MgColor::Rgb(0xfff6e6);
+inline constexpr MgColor HandNameBack = MgColor::Rgb(0x140d0b, 0.85f);
+inline constexpr float BoardCellSize = 30.0f;
+inline constexpr float BoardBadgeSize = 22.0f;
+inline constexpr float HandNameSize = 44.0f;
+inline constexpr float PotLabelSize = 32.0f;
+inline constexpr float PotAmountSize = 44.0f;
+inline constexpr float PaytableNameSize = 38.0f;
+inline constexpr float PaytableCardsSize = 30.0f;
+
 }  // namespace MgSceneStyle

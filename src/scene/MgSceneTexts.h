@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string_view>
 
 // Every Korean text the table scene shows, in one place. Texts with "{0}" are format strings
@@ -156,6 +157,42 @@ inline constexpr std::string_view SubGameRematchM94 = "멍텅구리 구사 · �
 inline constexpr std::string_view SubGameRematch94 = "구사 · 다시 합니다";
 inline constexpr std::string_view SubGameOk = "확인";
 inline constexpr std::string_view SubGamePostfix = "냥";
+inline constexpr std::string_view SubGamePot = "판돈";
+inline constexpr std::string_view SubGamePotWin = "이기면";
+inline constexpr std::string_view SubGamePaytableButton = "족보";
+// The board of hands, slot by slot: three columns of five, strongest first, then the specials.
+inline constexpr std::array<std::string_view, 15> SubGameBoard = {
+    "38광땡", "광땡", "땡", "알리", "독사",   "구삥",   "장삥",     "장사",
+    "세륙",   "갑오", "끗", "구사", "멍구사", "땡잡이", "암행어사",
+};
+inline constexpr std::string_view SubGameBoardMe = "나";
+inline constexpr std::string_view SubGameBoardCom = "상대";
+// The table of hands: each kind with the cards that make it.
+struct SubGameHand {
+    std::string_view name;
+    std::string_view cards;
+};
+inline constexpr std::string_view SubGamePaytableTitle = "섯다 족보";
+inline constexpr std::array<SubGameHand, 10> SubGameHands = {{
+    {"삼팔광땡", "3월 광 + 8월 광"},
+    {"광땡", "1월 광과 8월 광, 1월 광과 3월 광"},
+    {"땡", "같은 달 두 장: 장땡(10월)부터 삥땡(1월)까지"},
+    {"알리", "1월 + 2월"},
+    {"독사", "1월 + 4월"},
+    {"구삥", "1월 + 9월"},
+    {"장삥", "1월 + 10월"},
+    {"장사", "4월 + 10월"},
+    {"세륙", "4월 + 6월"},
+    {"끗", "두 장의 달을 더한 끝자리: 갑오(9)부터 망통(0)까지"},
+}};
+inline constexpr std::string_view SubGameSpecials = "특수 패: 진 쪽이 들었을 때만 힘을 씁니다";
+inline constexpr std::array<SubGameHand, 4> SubGameSpecialHands = {{
+    {"암행어사", "4월 열끗 + 7월 열끗: 일삼광땡을 잡습니다"},
+    {"땡잡이", "3월 광 + 7월 열끗: 구땡부터 삥땡까지 잡습니다"},
+    {"멍텅구리구사", "4월 열끗 + 9월 열끗: 광땡이 아니면 다시"},
+    {"구사", "4월 + 9월: 땡이 아니면 다시"},
+}};
+inline constexpr std::string_view SubGamePaytableClose = "닫기";
 // The desktop's stand-in for an advertisement.
 inline constexpr std::string_view AdTitle = "광고";
 inline constexpr std::string_view AdNote = "데스크톱에서는 광고 대신 이 화면이 보입니다";

@@ -88,7 +88,8 @@ MgTableScene::Views MgTableScene::Build(MgNode& root, const Options& options) {
     const MgDialogsBuilder::Views dialogs = MgDialogsBuilder::Build(*table, *cards, pixelsPerUnit);
     // The double-up duel's cover among the cards, its hint and result over the table; with them
     // the result of a won game offers the duel.
-    views.subGame = MgSubGameBuilder::Build(*views.cards->container, *table, *cards, pixelsPerUnit);
+    views.subGame =
+        MgSubGameBuilder::Build(*views.cards->container, *table, *cards, pixelsPerUnit, views.hud);
     dialogs.result->doubleUpAvailable = true;
     views.root = &root.AddChild(std::move(table));
     // Beside the table, once the bootstrap has loaded the records.

@@ -68,10 +68,12 @@ void MgUiCardPosition::Layout(float width, float height, bool isTablet) {
     for (std::size_t i = 0; i < floor.size(); ++i)
         _badaks[i] = {floor[i] + _deckPosition, {k, k, 1.0f}};
 
-    // The double-up duel.
-    _suddaMyHands[0] = {{-112.0f, -h * 0.5f + 400.0f, 0.0f}, {2.0f, 2.0f, 1.0f}};
-    _suddaMyHands[1] = {{112.0f, -h * 0.5f + 400.0f, 0.0f}, {2.0f, 2.0f, 1.0f}};
-    const float comY = h * 0.5f - 340.0f;
+    // The double-up duel. A tablet's canvas is shorter: the user's cards sit lower and the
+    // computer's higher, so that neither touches the floor nor the board of hands between.
+    const float myY = -h * 0.5f + (t ? 300.0f : 400.0f);
+    _suddaMyHands[0] = {{-112.0f, myY, 0.0f}, {2.0f, 2.0f, 1.0f}};
+    _suddaMyHands[1] = {{112.0f, myY, 0.0f}, {2.0f, 2.0f, 1.0f}};
+    const float comY = h * 0.5f - (t ? 280.0f : 340.0f);
     _suddaComHands[0] = {{-384.0f, comY, 0.0f}, {1.5f, 1.5f, 1.0f}};
     _suddaComHands[1] = {{-320.0f, comY, 0.0f}, {1.5f, 1.5f, 1.0f}};
     _suddaComHands[2] = {{-216.0f, comY, 0.0f}, {1.5f, 1.5f, 1.0f}};

@@ -10,6 +10,7 @@
 #include "scene/MgCardTextures.h"
 #include "scene/MgTableScene.h"
 #include "subgame/MgSubGameContext.h"
+#include "subgame/ui/MgDuelTable.h"
 #include "subgame/ui/MgUiDialogSubGameInfo.h"
 #include "subgame/ui/MgUiDialogSubGameResult.h"
 #include "subgame/ui/MgUiSubGameOverCard.h"
@@ -19,64 +20,17 @@
 #include "ui/MgUiButtonScale.h"
 #include "ui/MgUiTitle.h"
 
-// Deals the duel's cards as a test asks.
-class MgSubGameContextRig {
-public:
-    static void Deal(MgSubGameContext& duel, std::vector<int> com, int my, std::vector<int> floor,
-                     std::int64_t bets) {
-        std::vector<int> cards = com;
-        cards.push_back(my);
-        cards.insert(cards.end(), floor.begin(), floor.end());
-        for (int i = 0; i < 40; ++i)
-            if ((i & 2) == 0 && std::find(cards.begin(), cards.end(), i) == cards.end())
-                cards.push_back(i);
-        duel._begin(bets);
-        duel._cards = cards;
-        duel._deal();
-    }
-};
-
 namespace {
 
-MgCardTextures& sharedCards() {
-    static MgCardTextures cards(0.2f);
-    return cards;
-}
-
-// The duel on the table, dealt from a rigged deck: the user's card 0 and the floor's card 1
-// make a month pair, which beats the computer's five points (cards 5 and 9), unless the
-// computer holds the dull 4-9 (cards 12 and 32), which calls for a rematch.
-class Duel : public ::testing::Test {
+class Duel : public MgDuelTable {
 protected:
-    Duel() {
-        MgTableScene::Options o;
-        o.store = &h.store;
-        o.warmUp = false;
-        o.createEngines = false;
-        o.cards = &sharedCards();
-        views = MgTableScene::Build(h.Root(), o);
-        h.Frame();
-        // A duel follows a won game: the title screen is long gone.
-        views.title->container->SetActive(false);
-        MgApplication::SetUrlOpener("true");
-    }
-    ~Duel() override { MgApplication::SetUrlOpener("xdg-open"); }
-
-    void deal(std::vector<int> com) {
-        MgSubGameContextRig::Deal(h.subGame, std::move(com), 0, {1, 12 + 4, 20, 24 + 4}, 100);
-    }
-    double time(const std::string& name, int n = 0) const {
-        const auto t = h.TimeOf(name, n);
-        return t ? *t : -1.0;
-    }
     bool pickTheMonthPair() {
-        if (!h.RunUntil([&] { return time("SubGame.DrawFinished") >= 0; }, 10.0)) return false;
+        if (!DealShown()) return false;
         h.RunFor(0.5);
         return h.Tap(views.cards->Card(1).back->Node());
     }
-
-    MgViewHarness h;
-    MgTableScene::Views views;
+    void deal(std::vector<int> com) { Deal(std::move(com)); }
+    double time(const std::string& name, int n = 0) const { return Time(name, n); }
 };
 
 TEST_F(Duel, TheDealThePickTheRevealAndTheResultKeepTheirTimes) {

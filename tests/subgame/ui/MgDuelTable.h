@@ -1,0 +1,78 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "platform/MgApplication.h"
+#include "platform/MgNode.h"
+#include "scene/MgCardTextures.h"
+#include "scene/MgTableScene.h"
+#include "subgame/MgSubGameContext.h"
+#include "support/MgViewHarness.h"
+#include "ui/MgUiTitle.h"
+
+// Deals the duel's cards as a test asks.
+class MgSubGameContextRig {
+public:
+    static void Deal(MgSubGameContext& duel, std::vector<int> com, int my, std::vector<int> floor,
+                     std::int64_t bets) {
+        std::vector<int> cards = com;
+        cards.push_back(my);
+        cards.insert(cards.end(), floor.begin(), floor.end());
+        for (int i = 0; i < 40; ++i)
+            if ((i & 2) == 0 && std::find(cards.begin(), cards.end(), i) == cards.end())
+                cards.push_back(i);
+        duel._begin(bets);
+        duel._cards = cards;
+        duel._deal();
+    }
+};
+
+// The whole table scene for a duel, on a phone unless the options say otherwise, with the card
+// pictures painted once for every test.
+class MgDuelTable : public ::testing::Test {
+protected:
+    explicit MgDuelTable(const MgViewHarness::Options& options = {}) : h(options) {
+        static MgCardTextures cards(0.2f);
+        MgTableScene::Options o;
+        o.store = &h.store;
+        o.warmUp = false;
+        o.createEngines = false;
+        o.cards = &cards;
+        views = MgTableScene::Build(h.Root(), o);
+        h.Frame();
+        // A duel follows a won game: the title screen is long gone.
+        views.title->container->SetActive(false);
+        MgApplication::SetUrlOpener("true");
+    }
+    ~MgDuelTable() override { MgApplication::SetUrlOpener("xdg-open"); }
+
+    // The user's card 0 against `com`, the floor's first card (1 unless asked) making the
+    // user's month pair.
+    void Deal(std::vector<int> com, std::vector<int> floor = {1, 12 + 4, 20, 24 + 4},
+              std::int64_t bets = 100) {
+        MgSubGameContextRig::Deal(h.subGame, std::move(com), 0, std::move(floor), bets);
+    }
+    double Time(const std::string& name, int n = 0) const {
+        const auto t = h.TimeOf(name, n);
+        return t ? *t : -1.0;
+    }
+    bool DealShown() {
+        return h.RunUntil([&] { return Time("SubGame.DrawFinished") >= 0; }, 10.0);
+    }
+    // The picture of what is on screen, when MATGO_SHOTS names a folder.
+    void Shot(const std::string& name) {
+        if (const char* dir = std::getenv("MATGO_SHOTS")) {
+            h.Frame();
+            h.backend.Screenshot(std::string(dir) + "/" + name + ".png");
+        }
+    }
+
+    MgViewHarness h;
+    MgTableScene::Views views;
+};
