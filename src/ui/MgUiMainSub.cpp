@@ -17,11 +17,14 @@ void forEach(const std::vector<MgNode*>& a, const std::vector<MgNode*>& b, F&& f
 
 }  // namespace
 
+// The main game's side at once: nothing of the duel's may fade out over the title screen.
 void MgUiMainSub::OnStart() {
-    forEach(mainTops, mainBottoms, [](MgNode& n) { n.SetActive(true); });
-    forEach(subTops, subBottoms, [](MgNode& n) { n.SetActive(true); });
-    _current = -1;
-    _switch(0);
+    forEach(mainTops, mainBottoms, [](MgNode& n) {
+        n.SetActive(true);
+        n.SetOpacity(1.0f);
+    });
+    forEach(subTops, subBottoms, [](MgNode& n) { n.SetActive(false); });
+    _current = 0;
 }
 
 void MgUiMainSub::_onNewGame(const void*, int, MgGameEvent::Cards, MgGameEvent::Cards,

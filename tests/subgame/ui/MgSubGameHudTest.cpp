@@ -99,6 +99,10 @@ TEST_F(DuelHud, EachSideIsMarkedOnTheBoardAMomentAfterItsHandIsNamed) {
 }
 
 TEST_F(DuelHud, ThePotShowsTheStakeAndWhatAWinPays) {
+    // Before any duel none of it shows, not even fading.
+    EXPECT_FALSE(views.subGame.pot->Node().ActiveInHierarchy());
+    EXPECT_TRUE(views.hud.level->level->Node().ActiveInHierarchy());
+    EXPECT_FLOAT_EQ(views.hud.level->level->Node().WorldOpacity(), 1.0f);
     Deal({5, 9}, {1, 16, 20, 28}, 32000);
     h.Frame();
     EXPECT_EQ(views.subGame.pot->pot->Text(), "3만2000냥");
