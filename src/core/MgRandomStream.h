@@ -14,13 +14,24 @@ struct MgRandomStream {
 
     // A uniform integer in [a, b); returns a when the range is empty.
     int Range(int a, int b);
+    // Range for a stream already seeded (EnsureSeeded).
+    int RangeSeeded(int a, int b);
     // A uniform float in [0, 1], both ends included.
     float Value();
     void Seed(std::uint64_t seed);
 
     std::uint64_t Next() {
+        EnsureSeeded();
+        return NextSeeded();
+    }
+
+    // For a caller that draws many numbers in a row from a copy of its own: seed once, then
+    // draw without the check. The numbers are those Next and Range give.
+    void EnsureSeeded() {
         if ((s[0] | s[1] | s[2] | s[3]) == 0) [[unlikely]]
             _seedFromEntropy();
+    }
+    std::uint64_t NextSeeded() {
         const std::uint64_t result = _rotl(s[1] * 5, 7) * 9;
         const std::uint64_t t = s[1] << 17;
         s[2] ^= s[0];
@@ -39,14 +50,20 @@ private:
 
 inline int MgRandomStream::Range(int a, int b) {
     if (b <= a) return a;
+    EnsureSeeded();
+    return RangeSeeded(a, b);
+}
+
+inline int MgRandomStream::RangeSeeded(int a, int b) {
+    if (b <= a) return a;
     const auto span = static_cast<std::uint32_t>(static_cast<std::int64_t>(b) - a);
     // Lemire's multiply-and-reject keeps the draw unbiased without a division per call.
-    std::uint64_t m = (Next() >> 32) * span;
+    std::uint64_t m = (NextSeeded() >> 32) * span;
     auto low = static_cast<std::uint32_t>(m);
     if (low < span) [[unlikely]] {
         const std::uint32_t threshold = (0u - span) % span;
         while (low < threshold) {
-            m = (Next() >> 32) * span;
+            m = (NextSeeded() >> 32) * span;
             low = static_cast<std::uint32_t>(m);
         }
     }

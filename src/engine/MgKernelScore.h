@@ -41,11 +41,25 @@ struct MgKernelScore {
         bool chongtong = false;
     };
 
-    static constexpr MgKernelScore Of(const Inputs& in);
-    static constexpr MgKernelScore Of(const Counts& in);
+    static constexpr MgKernelScore Of(const Inputs& in) {
+        MgKernelScore s;
+        s.Set(in);
+        return s;
+    }
+    static constexpr MgKernelScore Of(const Counts& in) {
+        MgKernelScore s;
+        s.Set(in);
+        return s;
+    }
+    // The same in place, field by field, without a copy of the whole breakdown.
+    constexpr void Set(const Inputs& in);
+    constexpr void Set(const Counts& in);
+
+private:
+    static constexpr int brightPoints[6] = {0, 0, 0, 3, 4, 15};
 };
 
-constexpr MgKernelScore MgKernelScore::Of(const Inputs& in) {
+constexpr void MgKernelScore::Set(const Inputs& in) {
     namespace M = MgCardMasks;
     Counts c;
     c.gwangs = __builtin_popcountll(in.gwangs);
@@ -62,50 +76,45 @@ constexpr MgKernelScore MgKernelScore::Of(const Inputs& in) {
     c.goes = in.goes;
     c.bombs = in.bombs;
     c.chongtong = in.chongtong;
-    return Of(c);
+    Set(c);
 }
 
-constexpr MgKernelScore MgKernelScore::Of(const Counts& in) {
+// Written without branches where it can be: a seat is scored after nearly every capture.
+constexpr void MgKernelScore::Set(const Counts& in) {
     using P = MgConst::PaytableTypes;
-    auto bit = [](P type) { return static_cast<std::uint8_t>(1u << static_cast<int>(type)); };
-    MgKernelScore s;
+    auto bit = [](P type, bool on) {
+        return static_cast<std::uint8_t>(static_cast<unsigned>(on) << static_cast<int>(type));
+    };
+    auto over = [](int n, int free) { return n > free ? n - free : 0; };
+    MgKernelScore& s = *this;
     s.numGwangs = in.gwangs;
     s.numMungs = in.mungs;
     s.numTees = in.tees;
     s.numPees = in.peeValue;
-    if (s.numGwangs == 3) {
-        s.g = in.rainBright ? 2 : 3;
-        s.reached |= bit(in.rainBright ? P::Bi3gwang : P::_3gwang);
-    } else if (s.numGwangs == 4) {
-        s.g = 4;
-        s.reached |= bit(P::_4gwang);
-    } else if (s.numGwangs == 5) {
-        s.g = 15;
-        s.reached |= bit(P::_5gwang);
-    }
-    if (s.numMungs > 4) {
-        s.a = s.numMungs - 4;
-        s.mungDouble = s.numMungs > 6;
-    }
-    s.t = s.numTees > 4 ? s.numTees - 4 : 0;
-    s.p = s.numPees > 9 ? s.numPees - 9 : 0;
+    // Three brights with the rain bright among them are worth two.
+    const bool rain3 = s.numGwangs == 3 && in.rainBright;
+    s.g = static_cast<unsigned>(s.numGwangs) <= 5u ? brightPoints[s.numGwangs] - rain3 : 0;
+    s.a = over(s.numMungs, 4);
+    s.mungDouble = s.numMungs > 6;
+    s.t = over(s.numTees, 4);
+    s.p = over(s.numPees, 9);
     s.godori = in.birds == 3;
     s.chungdan = in.blue == 3;
     s.hongdan = in.red == 3;
     s.chodan = in.grass == 3;
     s.chongtong = in.chongtong;
-    s.basicScore = s.a + s.g + s.t + s.p + (s.godori ? 5 : 0) + (s.chungdan ? 3 : 0) +
-                   (s.hongdan ? 3 : 0) + (s.chodan ? 3 : 0) + (s.chongtong ? 7 : 0);
+    s.basicScore = s.a + s.g + s.t + s.p + 5 * s.godori + 3 * (s.chungdan + s.hongdan + s.chodan) +
+                   7 * s.chongtong;
     s.goes = in.goes;
-    s.factorGo = in.goes > 2 ? 1 << (in.goes - 2) : 1;
+    s.factorGo = 1 << over(in.goes, 2);
     s.factorWave = in.waves > 0 ? 1 << in.waves : 1;
     s.factorBomb = in.bombs > 0 ? 1 << in.bombs : 1;
-    s.factorMung = s.mungDouble ? 2 : 1;
+    s.factorMung = 1 + s.mungDouble;
     s.score = s.basicScore + in.goes;
     s.finalScore = s.score * s.factorGo * s.factorWave * s.factorBomb * s.factorMung;
-    if (s.chungdan) s.reached |= bit(P::Chungdan);
-    if (s.hongdan) s.reached |= bit(P::Hongdan);
-    if (s.chodan) s.reached |= bit(P::Chodan);
-    if (s.godori) s.reached |= bit(P::Godori);
-    return s;
+    s.reached = static_cast<std::uint8_t>(
+        bit(P::_3gwang, s.numGwangs == 3 && !rain3) | bit(P::Bi3gwang, rain3) |
+        bit(P::_4gwang, s.numGwangs == 4) | bit(P::_5gwang, s.numGwangs == 5) |
+        bit(P::Chungdan, s.chungdan) | bit(P::Hongdan, s.hongdan) | bit(P::Chodan, s.chodan) |
+        bit(P::Godori, s.godori));
 }

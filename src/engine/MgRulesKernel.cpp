@@ -1,5 +1,8 @@
 #include "engine/MgRulesKernel.h"
 
+#include <bit>
+#include <cstring>
+
 #include "core/MgRandom.h"
 #include "engine/MgPeeSteal.h"
 
@@ -10,6 +13,47 @@ namespace M = MgCardMasks;
 constexpr std::array<int, 10> kHandIndexes0 = {4, 5, 6, 7, 8, 18, 19, 20, 21, 22};
 constexpr std::array<int, 10> kHandIndexes1 = {9, 10, 11, 12, 13, 23, 24, 25, 26, 27};
 constexpr std::array<int, 6> kPacketSizes = {4, 5, 5, 4, 5, 5};
+
+constexpr std::uint64_t positionsMask(const std::array<int, 10>& indexes) {
+    std::uint64_t mask = 0;
+    for (int i : indexes)
+        mask |= std::uint64_t{1} << i;
+    return mask;
+}
+constexpr std::uint64_t kHandPositions0 = positionsMask(kHandIndexes0);
+constexpr std::uint64_t kHandPositions1 = positionsMask(kHandIndexes1);
+
+constexpr std::array<std::uint8_t, MgCardAttribs::NumDeckCards> kOrderedDeck = [] {
+    std::array<std::uint8_t, MgCardAttribs::NumDeckCards> cards{};
+    for (int i = 0; i < MgCardAttribs::NumDeckCards; ++i)
+        cards[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(i);
+    return cards;
+}();
+
+// The positions of the bonus cards in a shuffled deck, eight positions at a time: a byte of
+// 48 or more gets its top bit set by adding 80, and no byte carries into the next.
+std::uint64_t bonusPositions(const std::uint8_t* deck) {
+    constexpr int n = MgCardAttribs::NumDeckCards;
+    std::uint64_t found = 0;
+    if constexpr (std::endian::native == std::endian::little) {
+        auto scan = [&](int offset, std::uint64_t keep) {
+            std::uint64_t word;
+            std::memcpy(&word, deck + offset, sizeof word);
+            std::uint64_t high = (word + 0x5050505050505050ull) & 0x8080808080808080ull & keep;
+            for (; high != 0; high &= high - 1)
+                found |= std::uint64_t{1} << (offset + __builtin_ctzll(high) / 8);
+        };
+        for (int offset = 0; offset + 8 <= n; offset += 8)
+            scan(offset, ~0ull);
+        // The last word overlaps the one before; its first bytes were seen.
+        constexpr int last = n - 8, seen = n / 8 * 8 - last;
+        scan(last, ~0ull << (8 * seen));
+    } else {
+        for (int p = 0; p < n; ++p)
+            if (deck[p] >= MgCardAttribs::NumMonthCards) found |= std::uint64_t{1} << p;
+    }
+    return found;
+}
 
 bool isBonus(int card) {
     return (M::Bonus & M::Bit(card)) != 0;
@@ -38,41 +82,51 @@ int monthCardsIn(const List& cards, int month) {
 // --- Deal -----------------------------------------------------------------------------------
 
 void MgRulesKernel::Shuffle() {
-    deck.size = MgCardAttribs::NumDeckCards;
+    constexpr int n = MgCardAttribs::NumDeckCards;
+    deck.size = n;
     deckTop = 0;
-    for (int i = 0; i < MgCardAttribs::NumDeckCards; ++i)
-        deck.at[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(i);
+    std::uint8_t* at = deck.at.data();
+    std::memcpy(at, kOrderedDeck.data(), n);
+    // The stream is drawn from a copy kept in registers, and written back once.
+    MgRandomStream random = MgRandom::SaveState();
+    random.EnsureSeeded();
     // Every draw spans the whole deck, not only the part not yet shuffled.
-    for (int i = MgCardAttribs::NumDeckCards - 1; i >= 0; --i) {
-        const int r = MgRandom::Range(0, MgCardAttribs::NumDeckCards);
-        std::swap(deck.at[static_cast<std::size_t>(r)], deck.at[static_cast<std::size_t>(i)]);
+    for (int i = n - 1; i >= 0; --i) {
+        const int r = random.RangeSeeded(0, n);
+        const std::uint8_t a = at[r];
+        at[r] = at[i];
+        at[i] = a;
     }
     std::array<int, 3> positions{};
-    for (int p = 0; p < MgCardAttribs::NumDeckCards; ++p)
-        if (deck[p] >= MgCardAttribs::NumMonthCards) positions[deck[p] - 48] = p;
+    for (std::uint64_t found = bonusPositions(at); found != 0; found &= found - 1) {
+        const int p = __builtin_ctzll(found);
+        positions[static_cast<std::size_t>(at[p] - MgCardAttribs::NumMonthCards)] = p;
+    }
     // A bonus card not dealt to the user moves into the user's hand three times in ten.
-    const auto& user = first == 0 ? kHandIndexes0 : kHandIndexes1;
+    const std::uint64_t user = first == 0 ? kHandPositions0 : kHandPositions1;
+    const auto& userIndexes = first == 0 ? kHandIndexes0 : kHandIndexes1;
     for (int bonus = 0; bonus < 3; ++bonus) {
-        const float draw = MgRandom::Value();
+        const float draw = random.Value();
         const int from = positions[static_cast<std::size_t>(bonus)];
-        bool inUser = false;
-        for (int p : user)
-            inUser = inUser || p == from;
-        if (draw >= 0.3f || inUser) continue;
-        for (int to : user) {
-            if (!isBonus(deck[to])) {
-                std::swap(deck.at[static_cast<std::size_t>(from)],
-                          deck.at[static_cast<std::size_t>(to)]);
+        if (draw >= 0.3f || ((user >> from) & 1) != 0) continue;
+        for (int to : userIndexes) {
+            if (!isBonus(at[to])) {
+                std::swap(at[from], at[to]);
                 break;
             }
         }
     }
+    MgRandom::RestoreState(random);
 }
 
 void MgRulesKernel::_clearSeat(Seat& seat) {
-    seat = Seat{};
-    seat.lastGoScore = 6;
-    seat.score = MgKernelScore::Of(MgKernelScore::Inputs{});
+    static constexpr Seat empty = [] {
+        Seat s;
+        s.lastGoScore = 6;
+        s.score = MgKernelScore::Of(MgKernelScore::Inputs{});
+        return s;
+    }();
+    seat = empty;
 }
 
 void MgRulesKernel::_addToHand(Seat& seat, int index, int card) {
@@ -295,14 +349,15 @@ void MgRulesKernel::_autoSelect() {
 
 MgRulesKernel::Pick MgRulesKernel::PickCard(int index) {
     Pick pick;
-    Seat& seat = Current();
+    const int seatIndex = CurrentPlayerIndex();
+    Seat& seat = seats[static_cast<std::size_t>(seatIndex)];
     currentTakes.Clear();
     takesMask = 0;
     currentSelects.Clear();
     currentNumTakePees = 0;
     currentPick = index;
     pick.played.Push(index);
-    pick.bonus = isBonus(index);
+    pick.bonus = (M::Bonus & M::Bit(index)) != 0;
     pick.skip = (M::Skip & M::Bit(index)) != 0;
 
     if (pick.bonus) {
@@ -310,19 +365,15 @@ MgRulesKernel::Pick MgRulesKernel::PickCard(int index) {
         currentNumTakePees = 1;
     } else if (!pick.skip) {
         const int month = index / 4;
-        Cards<4> handMonth;
-        for (int i = 0; i < seat.hand.size; ++i)
-            if ((seat.hand[i] >> 2) == month) handMonth.Push(seat.hand[i]);
-        const int m = handMonth.size;
+        // Every floor card of a month lies on that month's pile.
+        const int m = M::Count(seat.handMask & M::Month(month));
+        const int f = _monthCardsOnFloor(month);
         const int pileOfMonth = monthPile[static_cast<std::size_t>(month)];
-        const int f = pileOfMonth < 0
-                          ? 0
-                          : monthCardsIn(badaks[static_cast<std::size_t>(pileOfMonth)], month);
 
         if (m >= 3 && f == 0) {
             if ((seat.wavesConfirmed & (1u << month)) == 0) {
                 // The play waits for the shake answer; nothing has left the hand yet.
-                if (CurrentPlayerIndex() == 1) {
+                if (seatIndex == 1) {
                     Wave(index, true);
                     pick.showShake = true;
                 } else {
@@ -375,7 +426,6 @@ MgRulesKernel::Pick MgRulesKernel::PickCard(int index) {
         }
     }
 
-    const int seatIndex = CurrentPlayerIndex();
     for (int i = 0; i < pick.played.size; ++i)
         _removeFromHand(seat, pick.played[i]);
     for (int extra = 1; extra < pick.played.size; ++extra)
@@ -493,16 +543,29 @@ void MgRulesKernel::SelectCard(int card) {
 int MgRulesKernel::TakeCards() {
     Seat& seat = Current();
     const int count = currentTakes.size;
-    for (int i = 0; i < count; ++i) {
-        _addToGet(seat, currentTakes[i]);
-        if (isBonus(currentTakes[i])) ++currentNumTakePees;
+    if (count > 0) {
+        // Each card goes to the first of bright, animal, ribbon, pee its kind names; the pee
+        // pile keeps the order of the takes.
+        const M::Mask takes = takesMask;
+        seat.gwangs |= takes & M::ToGwangs;
+        seat.mungs |= takes & M::ToMungs;
+        seat.tees |= takes & M::ToTees;
+        if (const M::Mask pees = takes & M::ToPees; pees != 0) {
+            seat.pees |= pees;
+            for (int i = 0; i < count; ++i)
+                if ((pees >> currentTakes[i]) & 1) seat.peeOrder.Push(currentTakes[i]);
+        }
+        currentNumTakePees += M::Count(takes & M::Bonus);
+        seat.changes += static_cast<std::uint32_t>(count);
     }
     floorMask &= ~takesMask;
     // Only the piles the capture came from change (the piles of the months taken; a bonus card
     // taken lies on one of them); an emptied pile keeps its place.
     const M::Mask taken = takesMask;
     unsigned touched = 0;
-    for (M::Mask months = taken & M::MonthCards; months != 0; months &= months - 1) {
+    M::Mask months = taken & M::MonthCards;
+    months = (months | months >> 1 | months >> 2 | months >> 3) & 0x111111111111ull;
+    for (; months != 0; months &= months - 1) {
         const int pile = monthPile[static_cast<std::size_t>(__builtin_ctzll(months) / 4)];
         if (pile >= 0) touched |= 1u << pile;
     }
@@ -570,7 +633,7 @@ void MgRulesKernel::_rescore(int seatIndex) {
     in.goes = seat.numGoes;
     in.bombs = seat.numBombs;
     in.chongtong = seat.chongtongFinished;
-    seat.score = MgKernelScore::Of(in);
+    seat.score.Set(in);
     seat.displays |= static_cast<std::uint8_t>(seat.score.reached & ~seat.displayed);
 }
 
