@@ -58,12 +58,12 @@ static_assert(__builtin_popcountll(Gwang) == 5 && __builtin_popcountll(Mung) == 
 static_assert(__builtin_popcountll(Tee) == 10 && __builtin_popcountll(Godori) == 3);
 static_assert((DoublePee & Bit(SakeCup)) != 0 && (TriplePee & Bit(50)) != 0);
 
-inline int Count(Mask mask) {
+constexpr int Count(Mask mask) {
     return __builtin_popcountll(mask);
 }
 
 // Pee value of a Pee pile: 1 a card, 2 a double pee, 3 the triple bonus card.
-inline int PeeValue(Mask pees) {
+constexpr int PeeValue(Mask pees) {
     return Count(pees) + Count(pees & DoublePee) + 2 * Count(pees & TriplePee);
 }
 

@@ -30,6 +30,7 @@ struct MgKernelScore {
     int factorGo = 1, factorWave = 1, factorBomb = 1, factorMung = 1;
     // The combinations reached, as bits of MgConst::PaytableTypes.
     std::uint8_t reached = 0;
+    bool operator==(const MgKernelScore&) const = default;
 
     // What the score is counted from: the size of each captured pile, the set cards among them
     // and the counts of the seat.
@@ -53,68 +54,96 @@ struct MgKernelScore {
     }
     // The same in place, field by field, without a copy of the whole breakdown.
     constexpr void Set(const Inputs& in);
-    constexpr void Set(const Counts& in);
+    constexpr void Set(const Counts& in) {
+        _setBrights(in.gwangs, in.rainBright);
+        _setAnimals(in.mungs, in.birds);
+        _setRibbons(in.tees, in.blue, in.red, in.grass);
+        _setPees(in.peeValue);
+        _setCounts(in.waves, in.goes, in.bombs, in.chongtong);
+        _total();
+    }
+    // After a capture or a steal that changed some of the captured piles and none of the
+    // counts: the parts of the piles that changed, then the totals (Set, part by part).
+    constexpr void SetPiles(const Inputs& in, bool brights, bool animals, bool ribbons, bool pees);
 
 private:
-    static constexpr int brightPoints[6] = {0, 0, 0, 3, 4, 15};
+    using P = MgConst::PaytableTypes;
+    static constexpr unsigned _bit(P type, bool on) {
+        return static_cast<unsigned>(on) << static_cast<unsigned>(type);
+    }
+    static constexpr unsigned _brightBits =
+        1u << static_cast<int>(P::_3gwang) | 1u << static_cast<int>(P::Bi3gwang) |
+        1u << static_cast<int>(P::_4gwang) | 1u << static_cast<int>(P::_5gwang);
+    static constexpr unsigned _ribbonBits = 1u << static_cast<int>(P::Chungdan) |
+                                            1u << static_cast<int>(P::Hongdan) |
+                                            1u << static_cast<int>(P::Chodan);
+    static constexpr int _over(int n, int free) { return n > free ? n - free : 0; }
+    static constexpr int _brightPoints[6] = {0, 0, 0, 3, 4, 15};
+
+    constexpr void _setReached(unsigned part, unsigned bits) {
+        reached = static_cast<std::uint8_t>((reached & ~part) | bits);
+    }
+    constexpr void _setBrights(int gwangs, bool rainBright) {
+        numGwangs = gwangs;
+        // Three brights with the rain bright among them are worth two.
+        const bool rain3 = gwangs == 3 && rainBright;
+        g = static_cast<unsigned>(gwangs) <= 5u ? _brightPoints[gwangs] - rain3 : 0;
+        _setReached(_brightBits, _bit(P::_3gwang, gwangs == 3 && !rain3) |
+                                     _bit(P::Bi3gwang, rain3) | _bit(P::_4gwang, gwangs == 4) |
+                                     _bit(P::_5gwang, gwangs == 5));
+    }
+    constexpr void _setAnimals(int mungs, int birds) {
+        numMungs = mungs;
+        a = _over(mungs, 4);
+        mungDouble = mungs > 6;
+        factorMung = 1 + mungDouble;
+        godori = birds == 3;
+        _setReached(_bit(P::Godori, true), _bit(P::Godori, godori));
+    }
+    constexpr void _setRibbons(int tees, int blue, int red, int grass) {
+        numTees = tees;
+        t = _over(tees, 4);
+        chungdan = blue == 3;
+        hongdan = red == 3;
+        chodan = grass == 3;
+        _setReached(_ribbonBits, _bit(P::Chungdan, chungdan) | _bit(P::Hongdan, hongdan) |
+                                     _bit(P::Chodan, chodan));
+    }
+    constexpr void _setPees(int peeValue) {
+        numPees = peeValue;
+        p = _over(peeValue, 9);
+    }
+    constexpr void _setCounts(int waves, int goes_, int bombs, bool chongtong_) {
+        chongtong = chongtong_;
+        goes = goes_;
+        factorGo = 1 << _over(goes_, 2);
+        factorWave = waves > 0 ? 1 << waves : 1;
+        factorBomb = bombs > 0 ? 1 << bombs : 1;
+    }
+    // The totals from the points of each kind, the combinations and the factors.
+    constexpr void _total() {
+        basicScore = a + g + t + p + 5 * godori + 3 * (chungdan + hongdan + chodan) + 7 * chongtong;
+        score = basicScore + goes;
+        finalScore = score * factorGo * factorWave * factorBomb * factorMung;
+    }
 };
 
 constexpr void MgKernelScore::Set(const Inputs& in) {
-    namespace M = MgCardMasks;
-    Counts c;
-    c.gwangs = __builtin_popcountll(in.gwangs);
-    c.mungs = __builtin_popcountll(in.mungs);
-    c.tees = __builtin_popcountll(in.tees);
-    c.peeValue = __builtin_popcountll(in.pees) + __builtin_popcountll(in.pees & M::DoublePee) +
-                 2 * __builtin_popcountll(in.pees & M::TriplePee);
-    c.rainBright = (in.gwangs & M::Bit(M::RainBright)) != 0;
-    c.birds = __builtin_popcountll(in.mungs & M::Godori);
-    c.blue = __builtin_popcountll(in.tees & M::Chungdan);
-    c.red = __builtin_popcountll(in.tees & M::Hongdan);
-    c.grass = __builtin_popcountll(in.tees & M::Chodan);
-    c.waves = in.waves;
-    c.goes = in.goes;
-    c.bombs = in.bombs;
-    c.chongtong = in.chongtong;
-    Set(c);
+    _setCounts(in.waves, in.goes, in.bombs, in.chongtong);
+    SetPiles(in, true, true, true, true);
 }
 
-// Written without branches where it can be: a seat is scored after nearly every capture.
-constexpr void MgKernelScore::Set(const Counts& in) {
-    using P = MgConst::PaytableTypes;
-    auto bit = [](P type, bool on) {
-        return static_cast<std::uint8_t>(static_cast<unsigned>(on) << static_cast<int>(type));
-    };
-    auto over = [](int n, int free) { return n > free ? n - free : 0; };
-    MgKernelScore& s = *this;
-    s.numGwangs = in.gwangs;
-    s.numMungs = in.mungs;
-    s.numTees = in.tees;
-    s.numPees = in.peeValue;
-    // Three brights with the rain bright among them are worth two.
-    const bool rain3 = s.numGwangs == 3 && in.rainBright;
-    s.g = static_cast<unsigned>(s.numGwangs) <= 5u ? brightPoints[s.numGwangs] - rain3 : 0;
-    s.a = over(s.numMungs, 4);
-    s.mungDouble = s.numMungs > 6;
-    s.t = over(s.numTees, 4);
-    s.p = over(s.numPees, 9);
-    s.godori = in.birds == 3;
-    s.chungdan = in.blue == 3;
-    s.hongdan = in.red == 3;
-    s.chodan = in.grass == 3;
-    s.chongtong = in.chongtong;
-    s.basicScore = s.a + s.g + s.t + s.p + 5 * s.godori + 3 * (s.chungdan + s.hongdan + s.chodan) +
-                   7 * s.chongtong;
-    s.goes = in.goes;
-    s.factorGo = 1 << over(in.goes, 2);
-    s.factorWave = in.waves > 0 ? 1 << in.waves : 1;
-    s.factorBomb = in.bombs > 0 ? 1 << in.bombs : 1;
-    s.factorMung = 1 + s.mungDouble;
-    s.score = s.basicScore + in.goes;
-    s.finalScore = s.score * s.factorGo * s.factorWave * s.factorBomb * s.factorMung;
-    s.reached = static_cast<std::uint8_t>(
-        bit(P::_3gwang, s.numGwangs == 3 && !rain3) | bit(P::Bi3gwang, rain3) |
-        bit(P::_4gwang, s.numGwangs == 4) | bit(P::_5gwang, s.numGwangs == 5) |
-        bit(P::Chungdan, s.chungdan) | bit(P::Hongdan, s.hongdan) | bit(P::Chodan, s.chodan) |
-        bit(P::Godori, s.godori));
+constexpr void MgKernelScore::SetPiles(const Inputs& in, bool brights, bool animals, bool ribbons,
+                                       bool pees) {
+    namespace M = MgCardMasks;
+    if (brights)
+        _setBrights(__builtin_popcountll(in.gwangs), (in.gwangs & M::Bit(M::RainBright)) != 0);
+    if (animals)
+        _setAnimals(__builtin_popcountll(in.mungs), __builtin_popcountll(in.mungs & M::Godori));
+    if (ribbons)
+        _setRibbons(__builtin_popcountll(in.tees), __builtin_popcountll(in.tees & M::Chungdan),
+                    __builtin_popcountll(in.tees & M::Hongdan),
+                    __builtin_popcountll(in.tees & M::Chodan));
+    if (pees) _setPees(M::PeeValue(in.pees));
+    _total();
 }

@@ -68,13 +68,10 @@ bool sameAttrib(int a, int b) {
            MgCardAttribs::Kinds[static_cast<std::size_t>(b)];
 }
 
-template <typename List>
-int monthCardsIn(const List& cards, int month) {
-    if (static_cast<unsigned>(month) >= 12u) return 0;
-    int n = 0;
-    for (int i = 0; i < cards.size; ++i)
-        n += static_cast<int>((cards[i] >> 2) == month);
-    return n;
+// The months of which `cards` holds all four, one bit (the lowest of the month's four) each.
+M::Mask wholeMonths(M::Mask cards) {
+    const M::Mask x = cards & M::MonthCards;
+    return x & x >> 1 & x >> 2 & x >> 3 & 0x111111111111ull;
 }
 
 }  // namespace
@@ -171,14 +168,20 @@ void MgRulesKernel::Deal() {
     _clearSeat(seats[static_cast<std::size_t>(f)]);
     _clearSeat(seats[static_cast<std::size_t>(o)]);
     auto give = [&](int seat, int packet) {
-        for (int k = 0; k < kPacketSizes[static_cast<std::size_t>(packet)]; ++k)
-            _addToHand(seats[static_cast<std::size_t>(seat)], seat,
-                       deck[at[static_cast<std::size_t>(packet)] + k]);
+        Seat& s = seats[static_cast<std::size_t>(seat)];
+        for (int k = 0; k < kPacketSizes[static_cast<std::size_t>(packet)]; ++k) {
+            const int card = deck[at[static_cast<std::size_t>(packet)] + k];
+            s.handMask |= M::Bit(card);
+            if (seat == 1) s.hand.Push(card);
+        }
     };
     give(f, 1);
     give(o, 2);
     give(f, 4);
     give(o, 5);
+    // The user's hand is sorted by card index: the order of its mask.
+    for (M::Mask cards = seats[0].handMask; cards != 0; cards &= cards - 1)
+        seats[0].hand.Push(__builtin_ctzll(cards));
     for (int i = 0; i < 4; ++i) {
         badaks[static_cast<std::size_t>(i)].Push(deck[at[0] + i]);
         badaks[static_cast<std::size_t>(4 + i)].Push(deck[at[3] + i]);
@@ -218,6 +221,7 @@ void MgRulesKernel::_indexFloor() {
 }
 
 int MgRulesKernel::TakeBadakBonusPee() {
+    if ((floorMask & M::Bonus) == 0) return 0;
     int taken = 0;
     Seat& seat = seats[static_cast<std::size_t>(first)];
     for (auto& pile : badaks) {
@@ -245,23 +249,20 @@ int MgRulesKernel::RefillFlip() {
 }
 
 int MgRulesKernel::fullMonthInMyHand() const {
-    std::array<int, 12> perMonth{};
+    const M::Mask whole = wholeMonths(seats[0].handMask);
+    if (whole == 0) return -1;
+    // The first in hand order, which is the lowest month while the hand is sorted.
     const auto& hand = seats[0].hand;
     for (int i = 0; i < hand.size; ++i)
-        if (hand[i] < MgCardAttribs::NumMonthCards)
-            ++perMonth[static_cast<std::size_t>(hand[i] / 4)];
-    for (int i = 0; i < hand.size; ++i)
-        if (hand[i] < MgCardAttribs::NumMonthCards &&
-            perMonth[static_cast<std::size_t>(hand[i] / 4)] == 4)
+        if (hand[i] < MgCardAttribs::NumMonthCards && ((whole >> (hand[i] & ~3)) & 1) != 0)
             return hand[i] / 4;
     return -1;
 }
 
 int MgRulesKernel::CheckChongtong() {
     if (const int month = fullMonthInMyHand(); month >= 0) return month * 4;
-    for (const auto& pile : badaks) {
-        if (pile.size < 4 || pile.Front() >= MgCardAttribs::NumMonthCards) continue;
-        if (monthCardsIn(pile, pile.Front() / 4) < 4) continue;
+    // Every floor card of a month lies on that month's pile.
+    if (wholeMonths(floorMask) != 0) {
         // The whole month lies on the floor: the deal is void.
         gameStarted = false;
         voidResult = true;
@@ -299,26 +300,35 @@ void MgRulesKernel::_putOnPile(int pile, int card) {
 
 void MgRulesKernel::_mergeIntoTakes(int pile, int from) {
     const auto& cards = badaks[static_cast<std::size_t>(pile)];
+    // Worked on in locals: a store of a card byte could otherwise be any member.
+    M::Mask taken = takesMask;
+    int n = currentTakes.size;
     for (int i = from; i < cards.size; ++i) {
-        const M::Mask bit = M::Bit(cards[i]);
-        if ((takesMask & bit) != 0) continue;
-        takesMask |= bit;
-        currentTakes.Push(cards[i]);
+        const std::uint8_t card = cards.at[static_cast<std::size_t>(i)];
+        const M::Mask bit = M::Bit(card);
+        if ((taken & bit) != 0) continue;
+        taken |= bit;
+        currentTakes.at[static_cast<std::size_t>(n++)] = card;
     }
+    currentTakes.size = static_cast<std::uint8_t>(n);
+    takesMask = taken;
 }
 
 void MgRulesKernel::_addToGet(Seat& seat, int card) {
     const M::Mask bit = M::Bit(card);
-    ++seat.changes;
     if ((M::ToGwangs & bit) != 0) {
         seat.gwangs |= bit;
+        seat.changedPiles |= Seat::Gwangs;
     } else if ((M::ToMungs & bit) != 0) {
         seat.mungs |= bit;
+        seat.changedPiles |= Seat::Mungs;
     } else if ((M::ToTees & bit) != 0) {
         seat.tees |= bit;
+        seat.changedPiles |= Seat::Tees;
     } else if ((M::ToPees & bit) != 0) {
         seat.pees |= bit;
         seat.peeOrder.Push(card);
+        seat.changedPiles |= Seat::Pees;
     }
 }
 
@@ -426,10 +436,14 @@ MgRulesKernel::Pick MgRulesKernel::PickCard(int index) {
         }
     }
 
-    for (int i = 0; i < pick.played.size; ++i)
-        _removeFromHand(seat, pick.played[i]);
-    for (int extra = 1; extra < pick.played.size; ++extra)
-        _addToHand(seat, seatIndex, currentSkipCardIndex++);
+    _removeFromHand(seat, index);
+    if (pick.played.size > 1) {
+        // A bomb: the other cards of the month leave too, and placeholders take their places.
+        for (int i = 1; i < pick.played.size; ++i)
+            _removeFromHand(seat, pick.played[i]);
+        for (int extra = 1; extra < pick.played.size; ++extra)
+            _addToHand(seat, seatIndex, currentSkipCardIndex++);
+    }
     Rescore(seatIndex);
     return pick;
 }
@@ -547,42 +561,48 @@ int MgRulesKernel::TakeCards() {
         // Each card goes to the first of bright, animal, ribbon, pee its kind names; the pee
         // pile keeps the order of the takes.
         const M::Mask takes = takesMask;
-        seat.gwangs |= takes & M::ToGwangs;
-        seat.mungs |= takes & M::ToMungs;
-        seat.tees |= takes & M::ToTees;
-        if (const M::Mask pees = takes & M::ToPees; pees != 0) {
+        const M::Mask gwangs = takes & M::ToGwangs, mungs = takes & M::ToMungs,
+                      tees = takes & M::ToTees, pees = takes & M::ToPees;
+        seat.gwangs |= gwangs;
+        seat.mungs |= mungs;
+        seat.tees |= tees;
+        if (pees != 0) {
             seat.pees |= pees;
-            for (int i = 0; i < count; ++i)
-                if ((pees >> currentTakes[i]) & 1) seat.peeOrder.Push(currentTakes[i]);
+            auto& order = seat.peeOrder;
+            int n = order.size;
+            for (int i = 0; i < count; ++i) {
+                const std::uint8_t card = currentTakes.at[static_cast<std::size_t>(i)];
+                if ((pees >> card) & 1) order.at[static_cast<std::size_t>(n++)] = card;
+            }
+            order.size = static_cast<std::uint8_t>(n);
         }
         currentNumTakePees += M::Count(takes & M::Bonus);
-        seat.changes += static_cast<std::uint32_t>(count);
+        seat.changedPiles |= static_cast<std::uint8_t>(
+            (gwangs != 0 ? Seat::Gwangs : 0) | (mungs != 0 ? Seat::Mungs : 0) |
+            (tees != 0 ? Seat::Tees : 0) | (pees != 0 ? Seat::Pees : 0));
     }
     floorMask &= ~takesMask;
-    // Only the piles the capture came from change (the piles of the months taken; a bonus card
-    // taken lies on one of them); an emptied pile keeps its place.
+    // Only the piles of the months taken change (a bonus card taken lies on one of them); an
+    // emptied pile keeps its place.
     const M::Mask taken = takesMask;
-    unsigned touched = 0;
     M::Mask months = taken & M::MonthCards;
     months = (months | months >> 1 | months >> 2 | months >> 3) & 0x111111111111ull;
     for (; months != 0; months &= months - 1) {
-        const int pile = monthPile[static_cast<std::size_t>(__builtin_ctzll(months) / 4)];
-        if (pile >= 0) touched |= 1u << pile;
-    }
-    for (unsigned used = touched; used != 0; used &= used - 1) {
-        const int i = __builtin_ctz(used);
+        const int month = __builtin_ctzll(months) / 4;
+        const int i = monthPile[static_cast<std::size_t>(month)];
+        if (i < 0) continue;
         auto& pile = badaks[static_cast<std::size_t>(i)];
-        const int front = pile.Front();
+        const int n = pile.size;
         int kept = 0;
-        for (int k = 0; k < pile.size; ++k)
-            if ((taken & M::Bit(pile[k])) == 0)
-                pile.at[static_cast<std::size_t>(kept++)] = pile.at[static_cast<std::size_t>(k)];
-        if (kept == pile.size) continue;
+        for (int k = 0; k < n; ++k) {
+            const std::uint8_t card = pile.at[static_cast<std::size_t>(k)];
+            if (((taken >> card) & 1) == 0) pile.at[static_cast<std::size_t>(kept++)] = card;
+        }
+        if (kept == n) continue;
         pile.size = static_cast<std::uint8_t>(kept);
         if (kept > 0) continue;
         usedPiles &= static_cast<std::uint16_t>(~(1u << i));
-        if (front < MgCardAttribs::NumMonthCards)
-            monthPile[static_cast<std::size_t>(front / 4)] = -1;
+        monthPile[static_cast<std::size_t>(month)] = -1;
     }
     if (currentNumTakePees > 0) {
         _stealPees(currentNumTakePees);
@@ -605,18 +625,24 @@ void MgRulesKernel::_stealPees(int num) {
     };
     Cards<8> positions;
     MgPeeSteal::Positions(Order{victim.peeOrder}, num, positions);
-    Cards<8> moved;
-    for (int i = 0; i < positions.size; ++i)
-        moved.Push(victim.peeOrder[positions[i]]);
-    for (int i = 0; i < moved.size; ++i) {
-        const int card = moved[i];
+    if (positions.Empty()) return;
+    for (int i = 0; i < positions.size; ++i) {
+        const int card = victim.peeOrder[positions[i]];
         thief.peeOrder.Push(card);
         thief.pees |= M::Bit(card);
-        ++thief.changes;
-        ++victim.changes;
-        victim.peeOrder.Erase(card);
         victim.pees &= ~M::Bit(card);
     }
+    thief.changedPiles |= Seat::Pees;
+    victim.changedPiles |= Seat::Pees;
+    // Taken out of the victim's pile from the last position back, so that the positions still
+    // to go stay where they were.
+    auto& at = positions.at;
+    for (int i = 1; i < positions.size; ++i)
+        for (int k = i;
+             k > 0 && at[static_cast<std::size_t>(k) - 1] < at[static_cast<std::size_t>(k)]; --k)
+            std::swap(at[static_cast<std::size_t>(k) - 1], at[static_cast<std::size_t>(k)]);
+    for (int i = 0; i < positions.size; ++i)
+        victim.peeOrder.EraseAt(positions[i]);
 }
 
 // --- Turn end and decisions ------------------------------------------------------------------
@@ -624,6 +650,7 @@ void MgRulesKernel::_stealPees(int num) {
 void MgRulesKernel::_rescore(int seatIndex) {
     Seat& seat = seats[static_cast<std::size_t>(seatIndex)];
     seat.scoredChanges = seat.changes;
+    seat.changedPiles = 0;
     MgKernelScore::Inputs in;
     in.gwangs = seat.gwangs;
     in.mungs = seat.mungs;
@@ -634,6 +661,19 @@ void MgRulesKernel::_rescore(int seatIndex) {
     in.bombs = seat.numBombs;
     in.chongtong = seat.chongtongFinished;
     seat.score.Set(in);
+    seat.displays |= static_cast<std::uint8_t>(seat.score.reached & ~seat.displayed);
+}
+
+void MgRulesKernel::_rescorePiles(Seat& seat) {
+    MgKernelScore::Inputs in;
+    in.gwangs = seat.gwangs;
+    in.mungs = seat.mungs;
+    in.tees = seat.tees;
+    in.pees = seat.pees;
+    const std::uint8_t piles = seat.changedPiles;
+    seat.changedPiles = 0;
+    seat.score.SetPiles(in, (piles & Seat::Gwangs) != 0, (piles & Seat::Mungs) != 0,
+                        (piles & Seat::Tees) != 0, (piles & Seat::Pees) != 0);
     seat.displays |= static_cast<std::uint8_t>(seat.score.reached & ~seat.displayed);
 }
 
@@ -655,7 +695,8 @@ MgRulesKernel::Next MgRulesKernel::TurnFinished() {
     if (_checkMung2Pee(next)) return next;
     if (_checkGoStop(next)) return next;
     _checkNagari();
-    return GoOrStopFinished();
+    // Nothing has changed a score since they were brought up to date above.
+    return _nextTurn();
 }
 
 bool MgRulesKernel::_checkMung2Pee(Next& next) {
@@ -746,6 +787,10 @@ void MgRulesKernel::_checkNagari() {
 
 MgRulesKernel::Next MgRulesKernel::GoOrStopFinished() {
     RefreshScores();
+    return _nextTurn();
+}
+
+MgRulesKernel::Next MgRulesKernel::_nextTurn() {
     if (gameStarted && chongtongPending) {
         chongtongPending = false;
         if (fullMonthInMyHand() >= 0) ApplyChongtongFinish();

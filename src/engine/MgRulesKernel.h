@@ -39,9 +39,11 @@ public:
             return -1;
         }
         void EraseAt(int i) {
-            for (int k = i; k + 1 < size; ++k)
+            // The length is read once: a store of a card could be a store of it.
+            const int n = size;
+            for (int k = i; k + 1 < n; ++k)
                 at[static_cast<std::size_t>(k)] = at[static_cast<std::size_t>(k) + 1];
-            --size;
+            size = static_cast<std::uint8_t>(n - 1);
         }
         void Erase(int card) {
             if (const int i = Find(card); i >= 0) EraseAt(i);
@@ -70,6 +72,10 @@ public:
         // Changes to what the score is computed from, and how many `score` has seen.
         std::uint32_t changes = 0;
         std::uint32_t scoredChanges = 0;
+        // The captured piles that changed since `score` was made (the Piles bits), when nothing
+        // else did.
+        std::uint8_t changedPiles = 0;
+        enum Piles : std::uint8_t { Gwangs = 1, Mungs = 2, Tees = 4, Pees = 8 };
 
         int NumWaves() const { return waves.size + numBombs; }
         bool IsMyBbuck(int card) const {
@@ -188,9 +194,12 @@ public:
     // The score is a function of the captured cards and the counts alone; most steps change
     // none of them.
     void Rescore(int seat) {
-        if (seats[static_cast<std::size_t>(seat)].changes !=
-            seats[static_cast<std::size_t>(seat)].scoredChanges)
+        Seat& s = seats[static_cast<std::size_t>(seat)];
+        if (s.changes != s.scoredChanges) {
             _rescore(seat);
+        } else if (s.changedPiles != 0) {
+            _rescorePiles(s);
+        }
     }
     void RefreshScores() {
         Rescore(0);
@@ -203,6 +212,7 @@ public:
 
 private:
     void _rescore(int seat);
+    static void _rescorePiles(Seat& seat);
     int _intoBadak(int card, int target);
     void _putOnPile(int pile, int card);
     void _indexFloor();
@@ -213,6 +223,7 @@ private:
     bool _checkMung2Pee(Next& next);
     bool _checkGoStop(Next& next);
     void _autoGoStop();
+    Next _nextTurn();
     void _checkNagari();
     void _clearSeat(Seat& seat);
     static void _addToHand(Seat& seat, int index, int card);

@@ -102,6 +102,19 @@ TEST(MgKernelLockstepTest, ScoringOnMasksAgreesWithTheSeatsScoring) {
         for (MgConst::PaytableTypes type : seat.Displays())
             shown = static_cast<std::uint8_t>(shown | (1u << static_cast<int>(type)));
         ASSERT_EQ(s.reached, shown);
+
+        // The same score brought up to date part by part from the score of a smaller capture.
+        MgKernelScore::Inputs before = in;
+        const auto drop = [](MgCardMasks::Mask pile) {
+            pile &= pile - 1;
+            return pile & (pile - 1);
+        };
+        before.gwangs = drop(in.gwangs);
+        before.tees = drop(in.tees);
+        before.pees = drop(in.pees);
+        MgKernelScore updated = MgKernelScore::Of(before);
+        updated.SetPiles(in, true, false, true, true);
+        ASSERT_EQ(updated, s) << "round " << round;
     }
 }
 
