@@ -1,12 +1,14 @@
 #include "app/MgAutoplayRun.h"
 
 #include <cstdio>
+#include <cstring>
 
 #include "engine/MgGameContext.h"
 #include "platform/MgInputEvent.h"
 #include "platform/MgRuntime.h"
 #include "progress/MgMeter.h"
 #include "sim/MgTableChecker.h"
+#include "subgame/MgSubGameContext.h"
 
 MgAutoplayRun::MgAutoplayRun(MgGameContext& game, MgMeter& meter, std::int64_t games,
                              std::uint64_t seed)
@@ -16,12 +18,22 @@ MgAutoplayRun::MgAutoplayRun(MgGameContext& game, MgMeter& meter, std::int64_t g
     _checker->SetSeed(seed);
     MgEngineCalls::Called += Calls::Delegator::Bind<&MgAutoplayRun::_onCalled>(this);
     MgGameEvent::Result += Results::Delegator::Bind<&MgAutoplayRun::_onResult>(this);
+    MgGameEvent::SubGameResult +=
+        DuelResults::Delegator::Bind<&MgAutoplayRun::_onSubGameResult>(this);
+    MgGameEvent::Ad += Ads::Delegator::Bind<&MgAutoplayRun::_onAd>(this);
+    MgGameEvent::AdFullScreenContentClosed +=
+        AdsClosed::Delegator::Bind<&MgAutoplayRun::_onAdClosed>(this);
 }
 
 MgAutoplayRun::~MgAutoplayRun() {
     if (_games == 0) return;
     MgEngineCalls::Called -= Calls::Delegator::Bind<&MgAutoplayRun::_onCalled>(this);
     MgGameEvent::Result -= Results::Delegator::Bind<&MgAutoplayRun::_onResult>(this);
+    MgGameEvent::SubGameResult -=
+        DuelResults::Delegator::Bind<&MgAutoplayRun::_onSubGameResult>(this);
+    MgGameEvent::Ad -= Ads::Delegator::Bind<&MgAutoplayRun::_onAd>(this);
+    MgGameEvent::AdFullScreenContentClosed -=
+        AdsClosed::Delegator::Bind<&MgAutoplayRun::_onAdClosed>(this);
 }
 
 std::int64_t MgAutoplayRun::_played() const {
@@ -36,6 +48,36 @@ void MgAutoplayRun::_onCalled(const void*, const char* name, MgEngineCalls::Args
     _lastCall = name;
     _called = true;
     ++_calls;
+    if (std::strcmp(name, "DoubleUp") == 0) ++_doubleUps;
+    if (std::strcmp(name, "JackpotRewarded") == 0 || std::strcmp(name, "BankruptcyRewarded") == 0)
+        ++_rewards;
+}
+
+void MgAutoplayRun::_onSubGameResult(const void*, MgSubGameResultTypes type, std::int64_t) {
+    using R = MgSubGameResultTypes;
+    switch (type) {
+        case R::Win:
+        case R::WinAmhaeng:
+        case R::WinThangJab:
+            ++_duelsWon;
+            break;
+        case R::Lose:
+        case R::LoseAmhaeng:
+        case R::LoseThangJab:
+            ++_duelsLost;
+            break;
+        case R::Draw:
+        case R::Rematch94:
+        case R::RematchM94:
+            ++_duelsAgain;
+            break;
+    }
+}
+
+// The main game's and the duel's alike.
+int MgAutoplayRun::_ignored() const {
+    const auto* duel = MgSubGameContext::Instance;
+    return _game.NumIgnoredCalls() + (duel != nullptr ? duel->NumIgnoredCalls() : 0);
 }
 
 void MgAutoplayRun::_checkLastCall() {
@@ -61,12 +103,7 @@ void MgAutoplayRun::BeforeFrame(MgRuntime& runtime, double now) {
         _called = false;
         if (now - _lastCallTime > StallSeconds) _stalled = true;
     }
-    if (const auto key = _player.NextKey(_game)) {
-        MgInputEvent e;
-        e.type = MgInputEvent::Types::Key;
-        e.key = *key;
-        runtime.Inject(e);
-    }
+    if (const auto input = _player.NextInput(_game, runtime.Root())) runtime.Inject(*input);
 }
 
 int MgAutoplayRun::Finish(bool json) {
@@ -84,7 +121,7 @@ int MgAutoplayRun::Finish(bool json) {
         std::chrono::duration<double>(std::chrono::steady_clock::now() - _start).count();
     const long long played = _played();
     const long long violations = _checker->NumViolations();
-    const int ignored = _game.NumIgnoredCalls();
+    const int ignored = _ignored();
     std::printf("seed            %llu\n", static_cast<unsigned long long>(_seed));
     std::printf("games           %lld played to their result through the views\n", played);
     std::printf("seat 0          %lld won, %lld lost, %lld drawn or void\n",
@@ -93,7 +130,13 @@ int MgAutoplayRun::Finish(bool json) {
     std::printf("level reached   %d; seat 0 holds %lld credits, the computer %lld credits\n",
                 _meter.Level(), static_cast<long long>(_meter.Credits()),
                 static_cast<long long>(_meter.ComCredits()));
-    std::printf("engine calls    %lld made by the views, %d of them ignored by the engine\n",
+    std::printf("double-ups      %lld duels taken: %lld won, %lld lost, %lld dealt again\n",
+                static_cast<long long>(_doubleUps), static_cast<long long>(_duelsWon),
+                static_cast<long long>(_duelsLost), static_cast<long long>(_duelsAgain));
+    std::printf("advertisements  %lld asked for, %lld shown and closed, %lld rewards earned\n",
+                static_cast<long long>(_ads), static_cast<long long>(_adsClosed),
+                static_cast<long long>(_rewards));
+    std::printf("engine calls    %lld made by the views, %d of them ignored by the engines\n",
                 static_cast<long long>(_calls), ignored);
     std::printf("seconds         %.3f of play (wall clock)\n", seconds);
     std::printf("games/second    %.1f\n",
@@ -107,12 +150,18 @@ int MgAutoplayRun::Finish(bool json) {
             "{\"games\":%lld,\"seconds\":%.6f,\"games_per_second\":%.1f,\"violations\":%lld,"
             "\"checked\":true,\"seed\":%llu,\"seed_string\":\"%llu\",\"wins\":%lld,"
             "\"losses\":%lld,\"draws\":%lld,\"level\":%d,\"credits\":%lld,\"com_credits\":%lld,"
-            "\"games_played\":%d,\"stalls\":%d,\"engine_calls\":%lld,\"ignored_calls\":%d}\n",
+            "\"games_played\":%d,\"double_ups\":%lld,\"duels_won\":%lld,\"duels_lost\":%lld,"
+            "\"duels_again\":%lld,\"ads\":%lld,\"ads_closed\":%lld,\"rewards\":%lld,"
+            "\"stalls\":%d,\"engine_calls\":%lld,\"ignored_calls\":%d}\n",
             played, seconds, seconds > 0 ? static_cast<double>(played) / seconds : 0.0, violations,
             static_cast<unsigned long long>(_seed), static_cast<unsigned long long>(_seed),
             static_cast<long long>(_wins), static_cast<long long>(_losses),
             static_cast<long long>(_draws), _meter.Level(),
             static_cast<long long>(_meter.Credits()), static_cast<long long>(_meter.ComCredits()),
-            _meter.GamesPlayed(), _stalled ? 1 : 0, static_cast<long long>(_calls), ignored);
+            _meter.GamesPlayed(), static_cast<long long>(_doubleUps),
+            static_cast<long long>(_duelsWon), static_cast<long long>(_duelsLost),
+            static_cast<long long>(_duelsAgain), static_cast<long long>(_ads),
+            static_cast<long long>(_adsClosed), static_cast<long long>(_rewards), _stalled ? 1 : 0,
+            static_cast<long long>(_calls), ignored);
     return violations == 0 && ignored == 0 && !_stalled && played >= _games ? 0 : 1;
 }

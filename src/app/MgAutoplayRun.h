@@ -14,9 +14,10 @@ class MgMeter;
 class MgRuntime;
 class MgTableChecker;
 
-// `matgo --autoplay`: seat 0 typed in by the computer's rules, the double-up declined. With a
-// number of games, the run also checks the table's invariants after every engine call the views
-// make, as `matgo-sim --check` does, and says when the games are played or one stalled.
+// `matgo --autoplay`: seat 0 played on screen by the computer's rules as `matgo-sim` plays it
+// (the same policy, so the double-up now and then), every advertisement watched and closed. With
+// a number of games, the run also checks the table's invariants after every engine call the
+// views make, as `matgo-sim --check` does, and says when the games are played or one stalled.
 class MgAutoplayRun {
 public:
     // A game in which no engine call comes for this long (game time) has stalled.
@@ -38,8 +39,15 @@ public:
 private:
     using Calls = decltype(MgEngineCalls::Called);
     using Results = decltype(MgGameEvent::Result);
+    using DuelResults = decltype(MgGameEvent::SubGameResult);
+    using Ads = decltype(MgGameEvent::Ad);
+    using AdsClosed = decltype(MgGameEvent::AdFullScreenContentClosed);
     void _onCalled(const void*, const char* name, MgEngineCalls::Args);
     void _onResult(const void*, MgGameResultTypes type, int winner, const MgPlayer&, int);
+    void _onSubGameResult(const void*, MgSubGameResultTypes type, std::int64_t value);
+    void _onAd(const void*, MgGameEvent::Text, float) { ++_ads; }
+    void _onAdClosed(const void*, MgGameEvent::Text) { ++_adsClosed; }
+    int _ignored() const;
     void _checkLastCall();
     std::int64_t _played() const;
 
@@ -48,7 +56,7 @@ private:
     std::int64_t _games;
     std::uint64_t _seed;
     int _gamesAtStart;
-    MgComputerRulesPolicy _policy{0.0f};
+    MgComputerRulesPolicy _policy;
     MgAutoplayKeys _player{_policy};
     std::unique_ptr<MgTableChecker> _checker;
     const char* _lastCall = nullptr;
@@ -56,5 +64,7 @@ private:
     double _lastCallTime = 0.0;
     bool _stalled = false;
     std::int64_t _wins = 0, _losses = 0, _draws = 0, _calls = 0;
+    std::int64_t _doubleUps = 0, _duelsWon = 0, _duelsLost = 0, _duelsAgain = 0;
+    std::int64_t _ads = 0, _adsClosed = 0, _rewards = 0;
     std::chrono::steady_clock::time_point _start = std::chrono::steady_clock::now();
 };

@@ -10,7 +10,11 @@
 // session.
 class MgComputerRulesPolicy : public MgTablePolicy {
 public:
-    explicit MgComputerRulesPolicy(float doubleUpChance = 0.2f) : _doubleUpChance(doubleUpChance) {}
+    // How often seat 0 stakes a won game's payout in the duel, here and in `matgo --autoplay`.
+    static constexpr float DoubleUpChance = 0.2f;
+
+    explicit MgComputerRulesPolicy(float doubleUpChance = DoubleUpChance)
+        : _doubleUpChance(doubleUpChance) {}
 
     int ChooseHandCard(const MgGameContext& game) override;
     bool Shake(const MgGameContext&, int) override { return true; }

@@ -1,28 +1,48 @@
 #!/usr/bin/env bash
 # Seat 0 played by the computer's rules through the real views, headless: every game reaches its
-# result, no check of the table's rules fails, the engine ignores no call, and the JSON line is
-# the last one printed. Fewer games than the 300 of a full soak, to keep the run short under
+# result, no check of the table's rules fails, neither engine ignores a call, and the JSON line is
+# the last one printed. Without advertisements the games end as matgo-sim ends them for the same
+# seed (its figures after the same games are the same); with them shown, every panel is closed
+# and the rewarded ones pay. Fewer games than the 300 of a full soak, to keep the run short under
 # the sanitizers: `matgo --headless --autoplay --games 300` is the full one.
 set -uo pipefail
-matgo=${1:?usage: autoplay.sh PATH_TO_MATGO}
-games=${2:-60}
+matgo=${1:?usage: autoplay.sh PATH_TO_MATGO PATH_TO_MATGO_SIM [GAMES]}
+sim=${2:?usage: autoplay.sh PATH_TO_MATGO PATH_TO_MATGO_SIM [GAMES]}
+games=${3:-60}
+seed=11
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
-out=$("$matgo" --headless --autoplay --games "$games" --seed 11 --json --ads none --data-dir "$dir/data")
-status=$?
-last=$(tail -n 1 <<<"$out")
 failed=0
-expect() {
-    if ! grep -q -- "$1" <<<"$last"; then
-        echo "FAILED: the last line has no $1: $last"
-        failed=1
-    fi
+# The value of "$2" in the JSON line $1.
+figure() { grep -o "\"$2\":[0-9-]*" <<<"$1" | head -n 1 | cut -d: -f2; }
+# Plays the games with --ads $1 and checks the summary; the JSON line goes to $last.
+soak() {
+    local out status
+    out=$("$matgo" --headless --autoplay --games "$games" --seed "$seed" --json --ads "$1" \
+        --data-dir "$dir/data-$1")
+    status=$?
+    last=$(tail -n 1 <<<"$out")
+    [ "$status" -eq 0 ] || { echo "FAILED: --ads $1: matgo exited $status"; echo "$out"; failed=1; }
+    for expect in "\"games\":$games," '"violations":0,' '"stalls":0,' '"ignored_calls":0}'; do
+        grep -q -- "$expect" <<<"$last" ||
+            { echo "FAILED: --ads $1: the last line has no $expect: $last"; failed=1; }
+    done
+    grep -q '^games/second' <<<"$out" || { echo "FAILED: --ads $1: no summary: $out"; failed=1; }
 }
-[ "$status" -eq 0 ] || { echo "FAILED: matgo exited $status"; echo "$out"; failed=1; }
-expect "\"games\":$games,"
-expect '"violations":0,'
-expect '"stalls":0,'
-expect '"ignored_calls":0}'
-grep -q '^games/second' <<<"$out" || { echo "FAILED: no summary: $out"; failed=1; }
+
+soak none
+sim_out=$("$sim" --games "$games" --seed "$seed" --json | tail -n 1)
+for key in wins losses level credits com_credits double_ups; do
+    [ "$(figure "$last" "$key")" = "$(figure "$sim_out" "$key")" ] ||
+        { echo "FAILED: $key: $(figure "$last" "$key") on screen, $(figure "$sim_out" "$key") in matgo-sim"; failed=1; }
+done
+drawn=$(($(figure "$sim_out" draws) + $(figure "$sim_out" voids)))
+[ "$(figure "$last" draws)" = "$drawn" ] ||
+    { echo "FAILED: draws: $(figure "$last" draws) on screen, $drawn in matgo-sim"; failed=1; }
+[ "$(figure "$last" double_ups)" -gt 0 ] || { echo "FAILED: no double-up in $games games"; failed=1; }
+
+soak show
+[ "$(figure "$last" ads_closed)" -gt 0 ] || { echo "FAILED: no advertisement closed: $last"; failed=1; }
+[ "$(figure "$last" rewards)" -gt 0 ] || { echo "FAILED: no reward earned: $last"; failed=1; }
 exit $failed

@@ -1,7 +1,7 @@
 // matgo-record: sets figures of the saved progress in a data directory, as the game keeps it,
 // so that a test can start the game from a prepared record (a broke computer, a rich user).
 //
-//   matgo-record --data-dir DIR [--credits N] [--com-credits N]
+//   matgo-record --data-dir DIR [--credits N] [--com-credits N] [--games N]
 //
 // The record is read first (the defaults when there is none), the figures given are changed,
 // and it is saved back through the game's own store and cipher.
@@ -24,10 +24,12 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: matgo-record --data-dir DIR [--credits N] [--com-credits N]\n"
+    "usage: matgo-record --data-dir DIR [--credits N] [--com-credits N] [--games N]\n"
     "  --data-dir DIR     the game's data directory (it must exist)\n"
     "  --credits N        the user's credits (0 or more)\n"
-    "  --com-credits N    the computer's credits (0 or more)\n";
+    "  --com-credits N    the computer's credits (0 or more)\n"
+    "  --games N          the games played, no fewer than the record's (the games added count\n"
+    "                     as lost ones)\n";
 
 std::optional<std::int64_t> amount(std::string_view text) {
     std::int64_t value = 0;
@@ -45,7 +47,7 @@ int refuse(const std::string& why) {
 
 int main(int argc, char** argv) {
     std::string dir;
-    std::optional<std::int64_t> credits, comCredits;
+    std::optional<std::int64_t> credits, comCredits, games;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         if (i + 1 >= argc) return refuse(std::string(arg) + " needs a value");
@@ -57,6 +59,9 @@ int main(int argc, char** argv) {
         } else if (arg == "--com-credits" && !comCredits) {
             if (!(comCredits = amount(value)))
                 return refuse("--com-credits needs an amount of 0 or more");
+        } else if (arg == "--games" && !games) {
+            if (!(games = amount(value)) || *games > 1'000'000)
+                return refuse("--games needs a number from 0 to 1000000");
         } else {
             return refuse("unknown or repeated option " + std::string(arg));
         }
@@ -76,6 +81,12 @@ int main(int argc, char** argv) {
     recovery.LoadAll();
     if (credits) meter.SetCredits(*credits);
     if (comCredits) meter.SetComCredits(*comCredits);
+    if (games && *games < meter.GamesPlayed())
+        return refuse("--games cannot take back the " + std::to_string(meter.GamesPlayed()) +
+                      " games the record has played");
+    // The meter counts a game only as it ends.
+    while (games && meter.GamesPlayed() < *games)
+        meter.Lose();
     if (!recovery.Save(MgRecovery::Types::Meter)) {
         std::fprintf(stderr, "matgo-record: the record was not kept: %s\n",
                      recovery.LastSaveError().c_str());
