@@ -13,7 +13,9 @@
 #include "services/MgAdMob.h"
 #include "services/MgUiAdPanel.h"
 #include "support/MgViewHarness.h"
+#include "ui/MgUiDialogBankruptcy.h"
 #include "ui/MgUiDialogBase.h"
+#include "ui/MgUiDialogJackpot.h"
 #include "ui/MgUiTitle.h"
 
 namespace {
@@ -26,8 +28,9 @@ MgCardTextures& sharedCards() {
 }
 
 // Whole games through the table with the desktop's advertisements in one mode: Enter answers
-// every dialog affirmatively (watch the advertisement), the first hand card is played in the
-// user's turn, and a shown advertisement is closed by a tap on its close button.
+// every dialog affirmatively (watch the advertisement, unless `declineAds` answers the big game's
+// and the refill's offers "no"), the first hand card is played in the user's turn, and a shown
+// advertisement is closed by a tap on its close button.
 class Ads : public ::testing::Test {
 protected:
     void build(Mode mode) {
@@ -58,8 +61,10 @@ protected:
             h.Tap(*panel.close);
         } else if (panel.IsShowing()) {
             seenShowing = true;
-        } else if (MgUiDialogBase::AnyOpen()) {
-            press(MgKeyTypes::Enter);
+        } else if (MgUiDialogBase* dialog = MgUiDialogBase::FrontMost()) {
+            const bool offer = dynamic_cast<MgUiDialogJackpot*>(dialog) != nullptr ||
+                               dynamic_cast<MgUiDialogBankruptcy*>(dialog) != nullptr;
+            press(offer && declineAds ? MgKeyTypes::No : MgKeyTypes::Enter);
         } else if (h.game.State() == MgGameContext::StateTypes::MyTurn) {
             beforeTurn();
             press(MgKeyTypes::Digit1);
@@ -100,6 +105,7 @@ protected:
     MgTableScene::Views views;
     int closes = 0;
     bool seenShowing = false;
+    bool declineAds = false;
 };
 
 class AdsBetweenGames : public Ads, public ::testing::WithParamInterface<Mode> {};
@@ -140,6 +146,7 @@ INSTANTIATE_TEST_SUITE_P(Modes, AdsBetweenGames,
 
 struct Reward {
     Mode mode;
+    bool accepted;
     bool rewarded;
 };
 
@@ -147,6 +154,7 @@ class Rewards : public Ads, public ::testing::WithParamInterface<Reward> {};
 
 TEST_P(Rewards, TheBigGameIsTwentyTimesOnlyAfterItsAdvertisementWasShown) {
     build(GetParam().mode);
+    declineAds = !GetParam().accepted;
     views.title->OnClick();
     ASSERT_TRUE(playUntil("DialogJackpot", 1, 3000.0));
     ASSERT_TRUE(playUntil("NewGame", count("NewGame") + 1, 60.0));
@@ -155,10 +163,17 @@ TEST_P(Rewards, TheBigGameIsTwentyTimesOnlyAfterItsAdvertisementWasShown) {
     const auto calls = h.Calls();
     EXPECT_EQ(std::count(calls.begin(), calls.end(), "JackpotRewarded"),
               GetParam().rewarded ? 1 : 0);
+    // Declined, the offer is followed by the advertisement between games instead.
+    const auto after = since("DialogJackpot");
+    const auto ad = std::find_if(after.begin(), after.end(),
+                                 [](const auto& e) { return !e.call && e.name == "Ad"; });
+    ASSERT_NE(ad, after.end());
+    EXPECT_EQ(ad->args.rfind(GetParam().accepted ? " jackpot " : " gameover ", 0), 0u) << ad->args;
 }
 
 TEST_P(Rewards, TheRefillRestoresTheLostGamesCreditsOnlyAfterItsAdvertisementWasShown) {
     build(GetParam().mode);
+    declineAds = !GetParam().accepted;
     h.meter.SetCredits(1'000'000);
     views.title->OnClick();
     // Every game is dealt with credits well above the plain refill and played with one credit
@@ -185,11 +200,23 @@ TEST_P(Rewards, TheRefillRestoresTheLostGamesCreditsOnlyAfterItsAdvertisementWas
     const auto calls = h.Calls();
     EXPECT_EQ(std::count(calls.begin(), calls.end(), "BankruptcyRewarded"),
               GetParam().rewarded ? 1 : 0);
+    // The plain refill asks for no advertisement of its own.
+    const auto after = since("Bankruptcy");
+    EXPECT_EQ(std::any_of(after.begin(), after.end(),
+                          [](const auto& e) {
+                              return !e.call && e.name == "Ad" &&
+                                     e.args.rfind(" bankruptcy ", 0) == 0;
+                          }),
+              GetParam().accepted);
 }
 
+// Declining an offer while advertisements show: the big game's declined offer shows the
+// advertisement between games, whose impression must not pay the big game's reward.
 INSTANTIATE_TEST_SUITE_P(Modes, Rewards,
-                         ::testing::Values(Reward{Mode::Show, true}, Reward{Mode::None, false},
-                                           Reward{Mode::Fail, false}));
+                         ::testing::Values(Reward{Mode::Show, true, true},
+                                           Reward{Mode::None, true, false},
+                                           Reward{Mode::Fail, true, false},
+                                           Reward{Mode::Show, false, false}));
 
 }  // namespace
 
