@@ -1,9 +1,12 @@
-// Scoring and event emission: time per call and heap allocations per call.
+// Scoring, event emission and the record's save: time per call and heap allocations per call.
 #include <benchmark/benchmark.h>
 
+#include "core/MgMemoryKeyValueStore.h"
 #include "engine/MgCardAttribs.h"
 #include "engine/MgPlayer.h"
 #include "events/MgGameEvent.h"
+#include "progress/MgMeter.h"
+#include "progress/MgRecordCipher.h"
 #include "support/MgAllocCounter.h"
 
 namespace {
@@ -112,6 +115,36 @@ void BM_EmitCardList(benchmark::State& state) {
     MgEventReclaim();
 }
 BENCHMARK(BM_EmitCardList);
+
+// The record saved after every game: the meter's JSON, encrypted and in Base64, into a store in
+// memory; a meter late in a long run, so that every number is long. Argument 1 runs the cipher on
+// the processor's AES instructions, 0 in the library.
+void BM_RecordSave(benchmark::State& state) {
+    MgMeter meter;
+    meter.SetComCredits(72561800);
+    meter.SetCredits(666200);
+    for (int i = 0; i < 123456; ++i)
+        meter.Win();
+    meter.WinCredits(123456);
+    const auto engine =
+        state.range(0) != 0 ? MgRecordCipher::Engines::Processor : MgRecordCipher::Engines::Library;
+    MgRecordCipher cipher("a bench key", engine);
+    MgMemoryKeyValueStore store;
+    std::string text;
+    std::string stored;
+    const auto save = [&] {
+        meter.SaveTo(text);
+        cipher.Encrypt(text, stored);
+        store.SetString("Meter", stored);
+    };
+    save();
+    const std::uint64_t before = MgAllocCounter::Count();
+    for (auto _ : state)
+        save();
+    reportAllocations(state, before);
+    state.counters["bytes"] = static_cast<double>(stored.size());
+}
+BENCHMARK(BM_RecordSave)->Arg(1)->Arg(0);
 
 }  // namespace
 

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cstring>
 #include <limits>
+#include <string_view>
 
 #include "progress/MgJsonObject.h"
 #include "progress/MgJsonUtil.h"
@@ -28,7 +30,7 @@ void increment(T& counter) {
 // The record's members, in the order the saved text lists them, with the width of their field.
 enum class WidthTypes { Int, Long };
 struct Member {
-    const char* key;
+    std::string_view key;
     WidthTypes width;
 };
 constexpr std::array<Member, 15> members{{
@@ -48,6 +50,38 @@ constexpr std::array<Member, 15> members{{
     {"lastWins", WidthTypes::Long},
     {"signedIn", WidthTypes::Int},
 }};
+
+// What comes before each member's number: the opening brace or a comma, and the quoted key with
+// its colon; each in a slot of fixed width, so that writing one is a copy of constant length.
+constexpr std::size_t prefixSlot = 24;
+constexpr std::array<std::array<char, prefixSlot>, members.size()> prefixes = [] {
+    std::array<std::array<char, prefixSlot>, members.size()> table{};
+    for (std::size_t i = 0; i < members.size(); ++i) {
+        std::size_t n = 0;
+        table[i][n++] = i == 0 ? '{' : ',';
+        table[i][n++] = '"';
+        for (char c : members[i].key)
+            table[i][n++] = c;
+        table[i][n++] = '"';
+        table[i][n++] = ':';
+    }
+    return table;
+}();
+
+// The longest text SaveTo can write (each member's prefix and widest number, and the closing
+// brace), with room for the last slot's copy beyond it.
+constexpr std::size_t maxNumberLength = 20;
+constexpr std::size_t maxTextLength = [] {
+    std::size_t n = 1;
+    for (const Member& m : members)
+        n += m.key.size() + 4 + maxNumberLength;
+    return n;
+}();
+static_assert([] {
+    for (const Member& m : members)
+        if (m.key.size() + 4 > prefixSlot) return false;
+    return true;
+}());
 
 bool isUsable(const MgJsonObject& json) {
     for (const Member& m : members) {
@@ -156,18 +190,16 @@ void MgMeter::SaveTo(std::string& out) const {
         _gamesWon, _gamesLost,     _coinIn,       _coinOut,        _biggestWins,
         _streak,   _longestStreak, _rateFinished, _lastWins,       _signedIn,
     };
-    out.clear();
-    out += '{';
+    // Written through a cursor into the kept buffer, which is cut to the text's length after.
+    out.resize(maxTextLength + prefixSlot);
+    char* p = out.data();
     for (std::size_t i = 0; i < members.size(); ++i) {
-        if (i > 0) out += ',';
-        out += '"';
-        out += members[i].key;
-        out += "\":";
-        char digits[24];
-        const auto end = std::to_chars(digits, digits + sizeof digits, values[i]).ptr;
-        out.append(digits, end);
+        std::memcpy(p, prefixes[i].data(), prefixSlot);
+        p += members[i].key.size() + 4;
+        p = std::to_chars(p, p + maxNumberLength, values[i]).ptr;
     }
-    out += '}';
+    *p++ = '}';
+    out.resize(static_cast<std::size_t>(p - out.data()));
 }
 
 bool MgMeter::Load(const MgJsonObject& json) {

@@ -3,7 +3,9 @@
 #include <openssl/evp.h>
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 
 namespace {
@@ -11,57 +13,48 @@ namespace {
 constexpr std::size_t blockSize = 16;
 constexpr char alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
 
-}  // namespace
+// The two characters of every 12 bits as they lie in memory, so that three bytes are two
+// look-ups and six bytes one 64-bit store.
+constexpr std::array<std::uint16_t, 4096> pairs = [] {
+    std::array<std::uint16_t, 4096> table{};
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        const auto first = static_cast<std::uint16_t>(static_cast<unsigned char>(alphabet[i >> 6]));
+        const auto second =
+            static_cast<std::uint16_t>(static_cast<unsigned char>(alphabet[i & 63]));
+        table[i] = std::endian::native == std::endian::little
+                       ? static_cast<std::uint16_t>(first | second << 8)
+                       : static_cast<std::uint16_t>(first << 8 | second);
+    }
+    return table;
+}();
 
-void MgRecordCipher::ContextDeleter::operator()(evp_cipher_ctx_st* context) const {
-    EVP_CIPHER_CTX_free(context);
+// Eight bytes from p, the first one the most significant.
+std::uint64_t loadBigEndian(const unsigned char* p) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, p, sizeof word);
+    return std::endian::native == std::endian::little ? __builtin_bswap64(word) : word;
 }
 
-MgRecordCipher::MgRecordCipher(std::string_view key) : _context(EVP_CIPHER_CTX_new()) {
-    // The key string's bytes, cut or zero-filled to 16, are both the key and the IV.
-    std::copy_n(key.begin(), std::min(key.size(), _key.size()), _key.begin());
-    _ready = _context != nullptr && EVP_EncryptInit_ex(_context.get(), EVP_aes_128_cbc(), nullptr,
-                                                       _key.data(), _key.data()) == 1;
+std::size_t base64Length(std::size_t n) {
+    return (n + 2) / 3 * 4;
 }
 
-MgRecordCipher::~MgRecordCipher() = default;
-
-bool MgRecordCipher::Encrypt(std::string_view text, std::string& out) {
-    out.clear();
-    if (!_ready ||
-        text.size() > static_cast<std::size_t>(std::numeric_limits<int>::max()) - blockSize)
-        return false;
-    // The kept key schedule with the IV set back: every record starts the chain afresh.
-    if (EVP_EncryptInit_ex(_context.get(), nullptr, nullptr, nullptr, _key.data()) != 1)
-        return false;
-    _bytes.resize(text.size() + blockSize);
-    auto* bytes = reinterpret_cast<unsigned char*>(_bytes.data());
-    int written = 0;
-    if (EVP_EncryptUpdate(_context.get(), bytes, &written,
-                          reinterpret_cast<const unsigned char*>(text.data()),
-                          static_cast<int>(text.size())) != 1)
-        return false;
-    int last = 0;
-    if (EVP_EncryptFinal_ex(_context.get(), bytes + written, &last) != 1) return false;
-    const auto length = static_cast<std::size_t>(written) + static_cast<std::size_t>(last);
-    EncodeBase64(std::string_view(_bytes.data(), length), out);
-    return true;
-}
-
-void MgRecordCipher::EncodeBase64(std::string_view bytes, std::string& out) {
-    const std::size_t n = bytes.size();
-    out.resize((n + 2) / 3 * 4);
-    const auto* in = reinterpret_cast<const unsigned char*>(bytes.data());
-    char* text = out.data();
+// Standard Base64 with padding of n bytes into base64Length(n) characters at text.
+void encodeInto(const unsigned char* in, std::size_t n, char* text) {
     std::size_t i = 0;
+    // Six bytes at a time, eight characters each, while eight bytes can be read.
+    for (; i + 8 <= n; i += 6, text += 8) {
+        const std::uint64_t word = loadBigEndian(in + i);
+        const std::uint16_t chars[4] = {pairs[word >> 52], pairs[(word >> 40) & 0xfff],
+                                        pairs[(word >> 28) & 0xfff], pairs[(word >> 16) & 0xfff]};
+        std::memcpy(text, chars, sizeof chars);
+    }
     // Whole groups of three bytes, four characters each.
     for (; i + 3 <= n; i += 3, text += 4) {
         const std::uint32_t group =
             std::uint32_t{in[i]} << 16 | std::uint32_t{in[i + 1]} << 8 | std::uint32_t{in[i + 2]};
-        text[0] = alphabet[group >> 18];
-        text[1] = alphabet[(group >> 12) & 63];
-        text[2] = alphabet[(group >> 6) & 63];
-        text[3] = alphabet[group & 63];
+        const std::uint16_t chars[2] = {pairs[group >> 12], pairs[group & 0xfff]};
+        std::memcpy(text, chars, sizeof chars);
     }
     if (i == n) return;
     // One or two bytes left: padded with '='.
@@ -72,4 +65,85 @@ void MgRecordCipher::EncodeBase64(std::string_view bytes, std::string& out) {
     text[1] = alphabet[(group >> 12) & 63];
     text[2] = two ? alphabet[(group >> 6) & 63] : '=';
     text[3] = '=';
+}
+
+}  // namespace
+
+void MgRecordCipher::ContextDeleter::operator()(evp_cipher_ctx_st* context) const {
+    EVP_CIPHER_CTX_free(context);
+}
+
+MgRecordCipher::MgRecordCipher(std::string_view key, Engines engine) {
+    // The key string's bytes, cut or zero-filled to 16, are both the key and the IV.
+    std::copy_n(key.begin(), std::min(key.size(), _key.size()), _key.begin());
+    if (engine == Engines::Processor && MgAes128Cbc::Supported()) {
+        _aes.emplace(_key);
+        _ready = true;
+        return;
+    }
+    _context.reset(EVP_CIPHER_CTX_new());
+    _ready = _context != nullptr && EVP_EncryptInit_ex(_context.get(), EVP_aes_128_cbc(), nullptr,
+                                                       _key.data(), _key.data()) == 1;
+}
+
+MgRecordCipher::~MgRecordCipher() = default;
+
+bool MgRecordCipher::Encrypt(std::string_view text, std::string& out) {
+    if (!_ready ||
+        text.size() > static_cast<std::size_t>(std::numeric_limits<int>::max()) - blockSize) {
+        out.clear();
+        return false;
+    }
+    if (!_aes) {
+        std::size_t length = 0;
+        if (_bytes.size() < text.size() + blockSize) _bytes.resize(text.size() + blockSize);
+        if (!_encryptWithLibrary(text, length)) {
+            out.clear();
+            return false;
+        }
+        EncodeBase64(std::string_view(_bytes.data(), length), out);
+        return true;
+    }
+    // The text with its padding (each filling byte the count of them, a whole block of 16s when
+    // the text ends on a block's edge), in a buffer grown once to the longest record.
+    const std::size_t blocks = text.size() / blockSize + 1;
+    const std::size_t length = blocks * blockSize;
+    if (_bytes.size() < length) _bytes.resize(length);
+    auto* bytes = reinterpret_cast<unsigned char*>(_bytes.data());
+    if (!text.empty()) std::memcpy(bytes, text.data(), text.size());
+    std::memset(bytes + text.size(), static_cast<int>(length - text.size()), length - text.size());
+    out.resize(base64Length(length));
+    // Every record starts the chain afresh from the IV. Three blocks at a time are encrypted in
+    // place and their 48 bytes written as 64 characters, so that the encoding of one piece runs
+    // while the rounds of the next, which wait on each other, are under way.
+    std::array<unsigned char, blockSize> chain = _key;
+    constexpr std::size_t pieceBlocks = 3;
+    for (std::size_t b = 0; b < blocks; b += pieceBlocks) {
+        const std::size_t n = std::min(pieceBlocks, blocks - b);
+        unsigned char* piece = bytes + b * blockSize;
+        _aes->EncryptBlocks(piece, n, chain.data(), piece);
+        encodeInto(piece, n * blockSize, out.data() + b / pieceBlocks * 64);
+    }
+    return true;
+}
+
+bool MgRecordCipher::_encryptWithLibrary(std::string_view text, std::size_t& length) {
+    // The kept key schedule with the IV set back.
+    if (EVP_EncryptInit_ex(_context.get(), nullptr, nullptr, nullptr, _key.data()) != 1)
+        return false;
+    auto* bytes = reinterpret_cast<unsigned char*>(_bytes.data());
+    int written = 0;
+    if (EVP_EncryptUpdate(_context.get(), bytes, &written,
+                          reinterpret_cast<const unsigned char*>(text.data()),
+                          static_cast<int>(text.size())) != 1)
+        return false;
+    int last = 0;
+    if (EVP_EncryptFinal_ex(_context.get(), bytes + written, &last) != 1) return false;
+    length = static_cast<std::size_t>(written) + static_cast<std::size_t>(last);
+    return true;
+}
+
+void MgRecordCipher::EncodeBase64(std::string_view bytes, std::string& out) {
+    out.resize(base64Length(bytes.size()));
+    encodeInto(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), out.data());
 }

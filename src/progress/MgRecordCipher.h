@@ -2,8 +2,11 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+
+#include "progress/MgAes128Cbc.h"
 
 struct evp_cipher_ctx_st;
 
@@ -12,7 +15,11 @@ struct evp_cipher_ctx_st;
 // writes is exactly MgCrypto::Encrypt's.
 class MgRecordCipher {
 public:
-    explicit MgRecordCipher(std::string_view key);
+    // What runs the cipher: the processor's AES instructions where it has them (otherwise the
+    // library), or the library always. Both write the same bytes.
+    enum class Engines { Processor, Library };
+
+    explicit MgRecordCipher(std::string_view key, Engines engine = Engines::Processor);
     ~MgRecordCipher();
     MgRecordCipher(const MgRecordCipher&) = delete;
     MgRecordCipher& operator=(const MgRecordCipher&) = delete;
@@ -29,7 +36,10 @@ private:
         void operator()(evp_cipher_ctx_st* context) const;
     };
 
+    bool _encryptWithLibrary(std::string_view text, std::size_t& length);
+
     std::array<unsigned char, 16> _key{};
+    std::optional<MgAes128Cbc> _aes;
     std::unique_ptr<evp_cipher_ctx_st, ContextDeleter> _context;
     bool _ready = false;
     std::string _bytes;

@@ -3,7 +3,8 @@
 // keep the layers by itself; this test reads every #include under src/ and refuses the ones that
 // cross the table:
 //
-//   core      core events engine progress sim subgame   the standard library, nlohmann, OpenSSL
+//   core      core events engine progress sim subgame   the standard library, nlohmann, OpenSSL;
+//                                                       the compiler's intrinsics in .cpp only
 //   platform  platform                                  + core; native headers in .cpp only
 //   backend   platform/sdl platform/headless            + platform, native libraries
 //   views     table ui subgame/ui services scene        core and the platform's own headers
@@ -53,6 +54,8 @@ std::string Refusal(const std::string& file, const std::string& header, bool ang
         const bool library = header.rfind("nlohmann/", 0) == 0 || header.rfind("openssl/", 0) == 0;
         if (from == Layer::Core && library) return {};
         const bool source = file.size() > 4 && file.compare(file.size() - 4, 4, ".cpp") == 0;
+        // The compiler's own processor instructions (the records' AES), kept out of headers.
+        if (from == Layer::Core && source && header == "immintrin.h") return {};
         if (from == Layer::Platform && source) return {};
         return from == Layer::Platform ? "is a platform header and may not show a native header"
                                        : "may not include a native library header";
@@ -94,6 +97,8 @@ TEST(MgLayers, TheTableOfWhatMayIncludeWhat) {
         {"engine/MgHand.cpp", "core/MgUtils.h", false, true},
         {"subgame/MgSubGameContext.cpp", "events/MgGameEvent.h", false, true},
         {"progress/MgCrypto.cpp", "openssl/evp.h", true, true},
+        {"progress/MgAes128Cbc.cpp", "immintrin.h", true, true},
+        {"progress/MgAes128Cbc.h", "immintrin.h", true, false},
         {"engine/MgGameContextDeal.cpp", "vector", true, true},
         {"engine/MgGameContext.h", "platform/MgTime.h", false, false},
         {"sim/MgHeadlessTable.cpp", "table/MgUiCard.h", false, false},

@@ -11,6 +11,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include <stdlib.h>
 
@@ -44,16 +45,24 @@ TEST(MgCrypto, DecryptReturnsWhatEncryptWasGiven) {
 }
 
 TEST(MgCrypto, AKeptCipherWritesEveryRecordAsAFreshOneWould) {
-    // Each record starts its own chain: nothing of the last record carries into the next.
-    MgRecordCipher cipher("plumtavek");
-    std::string text;
-    const std::string records[] = {optionText, R"({"level":3,"credits":-5})", "", optionText,
-                                   std::string(100, 'z')};
-    for (const std::string& record : records) {
-        ASSERT_TRUE(cipher.Encrypt(record, text));
-        EXPECT_EQ(text, MgCrypto::Encrypt(record, "plumtavek"));
+    // Each record starts its own chain: nothing of the last record carries into the next. The
+    // processor's AES instructions and the library write the same text, whatever the length
+    // (every filling from one byte to a whole block).
+    std::vector<std::string> records = {optionText, R"({"level":3,"credits":-5})", "",
+                                        optionText, std::string(100, 'z'),         "한글 기록"};
+    for (std::size_t n = 0; n <= 48; ++n)
+        records.push_back(std::string(optionText).substr(0, n));
+    for (const auto engine :
+         {MgRecordCipher::Engines::Processor, MgRecordCipher::Engines::Library}) {
+        MgRecordCipher cipher("plumtavek", engine);
+        std::string text;
+        for (const std::string& record : records) {
+            ASSERT_TRUE(cipher.Encrypt(record, text));
+            EXPECT_EQ(text, MgCrypto::Encrypt(record, "plumtavek")) << record.size();
+        }
+        ASSERT_TRUE(cipher.Encrypt(optionText, text));
+        EXPECT_EQ(text, optionCipher);
     }
-    EXPECT_EQ(text.size() % 4, 0u);
 }
 
 TEST(MgCrypto, OnlyTheFirstSixteenKeyBytesCount) {
