@@ -73,6 +73,9 @@ struct MgTableCounters {
     std::int64_t stalls = 0;
     // Games during which a save of the records was not kept by the store.
     std::int64_t unsavedGames = 0;
+
+    // Adds another table's counts, member by member (the runs of matgo-sim's workers).
+    void Add(const MgTableCounters& other);
 };
 
 // The game without a screen: the engine, the duel, the meter and the computer opponent, driven
@@ -129,6 +132,7 @@ public:
     MgRecovery* Recovery() { return _recovery.get(); }
     // Where the records are kept; none when the table keeps no records.
     MgKeyValueStore* Store() const { return _store; }
+    // The call the hook is hearing; kept only while a hook is set.
     const Call& LastCall() const { return _lastCall; }
     const MgTableCounters& Counters() const { return _counters; }
     void ResetCounters() { _counters = {}; }
@@ -167,8 +171,11 @@ private:
     void _called(const char* name, std::int64_t arg0 = 0, std::int64_t arg1 = 0,
                  std::int64_t result0 = 0, std::int64_t result1 = 0) {
         ++_counters.engineCalls;
+        // Only a hook reads the last call; a run without one writes nothing.
+        if (!_hook) [[likely]]
+            return;
         _lastCall = Call{name, {arg0, arg1}, {result0, result1}};
-        if (_hook) _hook(name);
+        _hook(name);
     }
 
     // The table's sequences, without their waits.

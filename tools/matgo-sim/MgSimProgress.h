@@ -15,6 +15,10 @@ public:
     void Played(std::int64_t played) {
         if (_shown && (played & 255) == 0) _update(played);
     }
+    // After many games at once (a worker's run): drawn at most a few times a second.
+    void Show(std::int64_t played) {
+        if (_shown) _update(played);
+    }
     // Clears the line, so that what follows starts on a clean one.
     void Clear();
 

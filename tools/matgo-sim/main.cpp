@@ -1,15 +1,18 @@
 // matgo-sim: plays complete games without a screen, the whole economy running, and prints what
 // happened. With --check it verifies the table's invariants after every engine call.
+#include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -20,6 +23,7 @@
 #include "MgBuildConfig.h"
 #include "MgSimProgress.h"
 #include "core/MgRandom.h"
+#include "engine/MgOpponentLevels.h"
 #include "events/MgEvent.h"
 #include "platform/MgDataDirectory.h"
 #include "platform/MgSqliteKeyValueStore.h"
@@ -221,6 +225,18 @@ void printViolations(const MgTableChecker& checker) {
                                    static_cast<std::int64_t>(checker.Violations().size())));
 }
 
+// The replay command of a run cut short by Ctrl-C: the games that were played, with every option
+// that chose them.
+void printReplay(const MgSimOptions& options, std::uint64_t seed, std::int64_t games) {
+    std::printf("replay          matgo-sim --games %lld --seed %llu", static_cast<long long>(games),
+                static_cast<unsigned long long>(seed));
+    if (options.jobs > 0) std::printf(" --jobs %d", options.jobs);
+    if (options.opponent > 0)
+        std::printf(" --opponent %s", MgOpponentLevel::Words[options.opponent].data());
+    if (options.seat0 > 0) std::printf(" --seat0 %s", MgOpponentLevel::Words[options.seat0].data());
+    std::printf("%s%s\n", options.check ? " --check" : "", options.json ? " --json" : "");
+}
+
 // --jobs: the games are played in runs of a fixed length, each on a fresh table (records in
 // memory) with a seed of its own, so that which worker plays a run changes nothing.
 constexpr std::int64_t RunGames = 10000;
@@ -229,13 +245,18 @@ std::uint64_t runSeed(std::uint64_t seed, std::int64_t run) {
     return seed + static_cast<std::uint64_t>(run) * 0x9e3779b97f4a7c15ull;
 }
 
+// What a worker sends for each run it finished, as bytes through its pipe.
 struct RunResult {
+    std::int64_t run = 0;
+    std::int64_t games = 0;  // asked of the run
     MgTableCounters counters;
     Standing standing;
     std::int64_t violations = 0;
 };
 
-RunResult playRun(std::uint64_t seed, std::int64_t games, const MgSimOptions& options) {
+// Plays one run into `result`; false when Ctrl-C stopped it before its last game.
+bool playRun(std::uint64_t seed, std::int64_t games, const MgSimOptions& options,
+             RunResult& result) {
     const bool check = options.check;
     MgRandom::Seed(seed);
     MgSearchPolicy seat0(static_cast<MgOpponentLevels>(options.seat0));
@@ -248,11 +269,11 @@ RunResult playRun(std::uint64_t seed, std::int64_t games, const MgSimOptions& op
         table.SetCallHook([&checker](const char* call) { checker->AfterCall(call); });
     }
     for (std::int64_t i = 0; i < games; ++i) {
+        if (interrupted != 0) return false;
         if (checker) checker->SetGamesAsked(i + 1);
         table.PlayGame();
         MgEventReclaim();
     }
-    RunResult result;
     result.counters = table.Counters();
     result.standing = standingOf(table.Meter());
     result.violations = table.Counters().stalls;
@@ -262,22 +283,71 @@ RunResult playRun(std::uint64_t seed, std::int64_t games, const MgSimOptions& op
         // Each violation names the run's own seed: the run alone replays it, without --jobs.
         printViolations(*checker);
     }
-    return result;
+    return true;
 }
 
-void add(MgTableCounters& sum, const MgTableCounters& c) {
-    // Every member is a count, so the workers' counts add member by member.
-    static_assert(sizeof(MgTableCounters) % sizeof(std::int64_t) == 0);
-    auto* into = reinterpret_cast<std::int64_t*>(&sum);
-    const auto* from = reinterpret_cast<const std::int64_t*>(&c);
-    for (std::size_t i = 0; i < sizeof(MgTableCounters) / sizeof(std::int64_t); ++i)
-        into[i] += from[i];
+// A worker: the runs w, w + jobs, w + 2 jobs, ... until they are done or Ctrl-C comes.
+[[noreturn]] void work(int w, std::int64_t runs, const MgSimOptions& options, std::uint64_t seed,
+                       int fd) {
+    // A worker stops at the first Ctrl-C, from the terminal or passed on by the parent, and
+    // sends only the runs it finished; a second one changes nothing.
+    struct sigaction stop {};
+    stop.sa_handler = onInterrupt;
+    ::sigaction(SIGINT, &stop, nullptr);
+    for (std::int64_t run = w; run < runs && interrupted == 0; run += options.jobs) {
+        RunResult result;
+        const std::int64_t games = std::min(RunGames, options.games - run * RunGames);
+        if (!playRun(runSeed(seed, run), games, options, result)) break;
+        result.run = run;
+        result.games = games;
+        if (::write(fd, &result, sizeof result) != static_cast<ssize_t>(sizeof result)) ::_exit(3);
+    }
+    ::close(fd);
+    std::fflush(nullptr);
+    ::_exit(0);
 }
+
+// The runs received so far: the ones that follow each other from run 0 are added up (in the
+// order of their numbers), the others wait for the runs before them. After Ctrl-C only those
+// that follow each other count, so that the same seed and --games replay exactly them.
+struct RunTotals {
+    MgTableCounters counters;
+    Standing standing{0, 0, 0, 0, 0};
+    std::int64_t violations = 0;
+    std::int64_t runsAdded = 0;
+    std::int64_t gamesAdded = 0;
+    std::int64_t gamesReceived = 0;
+    std::map<std::int64_t, RunResult> waiting;
+
+    void Receive(const RunResult& result) {
+        gamesReceived += result.games;
+        waiting.emplace(result.run, result);
+        for (auto it = waiting.begin(); it != waiting.end() && it->first == runsAdded;
+             it = waiting.erase(it)) {
+            const RunResult& r = it->second;
+            counters.Add(r.counters);
+            standing.level = std::max(standing.level, r.standing.level);
+            standing.credits += r.standing.credits;
+            standing.comCredits += r.standing.comCredits;
+            standing.gamesPlayed += r.standing.gamesPlayed;
+            ++standing.runs;
+            violations += r.violations;
+            gamesAdded += r.games;
+            ++runsAdded;
+        }
+    }
+};
 
 int runJobs(const MgSimOptions& options, std::uint64_t seed) {
     const std::int64_t runs = (options.games + RunGames - 1) / RunGames;
     const auto start = std::chrono::steady_clock::now();
-    std::vector<std::pair<pid_t, int>> workers;
+    struct Worker {
+        pid_t pid;
+        int fd;
+        std::size_t got = 0;  // bytes of the result being read
+        RunResult result;
+    };
+    std::vector<Worker> workers;
     for (int w = 0; w < options.jobs && w < runs; ++w) {
         int fds[2];
         if (::pipe(fds) != 0) {
@@ -292,60 +362,81 @@ int runJobs(const MgSimOptions& options, std::uint64_t seed) {
         }
         if (pid == 0) {
             ::close(fds[0]);
-            for (std::int64_t run = w; run < runs; run += options.jobs) {
-                const std::int64_t games = std::min(RunGames, options.games - run * RunGames);
-                const RunResult result = playRun(runSeed(seed, run), games, options);
-                if (::write(fds[1], &result, sizeof result) != static_cast<ssize_t>(sizeof result))
-                    ::_exit(3);
-            }
-            ::close(fds[1]);
-            std::fflush(nullptr);
-            ::_exit(0);
+            for (const Worker& earlier : workers)
+                ::close(earlier.fd);
+            work(w, runs, options, seed, fds[1]);
         }
         ::close(fds[1]);
-        workers.emplace_back(pid, fds[0]);
+        workers.push_back(Worker{pid, fds[0], 0, RunResult{}});
     }
-    MgTableCounters counters;
-    Standing standing{0, 0, 0, 0, 0};
-    std::int64_t violations = 0, received = 0;
-    bool failed = false;
-    for (const auto& [pid, fd] : workers) {
-        RunResult result;
-        for (;;) {
-            std::size_t got = 0;
-            auto* bytes = reinterpret_cast<char*>(&result);
-            while (got < sizeof result) {
-                const ssize_t n = ::read(fd, bytes + got, sizeof result - got);
-                if (n <= 0) break;
-                got += static_cast<std::size_t>(n);
-            }
-            if (got < sizeof result) break;
-            ++received;
-            add(counters, result.counters);
-            standing.level = std::max(standing.level, result.standing.level);
-            standing.credits += result.standing.credits;
-            standing.comCredits += result.standing.comCredits;
-            standing.gamesPlayed += result.standing.gamesPlayed;
-            ++standing.runs;
-            violations += result.violations;
+
+    RunTotals totals;
+    MgSimProgress progress(stderr, options.games);
+    bool passedOn = false;
+    std::size_t open = workers.size();
+    std::vector<pollfd> polled(workers.size());
+    while (open > 0) {
+        if (interrupted != 0 && !passedOn) {
+            // Ctrl-C sent to the parent alone still stops the workers.
+            for (const Worker& worker : workers)
+                ::kill(worker.pid, SIGINT);
+            passedOn = true;
         }
-        ::close(fd);
+        for (std::size_t i = 0; i < workers.size(); ++i)
+            polled[i] = {workers[i].fd, POLLIN, 0};
+        if (::poll(polled.data(), polled.size(), 250) < 0) continue;  // Ctrl-C, most likely
+        for (std::size_t i = 0; i < workers.size(); ++i) {
+            Worker& worker = workers[i];
+            if (worker.fd < 0 || polled[i].revents == 0) continue;
+            auto* bytes = reinterpret_cast<char*>(&worker.result);
+            const ssize_t n =
+                ::read(worker.fd, bytes + worker.got, sizeof worker.result - worker.got);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) {
+                ::close(worker.fd);
+                worker.fd = -1;
+                --open;
+                continue;
+            }
+            worker.got += static_cast<std::size_t>(n);
+            if (worker.got < sizeof worker.result) continue;
+            worker.got = 0;
+            totals.Receive(worker.result);
+            progress.Show(totals.gamesReceived);
+        }
+    }
+    progress.Clear();
+    bool failed = false;
+    for (const Worker& worker : workers) {
         int status = 0;
-        ::waitpid(pid, &status, 0);
+        ::waitpid(worker.pid, &status, 0);
         failed = failed || !WIFEXITED(status) || WEXITSTATUS(status) != 0;
     }
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    if (failed || received != runs) {
+    if (failed || (interrupted == 0 && totals.runsAdded != runs)) {
         std::fprintf(stderr, "matgo-sim: a worker stopped before its games were played\n");
         return ExitViolations;
     }
-    printSummary(counters, standing, seconds, violations, options.check);
+    printSummary(totals.counters, totals.standing, seconds, totals.violations, options.check);
     std::printf("workers         %d, %lld runs of up to %lld games\n",
-                static_cast<int>(workers.size()), static_cast<long long>(runs),
+                static_cast<int>(workers.size()), static_cast<long long>(totals.runsAdded),
                 static_cast<long long>(RunGames));
-    if (options.json) printJson(counters, standing, seed, seconds, violations, options.check);
-    return violations == 0 ? 0 : ExitViolations;
+    if (interrupted != 0) {
+        std::printf(
+            "interrupted     after %lld of %lld games (the runs finished one after the "
+            "other from the first)\n",
+            static_cast<long long>(totals.gamesAdded), static_cast<long long>(options.games));
+        if (totals.gamesAdded > 0)
+            printReplay(options, seed, totals.gamesAdded);
+        else
+            std::printf("replay          nothing: no run had been finished\n");
+    }
+    if (options.json)
+        printJson(totals.counters, totals.standing, seed, seconds, totals.violations,
+                  options.check);
+    if (interrupted != 0) return ExitInterrupted;
+    return totals.violations == 0 ? 0 : ExitViolations;
 }
 
 }  // namespace
@@ -383,6 +474,13 @@ int main(int argc, char** argv) {
     // First, and at once: a run cut short can still be replayed.
     std::printf("seed            %llu\n", static_cast<unsigned long long>(seed));
     std::fflush(stdout);
+
+    // Ctrl-C ends the run between two games (with --jobs, the runs of the workers that were
+    // finished); a second Ctrl-C ends it at once.
+    struct sigaction stop {};
+    stop.sa_handler = onInterrupt;
+    stop.sa_flags = SA_RESETHAND;
+    ::sigaction(SIGINT, &stop, nullptr);
     if (options.jobs > 0) return runJobs(options, seed);
 
     MgHeadlessTable::Options tableOptions;
@@ -397,12 +495,6 @@ int main(int argc, char** argv) {
         checker->SetSeed(seed);
         table.SetCallHook([&checker](const char* call) { checker->AfterCall(call); });
     }
-
-    // Ctrl-C ends the run between two games; with --jobs it ends the workers at once instead.
-    struct sigaction stop {};
-    stop.sa_handler = onInterrupt;
-    stop.sa_flags = SA_RESETHAND;  // a second Ctrl-C ends the run at once
-    ::sigaction(SIGINT, &stop, nullptr);
 
     const MgRecovery* recovery = table.Recovery();
     bool failing = false;
@@ -443,9 +535,7 @@ int main(int argc, char** argv) {
     if (interrupted != 0) {
         std::printf("interrupted     after %lld of %lld games\n", static_cast<long long>(asked),
                     static_cast<long long>(options.games));
-        std::printf("replay          matgo-sim --games %lld --seed %llu%s%s\n",
-                    static_cast<long long>(asked), static_cast<unsigned long long>(seed),
-                    options.check ? " --check" : "", options.json ? " --json" : "");
+        printReplay(options, seed, asked);
         if (store)
             std::printf(
                 "                (that run started from the records in --data-dir, "
