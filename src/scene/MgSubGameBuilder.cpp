@@ -73,7 +73,7 @@ constexpr float kBadgeHeight = 30.0f;
 constexpr float kPotLineStep = 58.0f;
 constexpr float kPotAmountX = 120.0f;
 constexpr float kPaytableButtonWidth = 220.0f;
-constexpr float kPaytableButtonGap = 40.0f;
+constexpr float kPaytableButtonGap = 24.0f;
 
 // The money lines of the duel: the computer's above its cards on the left, the user's below its
 // hand's name on the right, clear of it.
@@ -293,8 +293,10 @@ std::array<MgUiSubGamePaytableItem*, 2> board(MgNode& group, const Places& at, f
 std::pair<MgUiSubGamePot*, MgUiSubGameButtons*> stake(MgNode& group, const Places& at, B& b) {
     MgNode& node = group.CreateChild("pot");
     const float x = at.leftLeft;
-    const float middle = at.BandMiddle();
-    node.SetLocalPosition({x, middle + kPotLineStep, 0.0f});
+    // The two lines and the button under them, centred in the band as one column.
+    const float column = kPotLineStep * 2 + kPaytableButtonGap + S::ButtonHeight;
+    const float top = at.BandMiddle() + column * 0.5f;
+    node.SetLocalPosition({x, top - kPotLineStep * 0.5f, 0.0f});
     auto& pot = node.AddPart<MgUiSubGamePot>();
     pot.postfix = std::string(T::SubGamePostfix);
     const float amountWidth = at.leftRight - at.leftLeft - kPotAmountX;
@@ -311,8 +313,7 @@ std::pair<MgUiSubGamePot*, MgUiSubGameButtons*> stake(MgNode& group, const Place
     }
     MgNode& buttons = group.CreateChild("buttons");
     auto& view = buttons.AddPart<MgUiSubGameButtons>();
-    const float buttonY =
-        middle - kPotLineStep - kPaytableButtonGap - S::ButtonHeight * 0.5f * 0.8f;
+    const float buttonY = top - column + S::ButtonHeight * 0.5f;
     b.Button(
         buttons, "paytable", T::SubGamePaytableButton, x + kPaytableButtonWidth * 0.5f, buttonY,
         false, [&view] { view.OnClickPaytable(); }, nullptr, kPaytableButtonWidth);

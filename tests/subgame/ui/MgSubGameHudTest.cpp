@@ -224,8 +224,8 @@ TEST_F(DuelHud, TheCoverLiesOnItsCardAndANewCoverStopsTheRevealUnderWay) {
     EXPECT_EQ(h.subGame.NumIgnoredCalls(), 0);
 }
 
-// The duel's layout on a phone and on a tablet: in every state no text beside the table lies on
-// one of the duel's cards.
+// The duel's layout on a phone and on a tablet: in every state no text beside the table, and
+// nothing of the duel's own HUD, lies on one of the duel's cards.
 struct Box {
     float left, bottom, right, top;
     bool Overlaps(const Box& o) const {
@@ -244,7 +244,8 @@ Box boxOf(const MgAffine& world, float x, float y, float w, float hgt) {
     return b;
 }
 
-void shownTexts(const MgNode& node, std::vector<std::pair<std::string, Box>>& out) {
+void shownTexts(const MgNode& node, std::vector<std::pair<std::string, Box>>& out,
+                bool duel = false) {
     if (!node.ActiveInHierarchy() || node.WorldOpacity() < 0.05f) return;
     if (const auto* text = node.GetPart<MgText>(); text != nullptr && !text->Text().empty()) {
         const float w = text->PreferredWidth(), hgt = text->PreferredHeight();
@@ -253,8 +254,13 @@ void shownTexts(const MgNode& node, std::vector<std::pair<std::string, Box>>& ou
                                                                           : -w;
         out.emplace_back(text->Text(), boxOf(node.WorldTransform(), x, -hgt * 0.5f, w, hgt));
     }
+    // The duel's pills, cells and button too (the main game's own pictures are its business).
+    if (const auto* image = node.GetPart<MgImage>(); image != nullptr && duel)
+        out.emplace_back(node.Name(),
+                         boxOf(node.WorldTransform(), -image->Width() * 0.5f,
+                               -image->Height() * 0.5f, image->Width(), image->Height()));
     for (std::size_t i = 0; i < node.ChildCount(); ++i)
-        shownTexts(node.Child(i), out);
+        shownTexts(node.Child(i), out, duel);
 }
 
 class DuelLayout : public MgDuelTable, public ::testing::WithParamInterface<bool> {
@@ -274,6 +280,8 @@ protected:
         Shot(std::string(GetParam() ? "tablet-" : "phone-") + state);
         std::vector<std::pair<std::string, Box>> texts;
         shownTexts(views.hud.mainSub->Node(), texts);
+        shownTexts(*views.hud.mainSub->Node().Find("subTop"), texts, true);
+        shownTexts(*views.hud.mainSub->Node().Find("subBottom"), texts, true);
         shownTexts(*views.subGame.info->container, texts);
         for (const int index : cards) {
             const MgNode& card = views.cards->Card(index).Node();
@@ -285,7 +293,7 @@ protected:
     }
 };
 
-TEST_P(DuelLayout, NoTextLiesOnTheDuelsCards) {
+TEST_P(DuelLayout, NothingLiesOnTheDuelsCards) {
     const std::string screen = GetParam() ? "tablet-" : "phone-";
     // The longest amounts the money lines show.
     h.meter.SetCredits(123456789012);
