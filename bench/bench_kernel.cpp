@@ -74,9 +74,11 @@ void BM_SearchDecisionMaster(benchmark::State& state) {
 }
 BENCHMARK(BM_SearchDecisionMaster);
 
-void tableGames(benchmark::State& state, bool keepRecords) {
+void tableGames(benchmark::State& state, bool keepRecords,
+                MgGameContext::MirrorTypes mirror = MgGameContext::MirrorTypes::On) {
     MgRandom::Seed(1);
     MgHeadlessTable table({.keepRecords = keepRecords});
+    table.Context().SetMirror(mirror);
     table.PlayGames(20);
     MgEventReclaim();
     const std::uint64_t allocsBefore = MgAllocCounter::Count();
@@ -92,6 +94,12 @@ void BM_TableGamesRulesOnly(benchmark::State& state) {
     tableGames(state, false);
 }
 BENCHMARK(BM_TableGamesRulesOnly);
+
+// The same games with the context's lists left off: the rules kernel alone under the table.
+void BM_TableGamesRulesOnlyNoMirror(benchmark::State& state) {
+    tableGames(state, false, MgGameContext::MirrorTypes::Off);
+}
+BENCHMARK(BM_TableGamesRulesOnlyNoMirror);
 
 void BM_TableGamesWithRecords(benchmark::State& state) {
     tableGames(state, true);

@@ -22,12 +22,13 @@ void MgAutoPlayer::_onTurnStarted(const void*, int playerIndex, int) {
     if (playerIndex != _index) return;
     MgGameContext* game = _context != nullptr ? _context : MgGameContext::Instance;
     if (game == nullptr) return;
-    const auto& hand = game->Player(_index).Hand().Hands;
-    if (hand.empty()) return;
+    // The kernel's hand, which holds whether or not the context keeps its lists.
+    const auto& hand = game->Kernel().seats[static_cast<std::size_t>(_index)].hand;
+    if (hand.Empty()) return;
     if (_level != MgOpponentLevels::Normal)
         return game->PickCard(MgSearchOpponent::ChooseHandCard(*game, _index, _level));
-    for (int card : hand) {
-        if (game->PairInBadaks(card)) return game->PickCard(card);
+    for (int i = 0; i < hand.size; ++i) {
+        if (game->PairInBadaks(hand[i])) return game->PickCard(hand[i]);
     }
-    game->PickCard(hand.front());
+    game->PickCard(hand.Front());
 }

@@ -12,6 +12,7 @@
 #include "engine/MgGameContextTypes.h"
 #include "engine/MgPaytableSet.h"
 #include "engine/MgPlayer.h"
+#include "engine/MgRulesKernel.h"
 #include "events/MgEngineCalls.h"
 
 // The rules engine of the main game. It owns the deck, both seats, the floor, the turn and the
@@ -20,10 +21,18 @@
 // events of MgGameEvent. A call that does not apply at the moment it comes is ignored (and
 // counted, so that a simulator can tell a faulty driver from a faulty rule).
 //
+// The rules themselves are the rules kernel's (MgRulesKernel): the context checks that a call
+// applies, runs the kernel's step, moves the credits the step pays, and emits the events. The
+// lists the views read (floor piles, hands, captured piles in arrival order, the turn's takes
+// and choices, the seats' counts and score lines) are a mirror kept from the kernel after each
+// step; nothing is decided in the mirror. A simulation or a search turns the mirror off and
+// reads the kernel; the check mode compares the mirror with the kernel's masks after every step.
+//
 // Sources by concern: MgGameContextDeal.cpp (state, gate, shuffle and deal),
 // MgGameContextHandCard.cpp (playing a hand card), MgGameContextDeckFlip.cpp (flips, capture
-// and pee steal), MgGameContextTurnEnd.cpp (turn end, decisions, ways a game ends),
-// MgGameContextSettlement.cpp (stakes, settlement, big games, refills, the double-up).
+// and the payments they bring), MgGameContextTurnEnd.cpp (turn end, decisions, ways a game ends),
+// MgGameContextSettlement.cpp (stakes, settlement, big games, refills, the double-up),
+// MgGameContextMirror.cpp (the lists kept from the kernel, and their check).
 class MgGameContext {
 public:
     using StateTypes = MgGameStateTypes;
@@ -48,15 +57,18 @@ public:
         bool Gwang = false;  // the winner scores on brights and the loser has none
     };
 
-    // How the last game ended, in finer terms than ResultTypes.
-    enum class EndTypes {
-        None,          // no game has ended since the last deal
-        Stop,          // a seat stopped
-        LastTurnStop,  // a new score in the seat's last turn
-        ThreeBbuck,    // a seat caused its third bbuck
-        Chongtong,     // the user ended the game with four cards of a month in hand
-        Nagari,        // drawn after the last turn
-        Void,          // the deal put four cards of a month on the floor
+    // How the last game ended, in finer terms than ResultTypes: None (no game has ended since
+    // the last deal), Stop (a seat stopped), LastTurnStop (a new score in the seat's last turn),
+    // ThreeBbuck (a seat caused its third bbuck), Chongtong (the user ended the game with four
+    // cards of a month in hand), Nagari (drawn after the last turn), Void (the deal put four
+    // cards of a month on the floor).
+    using EndTypes = MgRulesKernel::EndTypes;
+
+    // What the context keeps of the lists beside the kernel.
+    enum class MirrorTypes {
+        Off,    // the kernel alone: the lists and the seats' figures are left as they were
+        On,     // the lists follow every step (the views need them)
+        Check,  // as On, and the lists are compared with the kernel after every step
     };
 
     static constexpr int JackpotStages = 5;
@@ -74,7 +86,7 @@ public:
     // --- State and deal ---------------------------------------------------------------------
     void NewGame();
     StateTypes State() const { return _state; }
-    int Turn() const { return _turn; }
+    int Turn() const { return _kernel.turn; }
     MgPlayer& Player(int n) { return _players[n]; }
     const MgPlayer& Player(int n) const { return _players[n]; }
     // The floor: 12 piles at fixed positions; a pile's first card names its month.
@@ -84,19 +96,19 @@ public:
     void TopCards(int n, std::vector<int>& out) const;
     // No list when the deck holds fewer than n cards; the deck is then left whole.
     std::optional<std::vector<int>> PopCards(int n);
-    int NumDeckCards() const { return static_cast<int>(_cards.size()) - _deckTop; }
-    int CurrentPlayerIndex() const { return _currentPlayerIndex(); }
+    int NumDeckCards() const { return static_cast<int>(_cards.size()) - _kernel.deckTop; }
+    int CurrentPlayerIndex() const { return _kernel.CurrentPlayerIndex(); }
 
     // Read access for tools and checkers.
     std::span<const int> Deck() const {
-        return {_cards.data() + _deckTop, static_cast<std::size_t>(NumDeckCards())};
+        return {_cards.data() + _kernel.deckTop, static_cast<std::size_t>(NumDeckCards())};
     }
-    int First() const { return _first; }
-    bool GameStarted() const { return _gameStarted; }
-    int WinPlayerIndex() const { return _winPlayerIndex; }
-    ResultTypes ResultType() const { return _resultType; }
-    EndTypes EndType() const { return _endType; }
-    int NumNagaries() const { return _numNagaries; }
+    int First() const { return _kernel.first; }
+    bool GameStarted() const { return _kernel.gameStarted; }
+    int WinPlayerIndex() const { return _kernel.winPlayerIndex; }
+    ResultTypes ResultType() const;
+    EndTypes EndType() const { return _kernel.endType; }
+    int NumNagaries() const { return _kernel.numNagaries; }
     int NagariNTimes() const { return _nagariNTimes; }
     int EventNTimes() const { return _eventNTimes; }
     std::int64_t InitAmount() const { return _initAmount; }
@@ -107,16 +119,25 @@ public:
     // Calls that came when they did not apply, since construction.
     int NumIgnoredCalls() const { return _numIgnoredCalls; }
 
+    // The rules' own state, which every list above mirrors.
+    const MgRulesKernel& Kernel() const { return _kernel; }
+    // Off leaves the lists as they stand; turning the mirror back on writes them from the
+    // kernel at once (captured piles in card order until the next deal). Check counts every
+    // difference between the lists and the kernel.
+    void SetMirror(MirrorTypes mirror);
+    MirrorTypes Mirror() const { return _mirror; }
+    std::int64_t NumMirrorChecks() const { return _numMirrorChecks; }
+    std::int64_t NumMirrorViolations() const { return _numMirrorViolations; }
+    // The last difference found, as a line of text; empty while none was.
+    const std::string& LastMirrorViolation() const { return _lastMirrorViolation; }
+
     // --- Playing a hand card ----------------------------------------------------------------
     void PickCard(int index);
     void Wave(int index, bool result);
     bool CheckSelect();
     void SelectCard(int index);
     // Asked for every hand card in every turn, so it reads the floor's month index in place.
-    bool PairInBadaks(int cardIndex) const {
-        if (cardIndex < 0 || cardIndex >= MgCardAttribs::NumMonthCards) return false;
-        return _monthPile[static_cast<std::size_t>(cardIndex) / 4] >= 0;
-    }
+    bool PairInBadaks(int cardIndex) const { return _kernel.PairInBadaks(cardIndex); }
     int PickInfo(int index) const;
 
     // --- Deck flip and capture ---------------------------------------------------------------
@@ -165,7 +186,7 @@ public:
     // when there is nothing to stake or a game is running.
     bool DoubleUp();
     // The penalties of the winner's opponent in a finished game (none when nobody won).
-    Baks ResultBaks() const { return _baks(_winPlayerIndex); }
+    Baks ResultBaks() const { return _baks(_kernel.winPlayerIndex); }
 
 private:
     friend struct MgGameContextTestAccess;
@@ -180,69 +201,49 @@ private:
         Closing,    // the turn has been reported finished; a decision may be pending
     };
 
+    // Compares the lists with the kernel as a public operation returns, in the check mode.
+    class StepCheck {
+    public:
+        explicit StepCheck(MgGameContext& context) : _context(context) {}
+        ~StepCheck() {
+            if (_context._mirror == MirrorTypes::Check) _context._checkMirror();
+        }
+        StepCheck(const StepCheck&) = delete;
+        StepCheck& operator=(const StepCheck&) = delete;
+
+    private:
+        MgGameContext& _context;
+    };
+
     // Deal (MgGameContextDeal.cpp)
     void _newGame();
     bool _runGate();
     void _deal();
     void _shuffle();
-    void _sortBadak();
     bool _popCards(int n, std::vector<int>& out);
-    int _popCard();
-    // _first and _turn are never negative, so the low bit is the remainder.
-    int _currentPlayerIndex() const { return (_first + _turn) & 1; }
-    MgPlayer& _currentPlayer() { return _players[_currentPlayerIndex()]; }
-    MgPlayer& _nextPlayer() { return _players[(_first + _turn + 1) & 1]; }
+    int _currentPlayerIndex() const { return _kernel.CurrentPlayerIndex(); }
     void _ignored() { ++_numIgnoredCalls; }
     void _saveMeter();
 
     // Hand card (MgGameContextHandCard.cpp)
     void _wave(int index, bool result);
-    void _autoSelect();
-    int _intoBadak(int index, int targetCardIndex);
-    void _putOnPile(int pile, int card);
-    void _indexFloor();
-    // Asked several times a turn, so kept where the callers can inline it.
-    static int _monthCardsIn(const std::vector<int>& cards, int month) {
-        // A bonus card's race is past the last month and counts nothing. Below it, a shift
-        // alone tells the month: negative numbers stay negative, the cards past the months
-        // fall past month 11.
-        if (static_cast<unsigned>(month) >= static_cast<unsigned>(MgCardAttribs::NumMonthCards / 4))
-            return 0;
-        int n = 0;
-        for (int card : cards)
-            n += static_cast<int>((card >> 2) == month);
-        return n;
-    }
-    int _pileOfMonth(int month) const;
-    void _addPileToTakes(int pile, int from);
-    // MgUtils::MergeList into the turn's takes, with a bit set of the cards already there.
-    void _mergeIntoTakes(const std::vector<int>& pile);
     void _startTurn();
+    bool _bonusPlay() const;
 
     // Deck flip (MgGameContextDeckFlip.cpp)
-    std::int64_t _pay(int times);
-    void _takePeeIndexes(const std::vector<int>& pees, int num, std::vector<int>& positions) const;
-    void _stealPees(int num);
+    // Moves `stakes` times the stake to the user (from the user when negative); returns what
+    // really moved.
+    std::int64_t _payUser(int stakes);
 
     // Turn end (MgGameContextTurnEnd.cpp)
     void _turnFinished();
-    bool _checkMung2Pee();
-    void _autoMung2Pee();
-    bool _checkGoStop();
-    void _autoGoStop();
     void _go();
     void _stop();
-    void _checkNagari();
+    void _emitIcons();
     void _nextTurn();
+    void _announceEnd(int ender);
     void _checkBisang();
-    bool _checkSseul();
-    bool _checkChongtong();
-    void _applyChongtongFinish();
-    int _fullMonthInMyHand() const;
     void _refreshScores();
-    // Rescoring a seat whose cards and counts did not change since its last scoring is skipped.
-    void _rescore(int seat);
-    std::uint64_t _scoreKey(int seat) const;
     void _scoreChanged();
 
     // Settlement (MgGameContextSettlement.cpp)
@@ -252,35 +253,36 @@ private:
     std::int64_t _stake(int score, int factor) const;
     void _settle();
 
-    static constexpr std::array<int, 10> _handIndexes0 = {4, 5, 6, 7, 8, 18, 19, 20, 21, 22};
-    static constexpr std::array<int, 10> _handIndexes1 = {9, 10, 11, 12, 13, 23, 24, 25, 26, 27};
+    // The mirror (MgGameContextMirror.cpp): each brings a part of the lists up to the kernel.
+    bool _mirrored() const { return _mirror != MirrorTypes::Off; }
+    void _mirrorAll();
+    void _mirrorFloor();
+    void _mirrorHand(int seat);
+    // The captured piles of a seat; cards new to a pile join it in the order of `arrivals`.
+    void _mirrorCaptures(int seat, const std::vector<int>& arrivals);
+    void _mirrorTurn();
+    void _mirrorSeat(int seat);
+    void _mirrorScores();
+    void _checkMirror();
+    void _mirrorViolation(const std::string& what);
 
-    // The deck: position 0 is _cards[_deckTop]; popping moves the top instead of shifting.
+    MgRulesKernel _kernel;
+    MirrorTypes _mirror = MirrorTypes::On;
+    // What the lists last took from the kernel, so that a step's mirror copies only what moved.
+    MgCardMasks::Mask _mirroredFloor = 0;
+    std::array<std::array<MgCardMasks::Mask, 3>, 2> _mirroredPiles{};
+    using Stamp = std::array<std::uint64_t, 6>;
+    std::array<Stamp, 2> _mirroredSeats{};
+    // The deck as dealt, for the views' look at its top; the kernel's top index says where.
     std::vector<int> _cards;
-    int _deckTop = 0;
     std::array<MgPlayer, 2> _players;
     std::vector<std::vector<int>> _badaks;
-    // An index of the floor, kept with every change of it: the pile of each month (-1 when
-    // none), the piles that hold a card, and the pile of each card (-1 when not on the floor).
-    std::array<std::int8_t, 12> _monthPile{};
-    std::uint16_t _usedPiles = 0;
-    std::array<std::int8_t, 51> _cardPile{};
     int _numPlayers = 2;
-    int _turn = 0;
-    int _first = 0;
-    bool _gameStarted = false;
     StateTypes _state = StateTypes::None;
-    int _currentPick = -1;
     std::vector<int> _currentTakes;
     std::vector<int> _currentSelects;
-    int _currentNumTakePees = 0;
-    int _currentSkipCardIndex = FirstSkipCardIndex;
-    ResultTypes _resultType = ResultTypes::None;
-    EndTypes _endType = EndTypes::None;
-    int _numNagaries = 0;
     int _nagariNTimes = 0;
     int _eventNTimes = 0;
-    int _winPlayerIndex = -1;
     std::int64_t _amountScore = 10;
     int _numPlays = 0;
     std::int64_t _initAmount = 1000;
@@ -297,22 +299,22 @@ private:
     bool _sseulChecked = false;      // CheckSseul has run in this turn
     bool _bonusTaken = false;        // TakeBadakBonusPee has run in this deal
     bool _chongtongChecked = false;  // CheckChongtong has run in this deal
-    bool _chongtongPending = false;  // the user ended by chongtong while a turn was in play
     int _waveQuestion = -1;          // the card whose shake question seat 0 is answering
     bool _awaitMung2Pee = false;     // seat 0 is asked about the month-9 animal
     bool _awaitGoStop = false;       // seat 0 is asked go or stop
     bool _awaitGoStopFinished = false;
     std::int64_t _doubleUpStake = 0;
-    std::array<std::uint64_t, 2> _scoreKeys{};
     int _numIgnoredCalls = 0;
+    std::int64_t _numMirrorChecks = 0;
+    std::int64_t _numMirrorViolations = 0;
+    std::string _lastMirrorViolation;
 
     // Buffers kept between turns, so that play allocates nothing once a game has been dealt.
     std::vector<int> _riggedDeck;  // the next deal's deck order, set only by tests
     std::array<std::vector<int>, 6> _packets;
     std::vector<int> _played;
-    std::vector<int> _handMonth;
     std::vector<int> _waveCards;
     std::vector<int> _takes;
-    std::vector<int> _peePositions;
-    std::vector<int> _peeCards;
+    std::vector<int> _arrivals;
+    MgPaytableSet _paytable;
 };

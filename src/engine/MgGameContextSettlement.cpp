@@ -10,36 +10,40 @@
 #include "subgame/MgSubGameContext.h"
 
 const MgPlayer& MgGameContext::WinPlayer() const {
-    return _players[_winPlayerIndex >= 0 ? _winPlayerIndex : 0];
+    const int winner = _kernel.winPlayerIndex;
+    return _players[static_cast<std::size_t>(winner >= 0 ? winner : 0)];
 }
 
 int MgGameContext::WinScore() const {
-    if (_winPlayerIndex < 0) return 0;
-    const MgPlayer& winner = _players[_winPlayerIndex];
-    return winner.NumBbucks() >= 3 ? 7 : winner.Score();
+    const int winner = _kernel.winPlayerIndex;
+    if (winner < 0) return 0;
+    const auto& seat = _kernel.seats[static_cast<std::size_t>(winner)];
+    return seat.bbucks.size >= 3 ? 7 : seat.score.score;
 }
 
 int MgGameContext::_finalScore() const {
-    if (_winPlayerIndex < 0) return 0;
-    const MgPlayer& winner = _players[_winPlayerIndex];
-    return winner.NumBbucks() >= 3 ? 7 : winner.FinalScore();
+    const int winner = _kernel.winPlayerIndex;
+    if (winner < 0) return 0;
+    const auto& seat = _kernel.seats[static_cast<std::size_t>(winner)];
+    return seat.bbucks.size >= 3 ? 7 : seat.score.finalScore;
 }
 
 MgGameContext::Baks MgGameContext::_baks(int winner) const {
     Baks baks;
     if (winner < 0) return baks;
-    const MgPlayer& w = _players[winner];
-    const MgPlayer& l = _players[1 - winner];
-    baks.Go = l.NumGoes() >= 1;
+    const MgKernelScore& w = _kernel.seats[static_cast<std::size_t>(winner)].score;
+    const auto& loser = _kernel.seats[static_cast<std::size_t>(1 - winner)];
+    const MgKernelScore& l = loser.score;
+    baks.Go = loser.numGoes >= 1;
     // A loser without any pee is not penalised.
-    baks.Pee = w.NumPees() > 9 && l.NumPees() >= 1 && l.NumPees() <= 7;
-    baks.Mung = w.NumMungs() > 4 && l.NumMungs() == 0;
-    baks.Gwang = w.NumGwangs() > 2 && l.NumGwangs() == 0;
+    baks.Pee = w.numPees > 9 && l.numPees >= 1 && l.numPees <= 7;
+    baks.Mung = w.numMungs > 4 && l.numMungs == 0;
+    baks.Gwang = w.numGwangs > 2 && l.numGwangs == 0;
     return baks;
 }
 
 int MgGameContext::_scoreFactor(int playerIndex) const {
-    if (playerIndex == -1) playerIndex = _winPlayerIndex;
+    if (playerIndex == -1) playerIndex = _kernel.winPlayerIndex;
     if (playerIndex < 0) return 1;
     int factor = std::max(_eventNTimes, 1) * std::max(_nagariNTimes, 1);
     const Baks baks = _baks(playerIndex);
@@ -50,10 +54,10 @@ int MgGameContext::_scoreFactor(int playerIndex) const {
 
 std::vector<std::string> MgGameContext::ScoreFactorDetails() const {
     std::vector<std::string> lines;
-    if (_winPlayerIndex < 0) return lines;
+    if (_kernel.winPlayerIndex < 0) return lines;
     if (_eventNTimes > 1) lines.push_back("큰판x" + std::to_string(_eventNTimes));
     if (_nagariNTimes > 1) lines.push_back("나가리x" + std::to_string(_nagariNTimes));
-    const Baks baks = _baks(_winPlayerIndex);
+    const Baks baks = _baks(_kernel.winPlayerIndex);
     if (baks.Go) lines.emplace_back("고박x2");
     if (baks.Pee) lines.emplace_back("피박x2");
     if (baks.Mung) lines.emplace_back("멍박x2");
@@ -73,7 +77,8 @@ std::int64_t MgGameContext::_stake(int score, int factor) const {
 
 std::int64_t MgGameContext::TotalAmount() const {
     const auto& meter = *MgMeter::Instance;
-    const std::int64_t loserCredits = _winPlayerIndex == 0 ? meter.ComCredits() : meter.Credits();
+    const std::int64_t loserCredits =
+        _kernel.winPlayerIndex == 0 ? meter.ComCredits() : meter.Credits();
     return std::min(loserCredits, _stake(_finalScore(), _scoreFactor(-1)));
 }
 
@@ -89,12 +94,14 @@ void MgGameContext::_settle() {
     _winsReserved = 0;
     _doubleUpStake = 0;
 
-    const bool won = _endType == EndTypes::Stop || _endType == EndTypes::LastTurnStop ||
-                     _endType == EndTypes::ThreeBbuck || _endType == EndTypes::Chongtong;
+    const EndTypes end = _kernel.endType;
+    const int winner = _kernel.winPlayerIndex;
+    const bool won = end == EndTypes::Stop || end == EndTypes::LastTurnStop ||
+                     end == EndTypes::ThreeBbuck || end == EndTypes::Chongtong;
     if (won) {
         // A three-bbuck win is settled on the 7 points the result shows.
-        const std::int64_t amount = _stake(_finalScore(), _scoreFactor(_winPlayerIndex));
-        if (_winPlayerIndex == 0) {
+        const std::int64_t amount = _stake(_finalScore(), _scoreFactor(winner));
+        if (winner == 0) {
             const std::int64_t before = meter.Credits();
             meter.WinCredits(amount);
             meter.Win();
@@ -119,17 +126,19 @@ void MgGameContext::_settle() {
 
 void MgGameContext::ClickJackpot(bool b) {
     const MgEngineCalls::Call call(this, "ClickJackpot", b);
+    const StepCheck check(*this);
     // Only the offer of a due big game is answered.
-    if (_gameStarted || _numPlays != JackpotStages || _jackpotRewardReady) return _ignored();
+    if (_kernel.gameStarted || _numPlays != JackpotStages || _jackpotRewardReady) return _ignored();
     _adId = b ? 1 : 10;
     _newGame();
 }
 
 void MgGameContext::ClickBankruptcy(bool b) {
     const MgEngineCalls::Call call(this, "ClickBankruptcy", b);
+    const StepCheck check(*this);
     // The refill is for a broke user between games; a repeated answer must not refill again.
     auto& meter = *MgMeter::Instance;
-    if (_gameStarted || meter.Credits() > 0) return _ignored();
+    if (_kernel.gameStarted || meter.Credits() > 0) return _ignored();
     meter.SetCredits(_amountScore * 100);
     _saveMeter();
     MgGameEvent::SyncCredits.Emit(this, 0.0f);
@@ -139,8 +148,9 @@ void MgGameContext::ClickBankruptcy(bool b) {
 
 bool MgGameContext::DoubleUp() {
     const MgEngineCalls::Call call(this, "DoubleUp");
+    const StepCheck check(*this);
     auto* duel = MgSubGameContext::Instance;
-    if (_gameStarted || _doubleUpStake <= 0 || duel == nullptr) {
+    if (_kernel.gameStarted || _doubleUpStake <= 0 || duel == nullptr) {
         _ignored();
         return false;
     }

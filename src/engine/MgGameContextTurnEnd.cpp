@@ -2,8 +2,7 @@
 // (alarms, sweep, chongtong) and the ways a game ends.
 #include <algorithm>
 
-#include "core/MgRandom.h"
-#include "engine/MgCardAttribs.h"
+#include "engine/MgCardMasks.h"
 #include "engine/MgGameContext.h"
 #include "events/MgEngineCalls.h"
 #include "events/MgGameEvent.h"
@@ -11,53 +10,54 @@
 
 namespace {
 
-using T = MgCardAttribs::Types;
+namespace M = MgCardMasks;
+using Next = MgRulesKernel::Next;
 
 // The three-card combinations of the alarm vector, in its order after the brights.
-constexpr std::array<std::array<int, 3>, 4> kSets = {{
-    {4, 12, 29},   // Godori birds
-    {21, 33, 37},  // blue ribbons
-    {1, 5, 9},     // red ribbons
-    {13, 17, 25},  // grass ribbons
-}};
+constexpr std::array<M::Mask, 4> kSets = {
+    M::Godori,
+    M::Chungdan,
+    M::Hongdan,
+    M::Chodan,
+};
 
-int held(std::uint64_t cards, const std::array<int, 3>& set) {
-    return static_cast<int>((cards >> set[0]) & 1) + static_cast<int>((cards >> set[1]) & 1) +
-           static_cast<int>((cards >> set[2]) & 1);
-}
+static_assert(kSets[0] == (M::Bit(4) | M::Bit(12) | M::Bit(29)));
+static_assert(kSets[1] == (M::Bit(21) | M::Bit(33) | M::Bit(37)));
+static_assert(kSets[2] == (M::Bit(1) | M::Bit(5) | M::Bit(9)));
+static_assert(kSets[3] == (M::Bit(13) | M::Bit(17) | M::Bit(25)));
 
 }  // namespace
 
 void MgGameContext::StateFinished(StateTypes current) {
     const MgEngineCalls::Call call(this, "StateFinished", current);
+    const StepCheck check(*this);
     if (current == StateTypes::NewGame) {
         if (_phase != Phase::Deal) {
             // After a void deal or a chongtong finish during the deal the game is already
             // over; the report still comes and has nothing left to start.
-            const bool endedInDeal =
-                _phase == Phase::Idle && _turn == 0 &&
-                (_endType == EndTypes::Void || _endType == EndTypes::Chongtong);
+            const EndTypes end = _kernel.endType;
+            const bool endedInDeal = _phase == Phase::Idle && _kernel.turn == 0 &&
+                                     (end == EndTypes::Void || end == EndTypes::Chongtong);
             if (!endedInDeal) _ignored();
             return;
         }
         _startTurn();
         const int seat = _currentPlayerIndex();
         if (seat == 0) _state = StateTypes::MyTurn;
-        MgGameEvent::TurnStarted.Emit(this, seat, _turn);
+        MgGameEvent::TurnStarted.Emit(this, seat, _kernel.turn);
     }
     _refreshScores();
 }
 
 void MgGameContext::TurnReturned() {
     const MgEngineCalls::Call call(this, "TurnReturned");
-    const bool bonusPlay =
-        _currentPick >= 0 && MgCardAttribs::Instance->HasAttrib(_currentPick, T::Bonus);
-    if (_phase != Phase::InPlay || !bonusPlay || !_taken) return _ignored();
+    const StepCheck check(*this);
+    if (_phase != Phase::InPlay || !_bonusPlay() || !_taken) return _ignored();
     _startTurn();
     const int seat = _currentPlayerIndex();
     // The state is set before the event, so that a seat that plays at once finds it current.
     if (seat == 0) _state = StateTypes::MyTurn;
-    MgGameEvent::TurnStarted.Emit(this, seat, _turn);
+    MgGameEvent::TurnStarted.Emit(this, seat, _kernel.turn);
     _refreshScores();
     _scoreChanged();
 }
@@ -69,53 +69,69 @@ void MgGameContext::CheckBisang() {
 
 bool MgGameContext::CheckSseul() {
     const MgEngineCalls::Call call(this, "CheckSseul");
+    const StepCheck check(*this);
     if (_phase != Phase::InPlay || !_taken || _sseulChecked) {
         _ignored();
         return false;
     }
     _sseulChecked = true;
-    return _checkSseul();
+    if (!_kernel.CheckSseul()) return false;
+    _arrivals.clear();
+    _mirrorCaptures(0, _arrivals);
+    _mirrorCaptures(1, _arrivals);
+    _mirrorScores();
+    return true;
 }
 
 const MgPaytableSet& MgGameContext::CurrentPaytable() {
     const MgEngineCalls::Call call(this, "CurrentPaytable");
-    return _currentPlayer().Displays();
+    const auto& seat = _kernel.seats[static_cast<std::size_t>(_currentPlayerIndex())];
+    _paytable = MgPaytableSet::FromBits(seat.displays);
+    return _paytable;
 }
 
 void MgGameContext::TurnFinished() {
     const MgEngineCalls::Call call(this, "TurnFinished");
-    const bool bonusPlay =
-        _currentPick >= 0 && MgCardAttribs::Instance->HasAttrib(_currentPick, T::Bonus);
-    if (_phase != Phase::InPlay || !_taken || bonusPlay) return _ignored();
+    const StepCheck check(*this);
+    if (_phase != Phase::InPlay || !_taken || _bonusPlay()) return _ignored();
     _phase = Phase::Closing;
     _turnFinished();
 }
 
 void MgGameContext::Mung2Pee(bool b) {
     const MgEngineCalls::Call call(this, "Mung2Pee", b);
+    const StepCheck check(*this);
     if (_phase != Phase::Closing || !_awaitMung2Pee) return _ignored();
     _awaitMung2Pee = false;
-    _players[0].Mung2Pee(b);
+    _kernel.ConfirmMung2Pee(b);
+    _arrivals.clear();
+    _mirrorCaptures(0, _arrivals);
+    _mirrorSeat(0);
     MgGameEvent::SyncAllCards.Emit(this);
     _turnFinished();
 }
 
 void MgGameContext::Go() {
     const MgEngineCalls::Call call(this, "Go");
+    const StepCheck check(*this);
     if (_phase != Phase::Closing || !_awaitGoStop) return _ignored();
     _awaitGoStop = false;
+    _kernel.Go();
     _go();
 }
 
 void MgGameContext::Stop() {
     const MgEngineCalls::Call call(this, "Stop");
+    const StepCheck check(*this);
     if (_phase != Phase::Closing || !_awaitGoStop) return _ignored();
     _awaitGoStop = false;
+    _kernel.Stop();
     _stop();
 }
 
 void MgGameContext::GoOrStopFinished() {
     const MgEngineCalls::Call call(this, "GoOrStopFinished");
+    const StepCheck check(*this);
     if (_phase != Phase::Closing || !_awaitGoStopFinished) return _ignored();
     _awaitGoStopFinished = false;
     _refreshScores();
@@ -125,155 +141,140 @@ void MgGameContext::GoOrStopFinished() {
 
 bool MgGameContext::CheckChongtong() {
     const MgEngineCalls::Call call(this, "CheckChongtong");
+    const StepCheck check(*this);
     if (_phase != Phase::Deal || _chongtongChecked) {
         _ignored();
         return false;
     }
     _chongtongChecked = true;
-    return _checkChongtong();
+    const int seat = _currentPlayerIndex();
+    if (const int card = _kernel.CheckChongtong(); card >= 0) {
+        MgGameEvent::ChooseChongtong.Emit(this, card);
+        return true;
+    }
+    if (!_kernel.gameStarted) {
+        // The whole month lies on the floor: the deal is void.
+        _emitIcons();
+        _announceEnd(seat);
+    }
+    return false;
 }
 
 void MgGameContext::ChongtongFinish() {
     const MgEngineCalls::Call call(this, "ChongtongFinish");
-    if (!_gameStarted || _fullMonthInMyHand() < 0) return _ignored();
+    const StepCheck check(*this);
+    if (!_kernel.gameStarted || !_kernel.CanFinishChongtong()) return _ignored();
     // The dialog may be answered while the computer's first turn is being shown; the game then
     // ends when that turn is over, so that no turn is cut in half.
     const bool turnInPlay = _phase == Phase::InPlay || _phase == Phase::Closing ||
                             (_phase == Phase::AwaitPick && _currentPlayerIndex() != 0);
     if (turnInPlay) {
-        _chongtongPending = true;
+        _kernel.chongtongPending = true;
         return;
     }
-    _applyChongtongFinish();
+    _kernel.ApplyChongtongFinish();
+    _mirrorScores();
+    _scoreChanged();
     _nextTurn();
 }
 
 void MgGameContext::_turnFinished() {
-    for (auto& seat : _players)
-        seat.ClearDisplays();
-    _refreshScores();
-    _scoreChanged();
-    if (_checkMung2Pee()) return;
-    if (_checkGoStop()) return;
-    _checkNagari();
+    for (;;) {
+        _kernel.BeginTurnEnd();
+        _mirrorScores();
+        _scoreChanged();
+        const auto step = _kernel.CheckMung2Pee();
+        if (step == MgRulesKernel::Mung2PeeStep::None) break;
+        if (step == MgRulesKernel::Mung2PeeStep::Ask) {
+            _awaitMung2Pee = true;
+            MgGameEvent::SelectMung2Pee.Emit(this, _kernel.seats[0].numGoes);
+            return;
+        }
+        // The computer counted the animal as a double pee; the turn's end starts over.
+        const int seat = _currentPlayerIndex();
+        _arrivals.clear();
+        _mirrorCaptures(seat, _arrivals);
+        _mirrorSeat(seat);
+        MgGameEvent::SyncAllCards.Emit(this);
+    }
+
+    const Next next = _kernel.CheckGoStop();
+    if (next == Next::AskGoStop) {
+        const auto& seat = _kernel.seats[0];
+        const std::int64_t comCredits = MgMeter::Instance->ComCredits();
+        const std::int64_t expect =
+            std::min(comCredits, _stake(seat.score.finalScore, _scoreFactor(0)));
+        _awaitGoStop = true;
+        MgGameEvent::SelectGoStop.Emit(this, seat.numGoes, expect, expect >= comCredits);
+        return;
+    }
+    if (next == Next::GoStopShown) {
+        // The computer has gone, or stopped and ended the game.
+        if (_kernel.gameStarted) return _go();
+        return _stop();
+    }
+    _kernel.CheckNagari();
+    if (const int pay = _kernel.TakePay(); pay != 0) _payUser(pay);
     _nextTurn();
 }
 
-bool MgGameContext::_checkMung2Pee() {
-    MgPlayer& seat = _currentPlayer();
-    if (!seat.HaveToSelectMung2Pee()) return false;
-    if (seat.Index() == 1) {
-        _autoMung2Pee();
-    } else {
-        _awaitMung2Pee = true;
-        MgGameEvent::SelectMung2Pee.Emit(this, seat.NumGoes());
-    }
-    return true;
-}
-
-void MgGameContext::_autoMung2Pee() {
-    _currentPlayer().Mung2Pee(true);
-    MgGameEvent::SyncAllCards.Emit(this);
-    _turnFinished();
-}
-
-bool MgGameContext::_checkGoStop() {
-    MgPlayer& seat = _currentPlayer();
-    if (!seat.IsGoStopAvailable()) return false;
-    if (_turn / 2 == 9) {
-        // The seat's last turn: a new score ends the game as its stop, without a question.
-        _winPlayerIndex = seat.Index();
-        _gameStarted = false;
-        _numNagaries = 0;
-        _endType = EndTypes::LastTurnStop;
-        return false;
-    }
-    if (seat.Index() == 1) {
-        _autoGoStop();
-        return true;
-    }
-    const std::int64_t comCredits = MgMeter::Instance->ComCredits();
-    const std::int64_t expect = std::min(comCredits, _stake(seat.FinalScore(), _scoreFactor(0)));
-    _awaitGoStop = true;
-    MgGameEvent::SelectGoStop.Emit(this, seat.NumGoes(), expect, expect >= comCredits);
-    return true;
-}
-
-void MgGameContext::_autoGoStop() {
-    const MgPlayer& user = _nextPlayer();
-    if (user.NumGoes() >= 1 || user.Score() >= 4) return _stop();
-    if (user.Score() == 0) return _go();
-    if (MgRandom::Value() < 0.5f) return _go();
-    _stop();
-}
-
 void MgGameContext::_go() {
-    MgPlayer& seat = _currentPlayer();
-    const int goes = seat.Go();
-    _rescore(seat.Index());
+    const int seat = _currentPlayerIndex();
+    _mirrorSeat(seat);
     _awaitGoStopFinished = true;
-    MgGameEvent::DisplayInfoGoStop.Emit(this, goes);
+    MgGameEvent::DisplayInfoGoStop.Emit(this,
+                                        _kernel.seats[static_cast<std::size_t>(seat)].numGoes);
 }
 
 void MgGameContext::_stop() {
     // The game is over before the display is told, so that a display that reports back at once
     // ends it rather than playing on.
-    _gameStarted = false;
-    _numNagaries = 0;
-    _winPlayerIndex = _currentPlayerIndex();
-    _endType = EndTypes::Stop;
     _awaitGoStopFinished = true;
     MgGameEvent::DisplayInfoGoStop.Emit(this, 0);
 }
 
-void MgGameContext::_checkNagari() {
-    if (!_gameStarted) return;
-    // A third bbuck wins at once, in the game's last turn as in any other, so it is looked for
-    // before the drawn game.
-    MgPlayer& seat = _currentPlayer();
-    if (seat.NumBbucks() >= 3) {
-        _gameStarted = false;
-        _winPlayerIndex = seat.Index();
-        _pay(7);
-        _resultType = ResultTypes::_3Bbuck;
-        _endType = EndTypes::ThreeBbuck;
-        return;
-    }
-    if (_turn / 2 == 9 && _turn % 2 == 1) {
-        _gameStarted = false;
-        _winPlayerIndex = _first;
-        ++_numNagaries;
-        _endType = EndTypes::Nagari;
-    }
+void MgGameContext::_emitIcons() {
+    const auto& p0 = _kernel.seats[0];
+    const auto& p1 = _kernel.seats[1];
+    MgGameEvent::UpdateIcons.Emit(this, p0.numGoes, static_cast<int>(p0.bbucks.size), p0.NumWaves(),
+                                  p1.numGoes, static_cast<int>(p1.bbucks.size), p1.NumWaves());
 }
 
 void MgGameContext::_nextTurn() {
-    const MgPlayer& p0 = _players[0];
-    const MgPlayer& p1 = _players[1];
-    MgGameEvent::UpdateIcons.Emit(this, p0.NumGoes(), p0.NumBbucks(), p0.NumWaves(), p1.NumGoes(),
-                                  p1.NumBbucks(), p1.NumWaves());
-    if (_gameStarted && _chongtongPending) {
-        _chongtongPending = false;
-        if (_fullMonthInMyHand() >= 0) _applyChongtongFinish();
+    _emitIcons();
+    // The seat whose turn ends the game names the result; the kernel hands the next game's
+    // first turn to the winner as it ends.
+    const int seat = _currentPlayerIndex();
+    const bool pending = _kernel.chongtongPending;
+    const Next next = _kernel.GoOrStopFinished();
+    const bool chongtong = _kernel.endType == EndTypes::Chongtong;
+    if (pending && chongtong) {
+        _mirrorScores();
+        _scoreChanged();
     }
-    if (_gameStarted) {
-        ++_turn;
+    if (next == Next::TurnStarted) {
         _startTurn();
-        const int seat = _currentPlayerIndex();
-        if (seat == 0) _state = StateTypes::MyTurn;
-        MgGameEvent::TurnStarted.Emit(this, seat, _turn);
+        const int current = _currentPlayerIndex();
+        if (current == 0) _state = StateTypes::MyTurn;
+        MgGameEvent::TurnStarted.Emit(this, current, _kernel.turn);
         return;
     }
+    _announceEnd(chongtong ? 0 : seat);
+}
 
+void MgGameContext::_announceEnd(int ender) {
     _phase = Phase::Idle;
-    _chongtongPending = false;
     // A game that ends in the user's turn (a chongtong finish) must not leave the hand open.
     _state = StateTypes::CardMoving;
-    const MgPlayer& ender =
-        _endType == EndTypes::Chongtong ? _players[0] : _players[_currentPlayerIndex()];
-    if (_winPlayerIndex >= 0) _first = _winPlayerIndex;
-    MgGameEvent::Result.Emit(this, _resultType, _winPlayerIndex, ender, _numNagaries);
+    MgGameEvent::Result.Emit(this, ResultType(), _kernel.winPlayerIndex,
+                             _players[static_cast<std::size_t>(ender)], _kernel.numNagaries);
     _settle();
+}
+
+MgGameContext::ResultTypes MgGameContext::ResultType() const {
+    if (_kernel.threeBbuckResult) return ResultTypes::_3Bbuck;
+    if (_kernel.voidResult) return ResultTypes::ChongTong;
+    return ResultTypes::None;
 }
 
 void MgGameContext::_checkBisang() {
@@ -287,104 +288,26 @@ void MgGameContext::_checkBisang() {
         if (have1 == shortAt && have0 == 0) return 1;
         return -1;
     };
-    std::array<std::uint64_t, 2> cards{};
-    for (int seat = 0; seat < 2; ++seat) {
-        const MgHand& hand = _players[seat].Hand();
-        for (int card : hand.Mungs)
-            cards[seat] |= 1ull << card;
-        for (int card : hand.Tees)
-            cards[seat] |= 1ull << card;
-    }
-    v[0] = decide(static_cast<int>(_players[0].Hand().Gwangs.size()),
-                  static_cast<int>(_players[1].Hand().Gwangs.size()), 4);
-    for (int k = 0; k < 4; ++k)
-        v[k + 1] = decide(held(cards[0], kSets[k]), held(cards[1], kSets[k]), 2);
+    const auto& s0 = _kernel.seats[0];
+    const auto& s1 = _kernel.seats[1];
+    v[0] = decide(M::Count(s0.gwangs), M::Count(s1.gwangs), 4);
+    for (std::size_t k = 0; k < kSets.size(); ++k)
+        v[k + 1] = decide(M::Count((s0.mungs | s0.tees) & kSets[k]),
+                          M::Count((s1.mungs | s1.tees) & kSets[k]), 2);
     MgGameEvent::BisangChanged.Emit(this, v);
 }
 
-bool MgGameContext::_checkSseul() {
-    if (_turn / 2 == 9) return false;
-    if (_usedPiles != 0) return false;
-    _stealPees(1);
-    _refreshScores();
-    return true;
-}
-
-bool MgGameContext::_checkChongtong() {
-    if (const int month = _fullMonthInMyHand(); month >= 0) {
-        MgGameEvent::ChooseChongtong.Emit(this, month * 4);
-        return true;
-    }
-    for (const auto& pile : _badaks) {
-        // Four cards of a month need a pile of four at least.
-        if (pile.size() < 4 || pile.front() >= MgCardAttribs::NumMonthCards) continue;
-        if (_monthCardsIn(pile, MgCardAttribs::Race(pile.front())) < 4) continue;
-        // The whole month lies on the floor: the deal is void.
-        _gameStarted = false;
-        _resultType = ResultTypes::ChongTong;
-        _endType = EndTypes::Void;
-        ++_numNagaries;
-        _nextTurn();
-        return false;
-    }
-    return false;
-}
-
-void MgGameContext::_applyChongtongFinish() {
-    _players[0].ChongtongFinished();
-    _refreshScores();
-    _scoreChanged();
-    _gameStarted = false;
-    _numNagaries = 0;
-    _winPlayerIndex = 0;
-    _endType = EndTypes::Chongtong;
-}
-
-int MgGameContext::_fullMonthInMyHand() const {
-    // The first card, in hand order, whose month the hand holds whole.
-    std::array<int, 12> perMonth{};
-    const auto& hand = _players[0].Hand().Hands;
-    for (int card : hand)
-        if (card < MgCardAttribs::NumMonthCards) ++perMonth[MgCardAttribs::Race(card)];
-    for (int card : hand)
-        if (card < MgCardAttribs::NumMonthCards && perMonth[MgCardAttribs::Race(card)] == 4)
-            return MgCardAttribs::Race(card);
-    return -1;
-}
-
-std::uint64_t MgGameContext::_scoreKey(int seat) const {
-    // Everything a seat's score is computed from. Cards only join or leave a pile between two
-    // scorings, never both, so the pile sizes stand for their contents.
-    const MgPlayer& p = _players[seat];
-    const MgHand& h = p.Hand();
-    return static_cast<std::uint64_t>(h.Gwangs.size()) |
-           static_cast<std::uint64_t>(h.Mungs.size()) << 8 |
-           static_cast<std::uint64_t>(h.Tees.size()) << 16 |
-           static_cast<std::uint64_t>(h.Pees.size()) << 24 |
-           static_cast<std::uint64_t>(p.Waves().size()) << 32 |
-           static_cast<std::uint64_t>(p.NumGoes()) << 40 |
-           static_cast<std::uint64_t>(p.NumBombs()) << 48 |
-           static_cast<std::uint64_t>(p.IsChongtongFinished()) << 56;
-}
-
-void MgGameContext::_rescore(int seat) {
-    const std::uint64_t key = _scoreKey(seat);
-    if (key == _scoreKeys[seat]) return;
-    _scoreKeys[seat] = key;
-    _players[seat].CalculateScore();
-}
-
 void MgGameContext::_refreshScores() {
-    _rescore(0);
-    _rescore(1);
+    _kernel.RefreshScores();
+    _mirrorScores();
 }
 
 void MgGameContext::_scoreChanged() {
     if (MgGameEvent::ScoreChanged.Count() == 0) return;
-    for (const auto& seat : _players) {
-        const MgHand& h = seat.Hand();
-        MgGameEvent::ScoreChanged.Emit(this, seat.Index(), _turn, seat.NumGwangs(), seat.NumMungs(),
-                                       seat.NumTees(), static_cast<int>(h.Pees.size()),
-                                       seat.NumPees(), seat.BasicScore(), seat.Score());
+    for (int i = 0; i < 2; ++i) {
+        const auto& seat = _kernel.seats[static_cast<std::size_t>(i)];
+        const MgKernelScore& s = seat.score;
+        MgGameEvent::ScoreChanged.Emit(this, i, _kernel.turn, s.numGwangs, s.numMungs, s.numTees,
+                                       M::Count(seat.pees), s.numPees, s.basicScore, s.score);
     }
 }

@@ -19,6 +19,13 @@ public:
     void Clear() { _bits = 0; }
     void AddAll(const MgPaytableSet& other) { _bits |= other._bits; }
     bool operator==(const MgPaytableSet&) const = default;
+    // The set whose bit k holds PaytableTypes value k.
+    static MgPaytableSet FromBits(std::uint16_t bits) {
+        MgPaytableSet set;
+        set._bits = bits;
+        return set;
+    }
+    std::uint16_t Bits() const { return _bits; }
 
     class Iterator {
     public:

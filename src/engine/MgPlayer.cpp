@@ -19,7 +19,6 @@ bool contains(const std::vector<int>& list, int value) {
 MgPlayer::MgPlayer(int n) : _index(n), _hand(n) {
     _bbucks.reserve(4);
     _waves.reserve(12);
-    _wavesConfirmed.reserve(12);
     _scoreDetails.reserve(12);
     _scoreXDetails.reserve(4);
 }
@@ -31,7 +30,7 @@ void MgPlayer::Clear() {
     _chongtongFinished = false;
     _bbucks.clear();
     _waves.clear();
-    _wavesConfirmed.clear();
+    _wavesConfirmed = 0;
     _mung2PeeConfirmed = false;
     _displays.Clear();
     _displayed.Clear();
@@ -49,12 +48,13 @@ bool MgPlayer::IsMyBbuck(int cardIndex) const {
 }
 
 void MgPlayer::Wave(int cardIndex, bool result) {
-    _wavesConfirmed.push_back(cardIndex / 4);
+    _wavesConfirmed = static_cast<std::uint16_t>(_wavesConfirmed | 1u << (cardIndex / 4));
     if (result) _waves.push_back(cardIndex / 4);
 }
 
 bool MgPlayer::IsWaveConfirmed(int cardIndex) const {
-    return contains(_wavesConfirmed, cardIndex / 4);
+    const int month = cardIndex / 4;
+    return month >= 0 && month < 16 && ((_wavesConfirmed >> month) & 1) != 0;
 }
 
 void MgPlayer::Mung2Pee(bool b) {
@@ -110,7 +110,30 @@ void MgPlayer::CalculateScore() {
     in.bombs = _numBombs;
     in.chongtong = _chongtongFinished;
     const MgKernelScore s = MgKernelScore::Of(in);
+    _takeScore(s);
+    for (int type = 0; type < static_cast<int>(P::Max); ++type)
+        if ((s.reached >> type) & 1) _addToDisplay(static_cast<P>(type));
+}
 
+void MgPlayer::MirrorCounts(const MgRulesKernel::Seat& seat) {
+    // Within a game stuck piles and shakes are only ever added; a new deal clears the seat
+    // first.
+    if (_bbucks.size() != seat.bbucks.size)
+        _bbucks.assign(seat.bbucks.at.begin(), seat.bbucks.at.begin() + seat.bbucks.size);
+    if (_waves.size() != seat.waves.size)
+        _waves.assign(seat.waves.at.begin(), seat.waves.at.begin() + seat.waves.size);
+    _wavesConfirmed = seat.wavesConfirmed;
+    _numBombs = seat.numBombs;
+    _numGoes = seat.numGoes;
+    _lastGoScore = seat.lastGoScore;
+    _mung2PeeConfirmed = seat.mung2PeeConfirmed;
+    _chongtongFinished = seat.chongtongFinished;
+    _displays = MgPaytableSet::FromBits(seat.displays);
+    _displayed = MgPaytableSet::FromBits(seat.displayed);
+    _takeScore(seat.score);
+}
+
+void MgPlayer::_takeScore(const MgKernelScore& s) {
     _numGwangs = s.numGwangs;
     _numMungs = s.numMungs;
     _numTees = s.numTees;
@@ -127,14 +150,12 @@ void MgPlayer::CalculateScore() {
     // The lines follow from these numbers alone; the texts are written when next read after
     // one of them changed.
     const LineInputs inputs{s.g,        s.a,          s.t,          s.p,         s.godori,
-                            s.chungdan, s.hongdan,    s.chodan,     s.chongtong, _numGoes,
+                            s.chungdan, s.hongdan,    s.chodan,     s.chongtong, s.goes,
                             s.factorGo, s.factorWave, s.factorBomb, s.mungDouble};
     if (inputs != _lineInputs) {
         _lineInputs = inputs;
         _linesStale = true;
     }
-    for (int type = 0; type < static_cast<int>(P::Max); ++type)
-        if ((s.reached >> type) & 1) _addToDisplay(static_cast<P>(type));
 }
 
 void MgPlayer::_writeLines() const {

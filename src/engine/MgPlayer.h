@@ -1,10 +1,12 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "engine/MgHand.h"
 #include "engine/MgPaytableSet.h"
+#include "engine/MgRulesKernel.h"
 
 // Everything the rules remember about one seat during a game, and its score.
 class MgPlayer {
@@ -59,6 +61,9 @@ public:
     }
 
     void CalculateScore();
+    // Takes the counts, answers, announcements and score of the seat as the rules kernel holds
+    // them (the game context's kernel decides them; the card lists are mirrored apart).
+    void MirrorCounts(const MgRulesKernel::Seat& seat);
     // Calls go: the next decision needs a higher basic score than this one. Returns the count.
     int Go();
     bool IsGoStopAvailable() const { return _lastGoScore < _basicScore; }
@@ -90,6 +95,7 @@ public:
 
 private:
     void _addToDisplay(MgConst::PaytableTypes type);
+    void _takeScore(const MgKernelScore& s);
     // What the score lines are written from; equal inputs give equal lines.
     struct LineInputs {
         int g = 0, a = 0, t = 0, p = 0;
@@ -106,7 +112,7 @@ private:
     MgHand _hand;
     std::vector<int> _bbucks;
     std::vector<int> _waves;
-    std::vector<int> _wavesConfirmed;
+    std::uint16_t _wavesConfirmed = 0;  // months whose shake question is answered
     bool _mung2PeeConfirmed = false;
     MgPaytableSet _displays;
     MgPaytableSet _displayed;

@@ -686,31 +686,37 @@ bool MgRulesKernel::CheckSseul() {
 }
 
 MgRulesKernel::Next MgRulesKernel::TurnFinished() {
-    for (auto& seat : seats) {
-        seat.displayed |= seat.displays;
-        seat.displays = 0;
+    // The computer's answer about the month-9 animal starts the turn's end over.
+    for (;;) {
+        BeginTurnEnd();
+        const Mung2PeeStep step = CheckMung2Pee();
+        if (step == Mung2PeeStep::Ask) return Next::AskMung2Pee;
+        if (step == Mung2PeeStep::None) break;
     }
-    RefreshScores();
     Next next = Next::TurnStarted;
-    if (_checkMung2Pee(next)) return next;
     if (_checkGoStop(next)) return next;
     _checkNagari();
     // Nothing has changed a score since they were brought up to date above.
     return _nextTurn();
 }
 
-bool MgRulesKernel::_checkMung2Pee(Next& next) {
-    Seat& seat = Current();
-    if (!seat.HaveToSelectMung2Pee()) return false;
-    if (CurrentPlayerIndex() == 1) {
-        next = Mung2Pee(true);
-    } else {
-        next = Next::AskMung2Pee;
+void MgRulesKernel::BeginTurnEnd() {
+    for (auto& seat : seats) {
+        seat.displayed |= seat.displays;
+        seat.displays = 0;
     }
-    return true;
+    RefreshScores();
 }
 
-MgRulesKernel::Next MgRulesKernel::Mung2Pee(bool yes) {
+MgRulesKernel::Mung2PeeStep MgRulesKernel::CheckMung2Pee() {
+    if (!Current().HaveToSelectMung2Pee()) return Mung2PeeStep::None;
+    if (CurrentPlayerIndex() == 0) return Mung2PeeStep::Ask;
+    // The computer always counts the animal as a double pee.
+    ConfirmMung2Pee(true);
+    return Mung2PeeStep::ComputerTook;
+}
+
+void MgRulesKernel::ConfirmMung2Pee(bool yes) {
     Seat& seat = Current();
     seat.mung2PeeConfirmed = true;
     if (yes && (seat.mungs & M::Bit(M::SakeCup)) != 0) {
@@ -719,7 +725,17 @@ MgRulesKernel::Next MgRulesKernel::Mung2Pee(bool yes) {
         ++seat.changes;
         seat.peeOrder.Push(M::SakeCup);
     }
+}
+
+MgRulesKernel::Next MgRulesKernel::Mung2Pee(bool yes) {
+    ConfirmMung2Pee(yes);
     return TurnFinished();
+}
+
+MgRulesKernel::Next MgRulesKernel::CheckGoStop() {
+    Next next = Next::TurnStarted;
+    _checkGoStop(next);
+    return next;
 }
 
 bool MgRulesKernel::_checkGoStop(Next& next) {

@@ -174,6 +174,25 @@ public:
     bool CheckSseul();
     Next TurnFinished();
     Next Mung2Pee(bool yes);
+
+    // The steps of TurnFinished one at a time, for a caller that reports between them (the game
+    // context emits its events there). TurnFinished is: BeginTurnEnd, CheckMung2Pee (again from
+    // BeginTurnEnd after ComputerTook), CheckGoStop, CheckNagari, GoOrStopFinished.
+    enum class Mung2PeeStep {
+        None,          // nothing to decide about the month-9 animal
+        Ask,           // the user is asked
+        ComputerTook,  // the computer turned it into a double pee; the turn's end starts over
+    };
+    // The combinations reached become announced; both seats are rescored.
+    void BeginTurnEnd();
+    Mung2PeeStep CheckMung2Pee();
+    // The current seat's answer about the month-9 animal, without going on.
+    void ConfirmMung2Pee(bool yes);
+    // AskGoStop or GoStopShown (the computer went, or stopped and the game is over) when a
+    // decision is due; TurnStarted when none is (a new score in the last turn ends the game).
+    Next CheckGoStop();
+    // The third bbuck (paid through TakePay) and the drawn game after the last turn.
+    void CheckNagari() { _checkNagari(); }
     void Go();
     void Stop();
     Next GoOrStopFinished();
@@ -220,7 +239,6 @@ private:
     void _autoSelect();
     void _addToGet(Seat& seat, int card);
     void _stealPees(int num);
-    bool _checkMung2Pee(Next& next);
     bool _checkGoStop(Next& next);
     void _autoGoStop();
     Next _nextTurn();

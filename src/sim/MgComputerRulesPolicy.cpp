@@ -4,10 +4,11 @@
 #include "engine/MgGameContext.h"
 
 int MgComputerRulesPolicy::ChooseHandCard(const MgGameContext& game) {
-    const auto& hand = game.Player(0).Hand().Hands;
-    for (int card : hand)
-        if (game.PairInBadaks(card)) return card;
-    return hand.empty() ? -1 : hand.front();
+    // The kernel's hand, which holds whether or not the context keeps its lists.
+    const auto& hand = game.Kernel().seats[0].hand;
+    for (int i = 0; i < hand.size; ++i)
+        if (game.PairInBadaks(hand[i])) return hand[i];
+    return hand.Empty() ? -1 : hand.Front();
 }
 
 int MgComputerRulesPolicy::ChooseFloorCard(const MgGameContext&, int l, int r) {
@@ -16,9 +17,9 @@ int MgComputerRulesPolicy::ChooseFloorCard(const MgGameContext&, int l, int r) {
 
 bool MgComputerRulesPolicy::Go(const MgGameContext& game, int, std::int64_t, bool) {
     // The computer's rule, seen from the other side of the table.
-    const MgPlayer& other = game.Player(1);
-    if (other.NumGoes() >= 1 || other.Score() >= 4) return false;
-    if (other.Score() == 0) return true;
+    const auto& other = game.Kernel().seats[1];
+    if (other.numGoes >= 1 || other.score.score >= 4) return false;
+    if (other.score.score == 0) return true;
     return MgRandom::Value() < 0.5f;
 }
 

@@ -361,8 +361,8 @@ void MgHeadlessTable::_userPick() {
     // The hand takes a tap only in the user's turn, as the card views do.
     if (_context.State() != MgGameContext::StateTypes::MyTurn) return;
     int card = _policy->ChooseHandCard(_context);
-    const auto& hand = _context.Player(0).Hand().Hands;
-    if (std::find(hand.begin(), hand.end(), card) == hand.end()) {
+    const auto& hand = _context.Kernel().seats[0].hand;
+    if (card < 0 || card >= MgCardAttribs::NumCards || hand.Find(card) < 0) {
         ++_counters.policyFaults;
         card = _defaultPolicy.ChooseHandCard(_context);
     }

@@ -48,9 +48,12 @@ std::string cards(const std::vector<int>& list) {
 
 }  // namespace
 
-MgTableChecker::MgTableChecker(const MgGameContext& context, const MgMeter& meter)
-    : _context(context), _meter(meter) {
+MgTableChecker::MgTableChecker(MgGameContext& context, const MgMeter& meter)
+    : _game(context), _context(context), _meter(meter) {
     _violations.reserve(NumKept);
+    _mirrorWas = static_cast<int>(_game.Mirror());
+    _game.SetMirror(MgGameContext::MirrorTypes::Check);
+    _mirrorViolations = _game.NumMirrorViolations();
     _ignoredCalls = _context.NumIgnoredCalls();
     _credits = _meter.Credits();
     _comCredits = _meter.ComCredits();
@@ -64,6 +67,7 @@ MgTableChecker::MgTableChecker(const MgGameContext& context, const MgMeter& mete
 }
 
 MgTableChecker::~MgTableChecker() {
+    _game.SetMirror(static_cast<MgGameContext::MirrorTypes>(_mirrorWas));
     MgGameEvent::NewGame -= NewGameEvent::Delegator::Bind<&MgTableChecker::_onNewGame>(this);
     MgGameEvent::TurnStarted -=
         TurnStartedEvent::Delegator::Bind<&MgTableChecker::_onTurnStarted>(this);
@@ -122,6 +126,10 @@ void MgTableChecker::AfterCall(const char* call) {
     const int ignored = _context.NumIgnoredCalls();
     if (ignored != _ignoredCalls) _report(call, "the engine ignored the call");
     _ignoredCalls = ignored;
+    if (const std::int64_t parted = _game.NumMirrorViolations(); parted != _mirrorViolations) {
+        _report(call, "the lists part from the rules kernel: " + _game.LastMirrorViolation());
+        _mirrorViolations = parted;
+    }
 
     // Scoring a seat whose piles hold no valid card would read out of bounds.
     if (_everDealt && _checkCards(call)) {

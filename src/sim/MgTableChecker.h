@@ -15,7 +15,9 @@ class MgMeter;
 // Verifies, after every engine call of a driven table, what must hold whatever the cards: each
 // of the 51 cards lies in exactly one place, placeholders only in hands, every seat's score is
 // current, credits only change hands (apart from refills and level-ups), every game ends within
-// its 20 turns with a Result, and no call the table makes is ignored by the engine.
+// its 20 turns with a Result, and no call the table makes is ignored by the engine. While it
+// lives the context compares its lists with the rules kernel after every step (its check
+// mode), and every difference is a violation too.
 class MgTableChecker {
 public:
     struct Violation {
@@ -31,7 +33,7 @@ public:
 
     static constexpr std::size_t NumKept = 8;
 
-    MgTableChecker(const MgGameContext& context, const MgMeter& meter);
+    MgTableChecker(MgGameContext& context, const MgMeter& meter);
     ~MgTableChecker();
     MgTableChecker(const MgTableChecker&) = delete;
     MgTableChecker& operator=(const MgTableChecker&) = delete;
@@ -71,8 +73,11 @@ private:
     void _checkCredits(const char* call);
     void _checkGame(const char* call);
 
+    MgGameContext& _game;
     const MgGameContext& _context;
     const MgMeter& _meter;
+    int _mirrorWas = 0;  // the context's mirror before the checker set it to check
+    std::int64_t _mirrorViolations = 0;
     std::uint64_t _seed = 0;
 
     // What happened inside the call being checked, from the events it emitted.

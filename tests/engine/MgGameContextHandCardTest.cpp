@@ -150,7 +150,10 @@ TEST_F(HandCardTest, CompletingAStuckPileTakesPeesAndTwiceForOnesOwn) {
         SCOPED_TRACE(own ? "own" : "other's");
         Deal({8, 9, 10, 0, 16, 20, 28, 36}, {11, 1, 5, 13, 17, 21, 25, 29, 33, 37},
              {2, 3, 6, 7, 12, 14, 15, 18, 19, 22});
-        if (own) _game.Player(0).Bbuck(8);
+        if (own) {
+            _game.Player(0).Bbuck(8);
+            Access::Rescore(_game);
+        }
         _log.Clear();
         _game.PickCard(11);
         EXPECT_EQ(_log.lines.at(0), own ? "PickCard [11] 0 0 4" : "PickCard [11] 0 0 5");
@@ -180,6 +183,7 @@ TEST_F(HandCardTest, ABonusCardIsCapturedAtOnceAndThePlaceholderPassesTheHandHal
 
     // A placeholder leaves the hand and touches nothing else.
     _game.Player(0).Hand().Add(52);
+    Access::Rescore(_game);
     const auto floor = _game.Badaks();
     _log.Clear();
     _game.PickCard(52);

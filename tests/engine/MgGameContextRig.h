@@ -12,59 +12,110 @@
 #include <vector>
 
 #include "engine/MgCardAttribs.h"
+#include "engine/MgCardMasks.h"
 #include "engine/MgGameContext.h"
+#include "engine/MgPeeSteal.h"
+#include "engine/MgRulesKernel.h"
 #include "events/MgGameEvent.h"
 #include "progress/MgMeter.h"
 
 using Cards = std::vector<int>;
 
 // The seam through which tests reach the context's private state; the game never uses it.
+// A test that lays cards out in the lists (a seat's piles, the floor, its counts) calls
+// Rescore afterwards, which hands the lists to the rules kernel as they stand.
 struct MgGameContextTestAccess {
     // The next deal uses this deck order (position 0 is the top) instead of a shuffle.
     static void SetDeck(MgGameContext& game, const Cards& deck) { game._riggedDeck = deck; }
-    static void SetFirst(MgGameContext& game, int first) { game._first = first; }
+    static void SetFirst(MgGameContext& game, int first) { game._kernel.first = first; }
     // Drops the game in progress without a result, so that a test can deal again.
     static void Abandon(MgGameContext& game) {
-        game._gameStarted = false;
+        game._kernel.gameStarted = false;
         game._phase = MgGameContext::Phase::Idle;
     }
     static void SetNumPlays(MgGameContext& game, int n) { game._numPlays = n; }
-    static void SetNumNagaries(MgGameContext& game, int n) { game._numNagaries = n; }
+    static void SetNumNagaries(MgGameContext& game, int n) { game._kernel.numNagaries = n; }
     static void SetAdId(MgGameContext& game, int id) { game._adId = id; }
-    static void SetTurn(MgGameContext& game, int turn) { game._turn = turn; }
+    static void SetTurn(MgGameContext& game, int turn) { game._kernel.turn = turn; }
     static void SetEventNTimes(MgGameContext& game, int n) { game._eventNTimes = n; }
     static void SetNagariNTimes(MgGameContext& game, int n) { game._nagariNTimes = n; }
-    static void SetWinPlayerIndex(MgGameContext& game, int n) { game._winPlayerIndex = n; }
+    static void SetWinPlayerIndex(MgGameContext& game, int n) { game._kernel.winPlayerIndex = n; }
     // Ends the game in progress the way `end` does, with `winner` (-1 for none): the result is
     // announced and the game settled.
     static void EndAs(MgGameContext& game, int winner, MgGameContext::EndTypes end) {
-        game._winPlayerIndex = winner;
-        game._endType = end;
-        if (end == MgGameContext::EndTypes::ThreeBbuck)
-            game._resultType = MgGameContext::ResultTypes::_3Bbuck;
-        game._gameStarted = false;
+        game._kernel.winPlayerIndex = winner;
+        game._kernel.endType = end;
+        game._kernel.threeBbuckResult = end == MgGameContext::EndTypes::ThreeBbuck;
+        game._kernel.gameStarted = false;
         game._nextTurn();
     }
     static int AdId(const MgGameContext& game) { return game._adId; }
-    static int NumTakePees(const MgGameContext& game) { return game._currentNumTakePees; }
+    static int NumTakePees(const MgGameContext& game) { return game._kernel.currentNumTakePees; }
     // Lays the floor out anew: pile i gets piles[i], the other piles are emptied.
     static void SetFloor(MgGameContext& game, const std::vector<Cards>& piles) {
         for (std::size_t i = 0; i < game._badaks.size(); ++i)
             game._badaks[i] = i < piles.size() ? piles[i] : Cards{};
-        game._indexFloor();
+        Rescore(game);
     }
-    static Cards TakePeeIndexes(const MgGameContext& game, const Cards& pees, int num) {
+    static Cards TakePeeIndexes(const MgGameContext&, const Cards& pees, int num) {
         Cards positions;
-        game._takePeeIndexes(pees, num, positions);
+        MgPeeSteal::Positions(pees, num, positions);
         return positions;
     }
     // The floor itself; a test that changes it calls Rescore (or uses SetFloor) afterwards.
     static std::vector<std::vector<int>>& Floor(MgGameContext& game) { return game._badaks; }
-    // Rescoring after a test changed a seat's cards or the floor behind the engine's back.
+    // Hands the lists, as a test laid them out, to the kernel and rescores both seats.
     static void Rescore(MgGameContext& game) {
-        game._indexFloor();
-        game._scoreKeys = {~0ull, ~0ull};
+        MgRulesKernel& k = game._kernel;
+        namespace M = MgCardMasks;
+        auto mask = [](const Cards& cards) {
+            M::Mask m = 0;
+            for (int card : cards)
+                m |= M::Bit(card);
+            return m;
+        };
+        auto fill = [](auto& out, const Cards& in) {
+            out.Clear();
+            for (int card : in)
+                out.Push(card);
+        };
+        for (std::size_t i = 0; i < game._badaks.size(); ++i)
+            fill(k.badaks[i], game._badaks[i]);
+        k.IndexFloor();
+        for (int s = 0; s < 2; ++s) {
+            const MgPlayer& p = game._players[static_cast<std::size_t>(s)];
+            const MgHand& h = p.Hand();
+            MgRulesKernel::Seat& seat = k.seats[static_cast<std::size_t>(s)];
+            fill(seat.hand, h.Hands);
+            seat.handMask = mask(h.Hands);
+            seat.gwangs = mask(h.Gwangs);
+            seat.mungs = mask(h.Mungs);
+            seat.tees = mask(h.Tees);
+            seat.pees = mask(h.Pees);
+            fill(seat.peeOrder, h.Pees);
+            fill(seat.bbucks, p.Bbucks());
+            fill(seat.waves, p.Waves());
+            seat.wavesConfirmed = 0;
+            for (int month = 0; month < 12; ++month)
+                if (p.IsWaveConfirmed(month * 4))
+                    seat.wavesConfirmed =
+                        static_cast<std::uint16_t>(seat.wavesConfirmed | 1u << month);
+            seat.numBombs = p.NumBombs();
+            seat.numGoes = p.NumGoes();
+            seat.lastGoScore = p.LastGoScore();
+            seat.mung2PeeConfirmed = p.Mung2PeeConfirmed();
+            seat.chongtongFinished = p.IsChongtongFinished();
+            seat.displays = static_cast<std::uint8_t>(p.Displays().Bits());
+            seat.displayed = static_cast<std::uint8_t>(p.Displayed().Bits());
+            ++seat.changes;
+        }
         game._refreshScores();
+        // The mirror takes the lists as the test laid them out.
+        game._mirroredFloor = k.floorMask;
+        for (int s = 0; s < 2; ++s) {
+            const MgRulesKernel::Seat& seat = k.seats[static_cast<std::size_t>(s)];
+            game._mirroredPiles[static_cast<std::size_t>(s)] = {seat.gwangs, seat.mungs, seat.tees};
+        }
     }
 };
 

@@ -134,6 +134,7 @@ TEST_F(TurnEndTest, ASweepTakesOnePeeExceptInTheSeatsLastTurn) {
              {2, 3, 10, 11, 14, 15, 18, 19, 26, 27}, {5});
         Access::SetFloor(_game, {{0}, {4}});
         _game.Player(1).Hand().Pees = c.victim;
+        Access::Rescore(_game);
         Access::SetTurn(_game, c.turn);
         _game.PickCard(1);
         Flip();  // 5 pairs with 4: the floor is empty
@@ -252,6 +253,7 @@ TEST_F(TurnEndTest, AlarmsShowWhoIsOneCardShortWhileTheOtherHasNone) {
         h1.Gwangs = c.gwangs1;
         h1.Mungs = c.mungs1;
         h1.Tees = c.tees1;
+        Access::Rescore(_game);
         _log.Clear();
         _game.CheckBisang();
         EXPECT_EQ(_log.lines, (Lines{c.expected}));
@@ -263,6 +265,7 @@ TEST_F(TurnEndTest, AThirdBbuckWinsAtOnceAndKeepsTheDrawnGameCount) {
          {32, 34, 36, 38, 40, 42, 44, 46, 35, 39}, {2});
     _game.Player(0).Bbuck(41);
     _game.Player(0).Bbuck(45);
+    Access::Rescore(_game);
     Access::SetNumNagaries(_game, 2);
     Access::SetTurn(_game, 4);
     _log.Clear();

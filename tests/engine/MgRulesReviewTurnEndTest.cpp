@@ -155,6 +155,8 @@ TEST_F(RulesReviewTurnEnd, AThirdBbuckWithANewScoreAsksGoOrStopFirstAndWinsAfter
         Deal(floor, user, computer, {2, 10, 45});
         _game.Player(0).Bbuck(41);
         _game.Player(0).Bbuck(45);
+        Access::Rescore(_game);
+        Access::Rescore(_game);
         Access::SetTurn(_game, 4);
         _log.Clear();
         PlayTurnWithPees(1, 16);
@@ -191,6 +193,7 @@ TEST_F(RulesReviewTurnEnd, AThirdBbuckInTheGamesLastTurnWinsAsItDoesInTheTurnBef
          {1, 5, 9, 13, 17, 21, 25, 29, 33, 37}, {2}, 1);
     _game.Player(0).Bbuck(41);
     _game.Player(0).Bbuck(45);
+    Access::Rescore(_game);
     Access::SetTurn(_game, 19);
     _log.Clear();
     PlayTurn(1);

@@ -10,10 +10,11 @@ const Cards kHand2 = {5, 10, 14, 18, 22, 26, 30, 38, 41, 45};
 
 class MgRulesTurnTest : public MgGameContextTest {
 protected:
-    // Single pees worth n (up to 21).
+    // Single pees worth n (up to 21). A seat's piles are sets: the first sixteen leave out 6,
+    // which the turns below capture.
     static Cards PeesWorth(int n) {
         const Cards singles = {7,  11, 15, 19, 23, 27, 31, 34, 35, 39, 43,
-                               42, 2,  3,  6,  10, 14, 18, 22, 26, 30};
+                               42, 2,  3,  14, 10, 6,  18, 22, 26, 30};
         return Cards(singles.begin(), singles.begin() + n);
     }
     void SetPees(int seat, int value) {

@@ -42,7 +42,7 @@ protected:
         player.Hand().Mungs = mungs;
         player.Hand().Tees = tees;
         player.Hand().Pees = pees;
-        player.CalculateScore();
+        MgGameContextTestAccess::Rescore(h.game);
     }
     // What the engine tells the views about both seats after a turn.
     void AnnounceScores() {
