@@ -3,6 +3,7 @@
 #   fuzz/run.sh [seconds] [more libFuzzer options]      (default: 60 seconds)
 # New interesting inputs collect in $FUZZ_BUILD_DIR/corpus (default build/fuzz/corpus); a crash
 # leaves its input as $FUZZ_BUILD_DIR/crash-* and fails the run. Without clang it does nothing.
+# The build uses $FUZZ_JOBS jobs (default: every core); a build that fails shows its errors.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-60}"
@@ -17,8 +18,15 @@ if ! echo "$probe" | clang++ -x c++ -fsanitize=fuzzer - -o /dev/null 2>/dev/null
   exit 0
 fi
 build="${FUZZ_BUILD_DIR:-build/fuzz}"
-cmake -S fuzz -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$build" -j"$(nproc)" >/dev/null
+# The build says nothing while it works; when it fails, its own output says why.
+mkdir -p "$build"
+buildLog="$build/build.log"
+if ! { cmake -S fuzz -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo &&
+    cmake --build "$build" -j"${FUZZ_JOBS:-$(nproc)}"; } >"$buildLog" 2>&1; then
+  tail -n 60 "$buildLog" >&2
+  echo "fuzz: the record fuzzer could not be built (the whole output is in $buildLog)" >&2
+  exit 1
+fi
 mkdir -p "$build/corpus"
 log="$build/fuzz.log"
 echo "fuzz: running the record fuzzer for ${seconds} s (its whole output goes to $log)"
