@@ -58,12 +58,15 @@ void BM_FrameDeal(benchmark::State& state) {
     const MgTableScene::Views views = MgTableScene::Build(runtime.Root(), {&store, false});
     runtime.Frame();
     views.title->OnClick();
-    // Plays until the next deal is being animated.
+    // Plays until the next deal is being animated. The backend's list of the sounds played,
+    // which only the tests read, is emptied outside the timing, so that its growth is not
+    // counted as the table's.
     auto untilADeal = [&] {
         while (!views.cards->Dealing()) {
             pressForThePlayer(runtime);
             runtime.Frame();
         }
+        backend.ClearPlayedSounds();
     };
     // Warm up: twelve whole games.
     for (int game = 0; game < 12; ++game) {

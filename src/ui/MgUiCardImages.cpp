@@ -5,7 +5,7 @@
 #include "platform/MgImage.h"
 
 void MgUiShowCardFaces(const std::vector<MgImage*>& images, const MgUiSprites& sprites,
-                       const std::vector<int>& indexes) {
+                       std::span<const int> indexes) {
     if (!sprites) return;
     const std::size_t n = std::min(images.size(), indexes.size());
     for (std::size_t k = 0; k < n; ++k)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "ui/MgUiSprites.h"
@@ -9,4 +10,4 @@ class MgImage;
 // Shows the faces of `indexes`, in order, on the first images of `images`; images beyond the
 // list are left as they are, indexes beyond the images are not shown.
 void MgUiShowCardFaces(const std::vector<MgImage*>& images, const MgUiSprites& sprites,
-                       const std::vector<int>& indexes);
+                       std::span<const int> indexes);

@@ -5,7 +5,9 @@
 #include "ui/MgUiSound.h"
 
 void MgUiDialogChooseChongtong::_onChooseChongtong(const void*, int cardIndex) {
-    MgUiShowCardFaces(cards, sprites, {cardIndex, cardIndex + 1, cardIndex + 2, cardIndex + 3});
+    // The four cards of the month, from an array: a question asked in the deal allocates nothing.
+    const int faces[] = {cardIndex, cardIndex + 1, cardIndex + 2, cardIndex + 3};
+    MgUiShowCardFaces(cards, sprites, faces);
     MgUiSound::Fx(MgAudio::Types::Question);
     _open();
 }
