@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # A level-up on the real program under a virtual X server: a record prepared with a computer
 # down to its last credit, a game won with the keyboard (a digit plays a hand card, Enter answers
-# every dialog), the result confirmed; then the level-up overlay, the next game dealt at the new
-# level, the new level kept in the record, and the table's picture with the new stake.
+# every dialog but the first go-or-stop question, where S stops and wins), the result confirmed;
+# then the level-up overlay, the next game dealt at the new level, the new level kept in the
+# record, and the table's picture with the new stake.
 # Exits 77 (skipped) where this cannot run: no Xvfb or xdotool, or no X server starts.
 set -uo pipefail
 
@@ -23,15 +24,22 @@ start() {
     await_more ' idle table$' 0 || fail "the title never came to rest"
     click_node 270 480 title
 }
-# Plays with the keys, each time the table rests, until `done` holds.
+# Plays with the keys, each time the table rests, until `done` holds: S at a go-or-stop
+# question, so that the first score the user reaches ends the game, else 1 and Enter.
 play_until() {
-    local rests
+    local rests asked
     rests=$(count ' idle table$')
+    asked=$(count ' event SelectGoStop ')
     for _ in $(seq 400); do
         await_more ' idle table$' "$rests" || fail "the table stopped moving on its own and never rested"
         rests=$(count ' idle table$')
         "$@" && return 0
-        press 1 Return
+        if [ "$(count ' event SelectGoStop ')" -gt "$asked" ]; then
+            asked=$(count ' event SelectGoStop ')
+            press s
+        else
+            press 1 Return
+        fi
     done
     fail "the game never came to what was awaited"
 }
