@@ -43,6 +43,8 @@ std::int64_t MgAutoplayRun::_played() const {
 // The state before a call is the state the call before left: the checker looks at it then, and
 // before the next frame for the last call of a frame.
 void MgAutoplayRun::_onCalled(const void*, const char* name, MgEngineCalls::Args) {
+    // The duel's end asks for the next game from inside its own call.
+    if (std::strcmp(name, "NewGame") == 0 && _played() >= _games) _answered = true;
     if (MgEngineCalls::Nested()) return;
     _checkLastCall();
     _lastCall = name;

@@ -30,8 +30,9 @@ public:
 
     // Before each frame: checks the last call of the frame before and presses seat 0's key.
     void BeforeFrame(MgRuntime& runtime, double now);
-    // The games asked for are played, or one stalled.
-    bool Over() const { return _stalled || (_games > 0 && _played() >= _games); }
+    // The games asked for are played and the last one answered (its duel too, if one was taken:
+    // the next game is asked for, as `matgo-sim` ends a run), or one stalled.
+    bool Over() const { return _stalled || (_games > 0 && _played() >= _games && _answered); }
     // Prints the summary (and its JSON line); the exit status: 1 when a check failed or a game
     // stalled.
     int Finish(bool json);
@@ -63,6 +64,7 @@ private:
     bool _called = false;
     double _lastCallTime = 0.0;
     bool _stalled = false;
+    bool _answered = false;
     std::int64_t _wins = 0, _losses = 0, _draws = 0, _calls = 0;
     std::int64_t _doubleUps = 0, _duelsWon = 0, _duelsLost = 0, _duelsAgain = 0;
     std::int64_t _ads = 0, _adsClosed = 0, _rewards = 0;

@@ -33,7 +33,7 @@ soak() {
 
 soak none
 sim_out=$("$sim" --games "$games" --seed "$seed" --json | tail -n 1)
-for key in wins losses level credits com_credits double_ups; do
+for key in wins losses level credits com_credits double_ups ads; do
     [ "$(figure "$last" "$key")" = "$(figure "$sim_out" "$key")" ] ||
         { echo "FAILED: $key: $(figure "$last" "$key") on screen, $(figure "$sim_out" "$key") in matgo-sim"; failed=1; }
 done
