@@ -8,6 +8,10 @@
 #include <cstring>
 #include <limits>
 
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
 namespace {
 
 constexpr std::size_t blockSize = 16;
@@ -39,9 +43,55 @@ std::size_t base64Length(std::size_t n) {
     return (n + 2) / 3 * 4;
 }
 
+#if defined(__x86_64__)
+// 24 bytes at a time into 32 characters on the processor's 256-bit vectors, while 28 bytes can
+// be read; returns the bytes done. Each 32-bit lane takes three bytes s0 s1 s2 as s1 s0 s2 s1,
+// the two multiplications move its four 6-bit values into bytes of their own, and a table of
+// 16 offsets by range (A-Z, a-z, 0-9, +, /) turns each value into its character.
+__attribute__((target("avx2"))) std::size_t encodeWide(const unsigned char* in, std::size_t n,
+                                                       char* text) {
+    const __m256i spread = _mm256_setr_epi8(1, 0, 2, 1, 4, 3, 5, 4, 7, 6, 8, 7, 10, 9, 11, 10, 1, 0,
+                                            2, 1, 4, 3, 5, 4, 7, 6, 8, 7, 10, 9, 11, 10);
+    constexpr char digits = '0' - 52;
+    const __m256i offsets = _mm256_setr_epi8(
+        'a' - 26, digits, digits, digits, digits, digits, digits, digits, digits, digits, digits,
+        '+' - 62, '/' - 63, 'A', 0, 0, 'a' - 26, digits, digits, digits, digits, digits, digits,
+        digits, digits, digits, digits, '+' - 62, '/' - 63, 'A', 0, 0);
+    std::size_t i = 0;
+    for (; i + 28 <= n; i += 24, text += 32) {
+        const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i));
+        const __m128i high = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i + 12));
+        const __m256i bytes = _mm256_shuffle_epi8(_mm256_set_m128i(high, low), spread);
+        const __m256i first = _mm256_mulhi_epu16(
+            _mm256_and_si256(bytes, _mm256_set1_epi32(0x0fc0fc00)), _mm256_set1_epi32(0x04000040));
+        const __m256i second = _mm256_mullo_epi16(
+            _mm256_and_si256(bytes, _mm256_set1_epi32(0x003f03f0)), _mm256_set1_epi32(0x01000010));
+        const __m256i values = _mm256_or_si256(first, second);
+        // 0 for a-z, 1 to 12 for the digits, + and /, and 13 for A-Z.
+        __m256i range = _mm256_subs_epu8(values, _mm256_set1_epi8(51));
+        const __m256i capital = _mm256_cmpgt_epi8(_mm256_set1_epi8(26), values);
+        range = _mm256_or_si256(range, _mm256_and_si256(capital, _mm256_set1_epi8(13)));
+        const __m256i chars = _mm256_add_epi8(_mm256_shuffle_epi8(offsets, range), values);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(text), chars);
+    }
+    return i;
+}
+
+bool hasWideVectors() {
+    static const bool wide = __builtin_cpu_supports("avx2");
+    return wide;
+}
+#endif
+
 // Standard Base64 with padding of n bytes into base64Length(n) characters at text.
 void encodeInto(const unsigned char* in, std::size_t n, char* text) {
     std::size_t i = 0;
+#if defined(__x86_64__)
+    if (n >= 28 && hasWideVectors()) {
+        i = encodeWide(in, n, text);
+        text += i / 3 * 4;
+    }
+#endif
     // Six bytes at a time, eight characters each, while eight bytes can be read.
     for (; i + 8 <= n; i += 6, text += 8) {
         const std::uint64_t word = loadBigEndian(in + i);

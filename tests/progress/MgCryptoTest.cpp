@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -121,6 +122,26 @@ TEST(MgCrypto, Base64AndUtf8FollowTheirStandards) {
     for (const auto& [bytes, text] : vectors) {
         EXPECT_EQ(MgCrypto::EncodeBase64(bytes), text);
         EXPECT_EQ(MgCrypto::DecodeBase64(text), bytes);
+    }
+    // Long inputs take the encoder's wide paths: every length up to a few of its steps, every
+    // byte value, against a plain six bits at a time.
+    constexpr char alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    std::string bytes;
+    for (int i = 0; i < 100; ++i)
+        bytes += static_cast<char>(i * 151 + 7);
+    for (std::size_t n = 0; n <= bytes.size(); ++n) {
+        std::string plain;
+        std::uint32_t bits = 0;
+        int count = 0;
+        for (std::size_t i = 0; i < n; ++i) {
+            bits = bits << 8 | static_cast<unsigned char>(bytes[i]);
+            for (count += 8; count >= 6; count -= 6)
+                plain += alphabet[(bits >> (count - 6)) & 63];
+        }
+        if (count > 0) plain += alphabet[(bits << (6 - count)) & 63];
+        while (plain.size() % 4 != 0)
+            plain += '=';
+        EXPECT_EQ(MgCrypto::EncodeBase64(bytes.substr(0, n)), plain) << n;
     }
     EXPECT_TRUE(MgCrypto::IsUtf8("a\xc2\x80\xe0\xa0\x80\xf0\x90\x80\x80\xf4\x8f\xbf\xbf"));
     for (const char* bad : {"\x80", "\xc1\xbf", "\xe0\x9f\xbf", "\xf4\x90\x80\x80",
