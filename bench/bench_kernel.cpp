@@ -106,6 +106,12 @@ void BM_TableGamesWithRecords(benchmark::State& state) {
 }
 BENCHMARK(BM_TableGamesWithRecords);
 
+// The table as matgo-sim plays it: the records saved after every game, the lists left off.
+void BM_TableGamesWithRecordsNoMirror(benchmark::State& state) {
+    tableGames(state, true, MgGameContext::MirrorTypes::Off);
+}
+BENCHMARK(BM_TableGamesWithRecordsNoMirror);
+
 }  // namespace
 
 BENCHMARK_MAIN();

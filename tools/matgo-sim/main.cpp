@@ -262,6 +262,8 @@ bool playRun(std::uint64_t seed, std::int64_t games, const MgSimOptions& options
     MgSearchPolicy seat0(static_cast<MgOpponentLevels>(options.seat0));
     MgHeadlessTable table({}, options.seat0 > 0 ? &seat0 : nullptr);
     table.SetOpponentLevel(static_cast<MgOpponentLevels>(options.opponent));
+    // The rules kernel alone plays; only the checker needs the views' lists beside it.
+    if (!check) table.Context().SetMirror(MgGameContext::MirrorTypes::Off);
     std::optional<MgTableChecker> checker;
     if (check) {
         checker.emplace(table.Context(), table.Meter());
@@ -488,6 +490,9 @@ int main(int argc, char** argv) {
     MgSearchPolicy seat0(static_cast<MgOpponentLevels>(options.seat0));
     MgHeadlessTable table(tableOptions, options.seat0 > 0 ? &seat0 : nullptr);
     table.SetOpponentLevel(static_cast<MgOpponentLevels>(options.opponent));
+    // The rules kernel alone plays; only the checker needs the views' lists beside it (it
+    // compares them with the kernel after every call).
+    if (!options.check) table.Context().SetMirror(MgGameContext::MirrorTypes::Off);
 
     std::optional<MgTableChecker> checker;
     if (options.check) {
