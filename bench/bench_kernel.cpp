@@ -19,7 +19,8 @@
 namespace {
 
 void BM_KernelGames(benchmark::State& state) {
-    MgRandom::Seed(1);
+    // Each thread its own games: the random stream is per thread.
+    MgRandom::Seed(1 + static_cast<std::uint64_t>(state.thread_index()));
     MgRulesKernel kernel;
     std::int64_t turns = 0;
     const std::uint64_t allocsBefore = MgAllocCounter::Count();
@@ -30,10 +31,19 @@ void BM_KernelGames(benchmark::State& state) {
     const auto allocs = static_cast<double>(MgAllocCounter::Count() - allocsBefore);
     const auto games = static_cast<double>(state.iterations());
     state.counters["games/s"] = benchmark::Counter(games, benchmark::Counter::kIsRate);
-    state.counters["turns/game"] = benchmark::Counter(static_cast<double>(turns) / games);
-    state.counters["allocs/game"] = benchmark::Counter(allocs / games);
+    // Per game, averaged over the threads; the rate adds them up.
+    state.counters["turns/game"] =
+        benchmark::Counter(static_cast<double>(turns) / games, benchmark::Counter::kAvgThreads);
+    state.counters["allocs/game"] =
+        benchmark::Counter(allocs / games, benchmark::Counter::kAvgThreads);
 }
 BENCHMARK(BM_KernelGames);
+// The same on several cores at once, each thread with a kernel of its own; games/s adds up the
+// threads over the wall-clock time.
+BENCHMARK(BM_KernelGames)->Threads(2)->Threads(4)->UseRealTime();
+// A fixed number of games, for counting the instructions of a game: valgrind --tool=callgrind
+// bench_kernel --benchmark_filter=BM_KernelGames/iterations, its total over 100,000.
+BENCHMARK(BM_KernelGames)->Iterations(100000);
 
 // Every decision of a search level at the starts of seat 0's turns in seeded games (one game an
 // iteration): the time of each, its median and the worst.

@@ -64,7 +64,10 @@ struct MgKernelScore {
     }
     // After a capture or a steal that changed some of the captured piles and none of the
     // counts: the parts of the piles that changed, then the totals (Set, part by part).
-    constexpr void SetPiles(const Inputs& in, bool brights, bool animals, bool ribbons, bool pees);
+    constexpr void SetPiles(const Inputs& in, bool brights, bool animals, bool ribbons, bool pees) {
+        // Most captures add cards that are not yet worth a point.
+        if (_setPiles(in, brights, animals, ribbons, pees)) _total();
+    }
 
 private:
     using P = MgConst::PaytableTypes;
@@ -83,35 +86,51 @@ private:
     constexpr void _setReached(unsigned part, unsigned bits) {
         reached = static_cast<std::uint8_t>((reached & ~part) | bits);
     }
-    constexpr void _setBrights(int gwangs, bool rainBright) {
+    constexpr bool _setPiles(const Inputs& in, bool brights, bool animals, bool ribbons, bool pees);
+    // Each part says whether anything the totals are made of changed.
+    constexpr bool _setBrights(int gwangs, bool rainBright) {
         numGwangs = gwangs;
         // Three brights with the rain bright among them are worth two.
         const bool rain3 = gwangs == 3 && rainBright;
-        g = static_cast<unsigned>(gwangs) <= 5u ? _brightPoints[gwangs] - rain3 : 0;
+        const int points = static_cast<unsigned>(gwangs) <= 5u ? _brightPoints[gwangs] - rain3 : 0;
         _setReached(_brightBits, _bit(P::_3gwang, gwangs == 3 && !rain3) |
                                      _bit(P::Bi3gwang, rain3) | _bit(P::_4gwang, gwangs == 4) |
                                      _bit(P::_5gwang, gwangs == 5));
+        const bool changed = points != g;
+        g = points;
+        return changed;
     }
-    constexpr void _setAnimals(int mungs, int birds) {
+    constexpr bool _setAnimals(int mungs, int birds) {
         numMungs = mungs;
-        a = _over(mungs, 4);
-        mungDouble = mungs > 6;
-        factorMung = 1 + mungDouble;
-        godori = birds == 3;
+        const int points = _over(mungs, 4);
+        const bool doubled = mungs > 6, five = birds == 3;
+        const bool changed = points != a || doubled != mungDouble || five != godori;
+        a = points;
+        mungDouble = doubled;
+        factorMung = 1 + doubled;
+        godori = five;
         _setReached(_bit(P::Godori, true), _bit(P::Godori, godori));
+        return changed;
     }
-    constexpr void _setRibbons(int tees, int blue, int red, int grass) {
+    constexpr bool _setRibbons(int tees, int blue, int red, int grass) {
         numTees = tees;
-        t = _over(tees, 4);
-        chungdan = blue == 3;
-        hongdan = red == 3;
-        chodan = grass == 3;
+        const int points = _over(tees, 4);
+        const bool b = blue == 3, r = red == 3, gr = grass == 3;
+        const bool changed = points != t || b != chungdan || r != hongdan || gr != chodan;
+        t = points;
+        chungdan = b;
+        hongdan = r;
+        chodan = gr;
         _setReached(_ribbonBits, _bit(P::Chungdan, chungdan) | _bit(P::Hongdan, hongdan) |
                                      _bit(P::Chodan, chodan));
+        return changed;
     }
-    constexpr void _setPees(int peeValue) {
+    constexpr bool _setPees(int peeValue) {
         numPees = peeValue;
-        p = _over(peeValue, 9);
+        const int points = _over(peeValue, 9);
+        const bool changed = points != p;
+        p = points;
+        return changed;
     }
     constexpr void _setCounts(int waves, int goes_, int bombs, bool chongtong_) {
         chongtong = chongtong_;
@@ -130,20 +149,24 @@ private:
 
 constexpr void MgKernelScore::Set(const Inputs& in) {
     _setCounts(in.waves, in.goes, in.bombs, in.chongtong);
-    SetPiles(in, true, true, true, true);
+    _setPiles(in, true, true, true, true);
+    _total();
 }
 
-constexpr void MgKernelScore::SetPiles(const Inputs& in, bool brights, bool animals, bool ribbons,
-                                       bool pees) {
+constexpr bool MgKernelScore::_setPiles(const Inputs& in, bool brights, bool animals, bool ribbons,
+                                        bool pees) {
     namespace M = MgCardMasks;
+    bool changed = false;
     if (brights)
-        _setBrights(__builtin_popcountll(in.gwangs), (in.gwangs & M::Bit(M::RainBright)) != 0);
+        changed |=
+            _setBrights(__builtin_popcountll(in.gwangs), (in.gwangs & M::Bit(M::RainBright)) != 0);
     if (animals)
-        _setAnimals(__builtin_popcountll(in.mungs), __builtin_popcountll(in.mungs & M::Godori));
+        changed |=
+            _setAnimals(__builtin_popcountll(in.mungs), __builtin_popcountll(in.mungs & M::Godori));
     if (ribbons)
-        _setRibbons(__builtin_popcountll(in.tees), __builtin_popcountll(in.tees & M::Chungdan),
-                    __builtin_popcountll(in.tees & M::Hongdan),
-                    __builtin_popcountll(in.tees & M::Chodan));
-    if (pees) _setPees(M::PeeValue(in.pees));
-    _total();
+        changed |= _setRibbons(
+            __builtin_popcountll(in.tees), __builtin_popcountll(in.tees & M::Chungdan),
+            __builtin_popcountll(in.tees & M::Hongdan), __builtin_popcountll(in.tees & M::Chodan));
+    if (pees) changed |= _setPees(M::PeeValue(in.pees));
+    return changed;
 }

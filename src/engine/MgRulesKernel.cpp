@@ -182,27 +182,24 @@ void MgRulesKernel::Deal() {
     // The user's hand is sorted by card index: the order of its mask.
     for (M::Mask cards = seats[0].handMask; cards != 0; cards &= cards - 1)
         seats[0].hand.Push(__builtin_ctzll(cards));
-    for (int i = 0; i < 4; ++i) {
-        badaks[static_cast<std::size_t>(i)].Push(deck[at[0] + i]);
-        badaks[static_cast<std::size_t>(4 + i)].Push(deck[at[3] + i]);
-    }
-    // Every later pile of a month joins the first pile of that month; a bonus card stays alone.
-    std::array<int, 12> firstOfMonth;
-    firstOfMonth.fill(-1);
-    for (int i = 0; i < NumBadaks; ++i) {
-        auto& pile = badaks[static_cast<std::size_t>(i)];
-        if (pile.Empty() || isBonus(pile.Front())) continue;
-        int& firstPile = firstOfMonth[static_cast<std::size_t>(pile.Front() / 4)];
-        if (firstPile < 0) {
-            firstPile = i;
+    // The floor: packet 0 on piles 0 to 3, packet 3 on piles 4 to 7; a card whose month already
+    // has a pile joins it (its own pile stays empty), a bonus card stays alone.
+    monthPile.fill(-1);
+    usedPiles = 0;
+    floorMask = 0;
+    for (int i = 0; i < 8; ++i) {
+        const int card = deck[i < 4 ? at[0] + i : at[3] + i - 4];
+        floorMask |= M::Bit(card);
+        const int month = card / 4;
+        if (!isBonus(card) && monthPile[static_cast<std::size_t>(month)] >= 0) {
+            badaks[static_cast<std::size_t>(monthPile[static_cast<std::size_t>(month)])].Push(card);
             continue;
         }
-        auto& into = badaks[static_cast<std::size_t>(firstPile)];
-        for (int k = 0; k < pile.size; ++k)
-            into.Push(pile[k]);
-        pile.Clear();
+        badaks[static_cast<std::size_t>(i)].Push(card);
+        usedPiles = static_cast<std::uint16_t>(usedPiles | 1u << i);
+        if (!isBonus(card))
+            monthPile[static_cast<std::size_t>(month)] = static_cast<std::int8_t>(i);
     }
-    _indexFloor();
 }
 
 void MgRulesKernel::_indexFloor() {
@@ -677,9 +674,7 @@ void MgRulesKernel::_rescorePiles(Seat& seat) {
     seat.displays |= static_cast<std::uint8_t>(seat.score.reached & ~seat.displayed);
 }
 
-bool MgRulesKernel::CheckSseul() {
-    if (turn / 2 == 9) return false;
-    if (usedPiles != 0) return false;
+bool MgRulesKernel::_sweep() {
     _stealPees(1);
     RefreshScores();
     return true;

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cstdint>
+#include <cstring>
 
 #include "engine/MgCardMasks.h"
 #include "engine/MgConst.h"
@@ -39,11 +41,29 @@ public:
             return -1;
         }
         void EraseAt(int i) {
-            // The length is read once: a store of a card could be a store of it.
-            const int n = size;
-            for (int k = i; k + 1 < n; ++k)
-                at[static_cast<std::size_t>(k)] = at[static_cast<std::size_t>(k) + 1];
-            size = static_cast<std::uint8_t>(n - 1);
+            if constexpr (N == 16 && std::endian::native == std::endian::little) {
+                // A hand or the takes: the cards after i move down one place as two words.
+                std::uint64_t lo, hi;
+                std::memcpy(&lo, at.data(), 8);
+                std::memcpy(&hi, at.data() + 8, 8);
+                if (i < 8) {
+                    const std::uint64_t keep = (std::uint64_t{1} << (8 * i)) - 1;
+                    lo = (lo & keep) | ((lo >> 8 | hi << 56) & ~keep);
+                    hi >>= 8;
+                } else {
+                    const std::uint64_t keep = (std::uint64_t{1} << (8 * (i - 8))) - 1;
+                    hi = (hi & keep) | ((hi >> 8) & ~keep);
+                }
+                std::memcpy(at.data(), &lo, 8);
+                std::memcpy(at.data() + 8, &hi, 8);
+                --size;
+            } else {
+                // The length is read once: a store of a card could be a store of it.
+                const int n = size;
+                for (int k = i; k + 1 < n; ++k)
+                    at[static_cast<std::size_t>(k)] = at[static_cast<std::size_t>(k) + 1];
+                size = static_cast<std::uint8_t>(n - 1);
+            }
         }
         void Erase(int card) {
             if (const int i = Find(card); i >= 0) EraseAt(i);
@@ -171,7 +191,9 @@ public:
     void SelectCard(int card);
     // Moves the turn's takes to the current seat and takes the pees owed; returns the count.
     int TakeCards();
-    bool CheckSseul();
+    // A sweep (the floor left empty, but not in a seat's last turn) takes a pee from the other
+    // seat. Most turns leave cards on the floor.
+    bool CheckSseul() { return turn / 2 != 9 && usedPiles == 0 && _sweep(); }
     Next TurnFinished();
     Next Mung2Pee(bool yes);
 
@@ -231,6 +253,7 @@ public:
 
 private:
     void _rescore(int seat);
+    bool _sweep();
     static void _rescorePiles(Seat& seat);
     int _intoBadak(int card, int target);
     void _putOnPile(int pile, int card);
