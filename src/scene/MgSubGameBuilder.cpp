@@ -253,39 +253,47 @@ std::array<MgUiSubGamePaytableItem*, 2> board(MgNode& group, const Places& at, f
             .SetMaxWidth(cellWidth - 12);
     }
     const auto badge = textureOf(MgHudArt::Tag(kBadgeWidth, kBadgeHeight, scale));
-    std::array<MgUiSubGamePaytableItem*, 2> items{};
-    // The computer's first, so that the user's, a little smaller, lies on it when both sides
-    // hold the same kind and the computer's shows as a rim round it.
-    for (int index = 1; index >= 0; --index) {
+    // A marker of one side: its fill with the kind's name, or its badge naming the side. Both
+    // badges follow both fills, so that neither fill hides a badge when both sides hold the
+    // same kind; the computer's fill comes first and the user's, a little smaller, lies on it,
+    // leaving the computer's as a rim round it.
+    auto marker = [&](int index, bool isBadge) -> MgUiSubGamePaytableItem& {
         const bool me = index == 0;
-        const float inset = me ? kMarkerInset : 0.0f;
-        MgNode& host = node.CreateChild(me ? "myMarker" : "comMarker");
+        std::string name = me ? "my" : "com";
+        MgNode& host = node.CreateChild(name + (isBadge ? "Badge" : "Marker"));
         auto& item = host.AddPart<MgUiSubGamePaytableItem>();
         item.index = index;
         item.relativePosition = {columnPitch, -rowPitch, 0.0f};
-        for (int slot = 0; slot < MgUiSubGamePaytableItem::NumSlots; ++slot)
-            item.texts[static_cast<std::size_t>(slot)] =
-                std::string(T::SubGameBoard[static_cast<std::size_t>(slot)]);
         item.container = &host.CreateChild("container");
-        MgNode& fill = item.container->CreateChild("fill");
-        fill.AddPart<MgImage>(cell, cellWidth - inset, cellHeight - inset)
-            .SetColor(me ? S::BoardMarkerMe : S::BoardMarkerCom);
-        item.text = &B::Text(fill, "text", "", 0, 1, S::BoardCellSize,
-                             me ? S::BoardMarkerMeText : S::BoardMarkerComText, true);
-        item.text->SetMaxWidth(cellWidth - 12);
-        // Each side's badge on its own corner: the user's lower right, the computer's upper left.
-        MgNode& tag = item.container->CreateChild("badge");
-        tag.SetLocalPosition({(me ? 1.0f : -1.0f) * (cellWidth - kBadgeWidth) * 0.5f,
-                              (me ? -1.0f : 1.0f) * (cellHeight - kBadgeHeight * 0.5f) * 0.5f,
-                              0.0f});
-        tag.AddPart<MgImage>(badge, kBadgeWidth, kBadgeHeight)
-            .SetColor(me ? S::BoardMarkerMe : S::BoardMarkerCom);
-        B::Text(tag, "text", me ? T::SubGameBoardMe : T::SubGameBoardCom, 0, 1, S::BoardBadgeSize,
-                me ? S::BoardMarkerMeText : S::BoardMarkerComText, true);
-        // The animation plays on the container: the fill and the badge pop together.
+        const MgColor& back = me ? S::BoardMarkerMe : S::BoardMarkerCom;
+        const MgColor& words = me ? S::BoardMarkerMeText : S::BoardMarkerComText;
+        MgNode* face = item.container;
+        if (isBadge) {
+            // On its own corner: the user's lower right, the computer's upper left.
+            face = &item.container->CreateChild("badge");
+            face->SetLocalPosition({(me ? 1.0f : -1.0f) * (cellWidth - kBadgeWidth) * 0.5f,
+                                    (me ? -1.0f : 1.0f) * (cellHeight - kBadgeHeight * 0.5f) * 0.5f,
+                                    0.0f});
+            face->AddPart<MgImage>(badge, kBadgeWidth, kBadgeHeight).SetColor(back);
+            item.texts.fill(std::string(me ? T::SubGameBoardMe : T::SubGameBoardCom));
+            item.text = &B::Text(*face, "text", "", 0, 1, S::BoardBadgeSize, words, true);
+        } else {
+            const float inset = me ? kMarkerInset : 0.0f;
+            face->AddPart<MgImage>(cell, cellWidth - inset, cellHeight - inset).SetColor(back);
+            for (int slot = 0; slot < MgUiSubGamePaytableItem::NumSlots; ++slot)
+                item.texts[static_cast<std::size_t>(slot)] =
+                    std::string(T::SubGameBoard[static_cast<std::size_t>(slot)]);
+            item.text = &B::Text(*face, "text", "", 0, 1, S::BoardCellSize, words, true);
+            item.text->SetMaxWidth(cellWidth - 12);
+        }
         item.container->AddPart<MgAnimation>().AddClip(popClip(kMarkerPopSeconds));
-        items[static_cast<std::size_t>(index)] = &item;
-    }
+        return item;
+    };
+    std::array<MgUiSubGamePaytableItem*, 2> items{};
+    items[1] = &marker(1, false);
+    items[0] = &marker(0, false);
+    marker(1, true);
+    marker(0, true);
     return items;
 }
 
