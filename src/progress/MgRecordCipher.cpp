@@ -44,12 +44,13 @@ std::size_t base64Length(std::size_t n) {
 }
 
 #if defined(__x86_64__)
-// 24 bytes at a time into 32 characters on the processor's 256-bit vectors, while 28 bytes can
-// be read; returns the bytes done. Each 32-bit lane takes three bytes s0 s1 s2 as s1 s0 s2 s1,
-// the two multiplications move its four 6-bit values into bytes of their own, and a table of
-// 16 offsets by range (A-Z, a-z, 0-9, +, /) turns each value into its character.
+// 24 bytes at a time into 32 characters on the processor's 256-bit vectors, while 24 bytes are
+// left and 28 can be read (`readable`, at least n); returns the bytes done. Each 32-bit lane takes
+// three bytes s0 s1 s2 as s1 s0 s2 s1, the two multiplications move its four 6-bit values into
+// bytes of their own, and a table of 16 offsets by range (A-Z, a-z, 0-9, +, /) turns each value
+// into its character.
 __attribute__((target("avx2"))) std::size_t encodeWide(const unsigned char* in, std::size_t n,
-                                                       char* text) {
+                                                       std::size_t readable, char* text) {
     const __m256i spread = _mm256_setr_epi8(1, 0, 2, 1, 4, 3, 5, 4, 7, 6, 8, 7, 10, 9, 11, 10, 1, 0,
                                             2, 1, 4, 3, 5, 4, 7, 6, 8, 7, 10, 9, 11, 10);
     constexpr char digits = '0' - 52;
@@ -58,7 +59,7 @@ __attribute__((target("avx2"))) std::size_t encodeWide(const unsigned char* in, 
         '+' - 62, '/' - 63, 'A', 0, 0, 'a' - 26, digits, digits, digits, digits, digits, digits,
         digits, digits, digits, digits, '+' - 62, '/' - 63, 'A', 0, 0);
     std::size_t i = 0;
-    for (; i + 28 <= n; i += 24, text += 32) {
+    for (; i + 24 <= n && i + 28 <= readable; i += 24, text += 32) {
         const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i));
         const __m128i high = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i + 12));
         const __m256i bytes = _mm256_shuffle_epi8(_mm256_set_m128i(high, low), spread);
@@ -83,12 +84,13 @@ bool hasWideVectors() {
 }
 #endif
 
-// Standard Base64 with padding of n bytes into base64Length(n) characters at text.
-void encodeInto(const unsigned char* in, std::size_t n, char* text) {
+// Standard Base64 with padding of n bytes into base64Length(n) characters at text; `readable`
+// bytes (at least n) may be read from in, of which those beyond n change nothing.
+void encodeInto(const unsigned char* in, std::size_t n, std::size_t readable, char* text) {
     std::size_t i = 0;
 #if defined(__x86_64__)
-    if (n >= 28 && hasWideVectors()) {
-        i = encodeWide(in, n, text);
+    if (n >= 24 && readable >= 28 && hasWideVectors()) {
+        i = encodeWide(in, n, readable, text);
         text += i / 3 * 4;
     }
 #endif
@@ -155,10 +157,11 @@ bool MgRecordCipher::Encrypt(std::string_view text, std::string& out) {
         return true;
     }
     // The text with its padding (each filling byte the count of them, a whole block of 16s when
-    // the text ends on a block's edge), in a buffer grown once to the longest record.
+    // the text ends on a block's edge), in a buffer grown once to the longest record, with a
+    // block to spare for the encoder's reads beyond the last piece.
     const std::size_t blocks = text.size() / blockSize + 1;
     const std::size_t length = blocks * blockSize;
-    if (_bytes.size() < length) _bytes.resize(length);
+    if (_bytes.size() < length + blockSize) _bytes.resize(length + blockSize);
     auto* bytes = reinterpret_cast<unsigned char*>(_bytes.data());
     if (!text.empty()) std::memcpy(bytes, text.data(), text.size());
     std::memset(bytes + text.size(), static_cast<int>(length - text.size()), length - text.size());
@@ -172,7 +175,8 @@ bool MgRecordCipher::Encrypt(std::string_view text, std::string& out) {
         const std::size_t n = std::min(pieceBlocks, blocks - b);
         unsigned char* piece = bytes + b * blockSize;
         _aes->EncryptBlocks(piece, n, chain.data(), piece);
-        encodeInto(piece, n * blockSize, out.data() + b / pieceBlocks * 64);
+        encodeInto(piece, n * blockSize, length + blockSize - b * blockSize,
+                   out.data() + b / pieceBlocks * 64);
     }
     return true;
 }
@@ -195,5 +199,6 @@ bool MgRecordCipher::_encryptWithLibrary(std::string_view text, std::size_t& len
 
 void MgRecordCipher::EncodeBase64(std::string_view bytes, std::string& out) {
     out.resize(base64Length(bytes.size()));
-    encodeInto(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), out.data());
+    encodeInto(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), bytes.size(),
+               out.data());
 }
