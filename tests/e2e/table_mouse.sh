@@ -11,7 +11,7 @@ set -uo pipefail
 
 matgo=${1:?usage: table_mouse.sh PATH_TO_MATGO PATH_TO_MATGO_RECORD}
 record=${2:?usage: table_mouse.sh PATH_TO_MATGO PATH_TO_MATGO_RECORD}
-seed=${MATGO_SEED:-5}
+seed=${MATGO_SEED:-164}
 . "$(dirname "$0")/xvfb.sh"
 fail_prefix="seed $seed: "
 need_tools Xvfb xdotool
