@@ -1,8 +1,12 @@
 #include "scene/MgSubGameBuilder.h"
 
+#include <algorithm>
+#include <array>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "platform/MgAnimation.h"
 #include "platform/MgImage.h"
@@ -172,7 +176,7 @@ MgAnimation::Clip popClip(float seconds) {
 
 // Where the duel's pieces go, from the card slots the table lays out.
 struct Places {
-    Places(MgNode& cardSpace) {
+    explicit Places(MgNode& cardSpace) {
         float width = MgScreen::CanvasWidth, height = MgScreen::CanvasHeight();
         if (auto* safe = cardSpace.GetPart<SafeArea>()) {
             const MgRect rect = safe->Apply();
