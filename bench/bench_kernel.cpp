@@ -7,12 +7,14 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "core/MgRandom.h"
 #include "engine/MgKernelGame.h"
 #include "engine/MgSearchOpponent.h"
 #include "events/MgEvent.h"
+#include "events/MgGameEvent.h"
 #include "sim/MgHeadlessTable.h"
 #include "support/MgAllocCounter.h"
 
@@ -45,33 +47,81 @@ BENCHMARK(BM_KernelGames)->Threads(2)->Threads(4)->UseRealTime();
 // bench_kernel --benchmark_filter=BM_KernelGames/iterations, its total over 100,000.
 BENCHMARK(BM_KernelGames)->Iterations(100000);
 
-// Every decision of a search level at the starts of seat 0's turns in seeded games (one game an
-// iteration): the time of each, its median and the worst.
+// Every decision of the computer at a search level in seeded games (one game an iteration),
+// each timed where the game takes it: its hand card at the start of its turn, go or stop when
+// its new score asks at the end of its turn. The decisions are taken again beside the game, by
+// listeners heard before the computer's own; their median and the worst.
+class SearchDecisions {
+public:
+    explicit SearchDecisions(MgOpponentLevels level) : _level(level) {
+        MgGameEvent::TurnStarted +=
+            TurnStartedEvent::Delegator::Bind<&SearchDecisions::_onTurn>(this);
+        MgGameEvent::ScoreChanged +=
+            ScoreChangedEvent::Delegator::Bind<&SearchDecisions::_onScore>(this);
+    }
+    ~SearchDecisions() {
+        MgGameEvent::TurnStarted -=
+            TurnStartedEvent::Delegator::Bind<&SearchDecisions::_onTurn>(this);
+        MgGameEvent::ScoreChanged -=
+            ScoreChangedEvent::Delegator::Bind<&SearchDecisions::_onScore>(this);
+    }
+    SearchDecisions(const SearchDecisions&) = delete;
+    SearchDecisions& operator=(const SearchDecisions&) = delete;
+
+    MgGameContext* game = nullptr;
+    std::vector<double> hand, goStop;
+
+private:
+    using TurnStartedEvent = decltype(MgGameEvent::TurnStarted);
+    using ScoreChangedEvent = decltype(MgGameEvent::ScoreChanged);
+
+    template <typename F>
+    static double micros(F decide) {
+        const auto start = std::chrono::steady_clock::now();
+        decide();
+        return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start)
+            .count();
+    }
+    void _onTurn(const void*, int player, int) {
+        if (game == nullptr || player != 1 || game->Kernel().seats[1].hand.size < 2) return;
+        hand.push_back(micros(
+            [&] { benchmark::DoNotOptimize(MgSearchOpponent::ChooseHandCard(*game, 1, _level)); }));
+    }
+    // The end of a turn rescores both seats just before it asks go or stop.
+    void _onScore(const void*, int player, int, int, int, int, int, int, int, int) {
+        if (game == nullptr || player != 1) return;
+        const MgRulesKernel& k = game->Kernel();
+        const auto& seat = k.seats[1];
+        if (k.CurrentPlayerIndex() != 1 || !k.gameStarted ||
+            seat.lastGoScore >= seat.score.basicScore || k.turn / 2 == 9)
+            return;
+        goStop.push_back(micros(
+            [&] { benchmark::DoNotOptimize(MgSearchOpponent::ChooseGo(*game, 1, _level)); }));
+    }
+
+    MgOpponentLevels _level;
+};
+
 void searchDecisions(benchmark::State& state, MgOpponentLevels level) {
     MgRandom::Seed(1);
+    SearchDecisions decisions(level);
     MgHeadlessTable table({.keepRecords = false});
-    std::vector<double> micros;
-    int lastTurn = -1;
-    table.SetCallHook([&](const char*) {
-        const MgGameContext& game = table.Context();
-        if (game.State() != MgGameContext::StateTypes::MyTurn || game.Turn() == lastTurn) return;
-        lastTurn = game.Turn();
-        const auto start = std::chrono::steady_clock::now();
-        benchmark::DoNotOptimize(MgSearchOpponent::ChooseHandCard(game, 0, level));
-        micros.push_back(
-            std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start)
-                .count());
-    });
-    for (auto _ : state) {
-        lastTurn = -1;
+    table.SetOpponentLevel(level);
+    decisions.game = &table.Context();
+    for (auto _ : state)
         table.PlayGame();
-    }
-    table.SetCallHook({});
-    std::sort(micros.begin(), micros.end());
-    state.counters["decisions"] = benchmark::Counter(static_cast<double>(micros.size()));
-    state.counters["median_us"] =
-        benchmark::Counter(micros.empty() ? 0 : micros[micros.size() / 2]);
-    state.counters["worst_us"] = benchmark::Counter(micros.empty() ? 0 : micros.back());
+    decisions.game = nullptr;
+    auto report = [&](const char* name, std::vector<double>& micros) {
+        std::sort(micros.begin(), micros.end());
+        state.counters[std::string(name) + "_n"] =
+            benchmark::Counter(static_cast<double>(micros.size()));
+        state.counters[std::string(name) + "_median_us"] =
+            benchmark::Counter(micros.empty() ? 0 : micros[micros.size() / 2]);
+        state.counters[std::string(name) + "_worst_us"] =
+            benchmark::Counter(micros.empty() ? 0 : micros.back());
+    };
+    report("card", decisions.hand);
+    report("gostop", decisions.goStop);
 }
 
 void BM_SearchDecisionStrong(benchmark::State& state) {

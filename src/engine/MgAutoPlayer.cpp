@@ -18,6 +18,12 @@ MgAutoPlayer::~MgAutoPlayer() {
         TurnStartedEvent::Delegator::Bind<&MgAutoPlayer::_onTurnStarted>(this);
 }
 
+void MgAutoPlayer::SetLevel(MgOpponentLevels level) {
+    _level = level;
+    MgGameContext* game = _context != nullptr ? _context : MgGameContext::Instance;
+    if (game != nullptr) game->SetComputerLevel(level);
+}
+
 void MgAutoPlayer::_onTurnStarted(const void*, int playerIndex, int) {
     if (playerIndex != _index) return;
     MgGameContext* game = _context != nullptr ? _context : MgGameContext::Instance;

@@ -8,7 +8,7 @@ class MgGameContext;
 // hand that has a pile of its month on the floor, else simply the first card. Every other
 // decision of the computer is taken by the engine where it would ask the user. It listens from
 // its creation to its destruction. Above the Normal level the hand card comes from a search
-// (MgSearchOpponent).
+// (MgSearchOpponent), and the engine is told the level for the decisions it takes.
 class MgAutoPlayer {
 public:
     // Plays for seat `index` through `context`, or through MgGameContext::Instance when none.
@@ -19,7 +19,8 @@ public:
 
     int Index() const { return _index; }
     MgOpponentLevels Level() const { return _level; }
-    void SetLevel(MgOpponentLevels level) { _level = level; }
+    // From the next decision on.
+    void SetLevel(MgOpponentLevels level);
 
 private:
     void _onTurnStarted(const void* sender, int playerIndex, int turn);

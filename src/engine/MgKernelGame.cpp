@@ -162,3 +162,11 @@ std::int64_t MgKernelGame::PlayFrom(MgRulesKernel& k, int card) {
     turns.Play();
     return paid;
 }
+
+std::int64_t MgKernelGame::PlayOn(MgRulesKernel& k) {
+    std::int64_t paid = 0;
+    Turns turns{k, nullptr, paid, false, {}};
+    turns.Started();
+    turns.Play();
+    return paid;
+}

@@ -24,6 +24,9 @@ public:
     // The current seat, whose turn has started, plays `card` from its hand; then both seats play
     // by the computer's rules to the end. Returns as PlayDealt does.
     static std::int64_t PlayFrom(MgRulesKernel& kernel, int card);
+    // A turn has just started (GoOrStopFinished answered TurnStarted): its seat plays, then
+    // both seats by the computer's rules to the end. Returns as PlayDealt does.
+    static std::int64_t PlayOn(MgRulesKernel& kernel);
     // Shuffles, deals and plays one game; `first` and the drawn-game count carry over in the
     // kernel from the last game.
     static std::int64_t PlayOne(MgRulesKernel& kernel, Observer* observer = nullptr) {

@@ -5,6 +5,7 @@
 
 #include "core/MgRandom.h"
 #include "engine/MgPeeSteal.h"
+#include "engine/MgSearchOpponent.h"
 
 namespace {
 
@@ -343,8 +344,12 @@ void MgRulesKernel::_autoSelect() {
     }
     if (CurrentPlayerIndex() == 0) return;
     while (currentSelects.size > 1) {
-        const int r = MgRandom::Range(0, 2);
-        const int dropped = currentSelects[r];
+        const int l = currentSelects[0];
+        const int dropped =
+            computerLevel == MgOpponentLevels::Normal
+                ? currentSelects[MgRandom::Range(0, 2)]
+                : (MgSearchOpponent::ChooseFloorCard(l, currentSelects[1]) == l ? currentSelects[1]
+                                                                                : l);
         currentTakes.Erase(dropped);
         takesMask &= ~M::Bit(dropped);
         currentSelects.EraseAt(0);
@@ -754,6 +759,9 @@ bool MgRulesKernel::_checkGoStop(Next& next) {
 }
 
 void MgRulesKernel::_autoGoStop() {
+    if (computerLevel != MgOpponentLevels::Normal)
+        return MgSearchOpponent::ChooseGo(*this, CurrentPlayerIndex(), computerLevel) ? Go()
+                                                                                      : Stop();
     const Seat& user = Other();
     if (user.numGoes >= 1 || user.score.score >= 4) return Stop();
     if (user.score.score == 0) return Go();

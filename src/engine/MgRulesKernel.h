@@ -8,6 +8,7 @@
 #include "engine/MgCardMasks.h"
 #include "engine/MgConst.h"
 #include "engine/MgKernelScore.h"
+#include "engine/MgOpponentLevels.h"
 
 // The rules of a game of matgo on card masks: a small state that copies with one assignment,
 // and step functions that mirror the game context's public operations and say what moved. It
@@ -158,6 +159,9 @@ public:
     int currentNumTakePees = 0;
     int currentSkipCardIndex = 52;
     bool chongtongPending = false;
+    // How the computer takes its go or stop and its choice between two floor cards: by its
+    // rules at Normal, above it by MgSearchOpponent. A search plays its playouts at Normal.
+    MgOpponentLevels computerLevel = MgOpponentLevels::Normal;
 
     // --- Deal -------------------------------------------------------------------------------
     // Shuffles 0..50 the way the game does, the user's bonus-card favour included.

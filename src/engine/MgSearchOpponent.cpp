@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <vector>
 
 #include "core/MgRandom.h"
 #include "engine/MgGameContext.h"
@@ -12,72 +11,10 @@ namespace {
 
 namespace M = MgCardMasks;
 
-M::Mask mask(const std::vector<int>& cards) {
-    M::Mask m = 0;
-    for (int card : cards)
-        m |= M::Bit(card);
-    return m;
-}
-
-template <int N>
-void fill(MgRulesKernel::Cards<N>& out, const std::vector<int>& in) {
-    out.Clear();
-    for (int card : in)
-        out.Push(card);
-}
-
-std::uint8_t bits(const MgPaytableSet& set) {
-    std::uint8_t b = 0;
-    for (MgConst::PaytableTypes type : set)
-        b = static_cast<std::uint8_t>(b | (1u << static_cast<int>(type)));
-    return b;
-}
-
-// The game as it stands at the start of a turn, on the kernel.
-MgRulesKernel fromContext(const MgGameContext& g) {
-    MgRulesKernel k;
-    const auto deck = g.Deck();
-    k.deck.size = MgCardAttribs::NumDeckCards;
-    k.deckTop = MgCardAttribs::NumDeckCards - static_cast<int>(deck.size());
-    for (std::size_t i = 0; i < deck.size(); ++i)
-        k.deck.at[static_cast<std::size_t>(k.deckTop) + i] = static_cast<std::uint8_t>(deck[i]);
-    for (std::size_t i = 0; i < g.Badaks().size() && i < k.badaks.size(); ++i)
-        fill(k.badaks[i], g.Badaks()[i]);
-    k.IndexFloor();
-    int lastSkip = MgGameContext::FirstSkipCardIndex - 1;
-    for (int s = 0; s < 2; ++s) {
-        const MgPlayer& p = g.Player(s);
-        const MgHand& h = p.Hand();
-        MgRulesKernel::Seat& seat = k.seats[static_cast<std::size_t>(s)];
-        fill(seat.hand, h.Hands);
-        seat.handMask = mask(h.Hands);
-        seat.gwangs = mask(h.Gwangs);
-        seat.mungs = mask(h.Mungs);
-        seat.tees = mask(h.Tees);
-        seat.pees = mask(h.Pees);
-        fill(seat.peeOrder, h.Pees);
-        fill(seat.bbucks, p.Bbucks());
-        fill(seat.waves, p.Waves());
-        for (int month = 0; month < 12; ++month)
-            if (p.IsWaveConfirmed(month * 4))
-                seat.wavesConfirmed = static_cast<std::uint16_t>(seat.wavesConfirmed | 1u << month);
-        seat.numBombs = p.NumBombs();
-        seat.numGoes = p.NumGoes();
-        seat.lastGoScore = p.LastGoScore();
-        seat.mung2PeeConfirmed = p.Mung2PeeConfirmed();
-        seat.chongtongFinished = p.IsChongtongFinished();
-        seat.displays = bits(p.Displays());
-        seat.displayed = bits(p.Displayed());
-        seat.changes = 1;
-        for (int card : h.Hands)
-            if (card >= MgGameContext::FirstSkipCardIndex) lastSkip = std::max(lastSkip, card);
-    }
-    k.turn = g.Turn();
-    k.first = g.First();
-    k.gameStarted = g.GameStarted();
-    k.numNagaries = g.NumNagaries();
-    k.currentSkipCardIndex = lastSkip + 1;
-    k.RefreshScores();
+// The game as it stands, for playouts in which both seats play by the computer's rules.
+MgRulesKernel playoutBase(const MgRulesKernel& now) {
+    MgRulesKernel k = now;
+    k.computerLevel = MgOpponentLevels::Normal;
     return k;
 }
 
@@ -107,6 +44,11 @@ void determinize(MgRulesKernel& k, int seat) {
         k.deck.at[static_cast<std::size_t>(p)] = pool[static_cast<std::size_t>(next++)];
 }
 
+// A game won counts this many points beyond what it pays: a search that weighs points alone
+// goes on for a bigger win where a stop would have won the game for certain, and wins fewer
+// games for about the same credits.
+constexpr std::int64_t kWinBonus = 10;
+
 // What the game's end is worth to `seat`, in points: won, lost and paid on the way.
 std::int64_t worth(const MgRulesKernel& k, int seat, std::int64_t paidToUser) {
     std::int64_t value = seat == 0 ? paidToUser : -paidToUser;
@@ -120,60 +62,122 @@ std::int64_t worth(const MgRulesKernel& k, int seat, std::int64_t paidToUser) {
         points *= 2;
     if (winner.score.numMungs > 4 && loser.score.numMungs == 0) points *= 2;
     if (winner.score.numGwangs > 2 && loser.score.numGwangs == 0) points *= 2;
+    points += kWinBonus;
     return value + (w == seat ? points : -points);
 }
 
-int ruleCard(const MgGameContext& game, int seat) {
-    const auto& hand = game.Player(seat).Hand().Hands;
-    for (int card : hand)
-        if (game.PairInBadaks(card)) return card;
-    return hand.empty() ? -1 : hand.front();
+int ruleCard(const MgRulesKernel& k, int seat) {
+    const auto& hand = k.seats[static_cast<std::size_t>(seat)].hand;
+    for (int i = 0; i < hand.size; ++i)
+        if (k.PairInBadaks(hand[i])) return hand[i];
+    return hand.Empty() ? -1 : hand.Front();
+}
+
+// The turns a playout played from `from`, at least one.
+int turnsPlayed(const MgRulesKernel& from, const MgRulesKernel& to) {
+    return std::max(1, to.turn - from.turn + 1);
+}
+
+// While it lives the search draws from a stream of its own, seeded from where the game's
+// stands; the game's stream is put back when it goes.
+class OwnStream {
+public:
+    explicit OwnStream(int seat) : _saved(MgRandom::SaveState()) {
+        MgRandomStream own{};
+        own.Seed(_saved.s[0] ^ (_saved.s[1] << 1) ^ (_saved.s[2] << 2) ^ (_saved.s[3] << 3) ^
+                 static_cast<std::uint64_t>(seat));
+        MgRandom::RestoreState(own);
+    }
+    ~OwnStream() { MgRandom::RestoreState(_saved); }
+    OwnStream(const OwnStream&) = delete;
+    OwnStream& operator=(const OwnStream&) = delete;
+
+private:
+    MgRandomStream _saved;
+};
+
+int kindRank(int card) {
+    const M::Mask bit = M::Bit(card);
+    if (bit & M::Gwang) return 5;
+    if (bit & M::Mung) return 4;
+    if (bit & M::Tee) return 3;
+    if (bit & (M::DoublePee | M::TriplePee)) return 2;
+    return 1;
 }
 
 }  // namespace
 
-int MgSearchOpponent::Rollouts(MgOpponentLevels level) {
+int MgSearchOpponent::TurnBudget(MgOpponentLevels level) {
     switch (level) {
         case MgOpponentLevels::Normal:
             return 0;
         case MgOpponentLevels::Strong:
-            return 300;
+            return 5000;
         case MgOpponentLevels::Master:
-            return 2000;
+            return 48000;
     }
     return 0;
 }
 
 int MgSearchOpponent::ChooseHandCard(const MgGameContext& game, int seat, MgOpponentLevels level) {
-    const auto& hand = game.Player(seat).Hand().Hands;
-    const int rollouts = Rollouts(level);
-    if (rollouts == 0 || hand.size() < 2) return ruleCard(game, seat);
+    const MgRulesKernel& now = game.Kernel();
+    const auto& hand = now.seats[static_cast<std::size_t>(seat)].hand;
+    const int budget = TurnBudget(level);
+    if (budget == 0 || hand.size < 2) return ruleCard(now, seat);
 
-    // The search's own stream, seeded from where the game's stands; the game's is put back.
-    const MgRandomStream saved = MgRandom::SaveState();
-    MgRandomStream own{};
-    own.Seed(saved.s[0] ^ (saved.s[1] << 1) ^ (saved.s[2] << 2) ^ (saved.s[3] << 3) ^
-             static_cast<std::uint64_t>(seat));
-    MgRandom::RestoreState(own);
-
-    const MgRulesKernel base = fromContext(game);
-    const int n = static_cast<int>(hand.size());
+    const OwnStream stream(seat);
+    const MgRulesKernel base = playoutBase(now);
+    const int n = std::min<int>(hand.size, 16);
     std::array<std::int64_t, 16> total{};
-    const int rounds = std::max(1, rollouts / n);
-    for (int round = 0; round < rounds; ++round) {
-        // Every card is tried on the same deal of the hidden cards.
+    // Every card is tried on the same deal of the hidden cards, round after round, until the
+    // turns are spent.
+    for (int spent = 0; spent < budget;) {
         MgRulesKernel dealt = base;
         determinize(dealt, seat);
-        for (int c = 0; c < n && c < static_cast<int>(total.size()); ++c) {
+        for (int c = 0; c < n; ++c) {
             MgRulesKernel k = dealt;
-            const std::int64_t paid = MgKernelGame::PlayFrom(k, hand[static_cast<std::size_t>(c)]);
+            const std::int64_t paid = MgKernelGame::PlayFrom(k, hand[c]);
             total[static_cast<std::size_t>(c)] += worth(k, seat, paid);
+            spent += turnsPlayed(base, k);
         }
     }
-    MgRandom::RestoreState(saved);
 
     int best = 0;
-    for (int c = 1; c < n && c < static_cast<int>(total.size()); ++c)
+    for (int c = 1; c < n; ++c)
         if (total[static_cast<std::size_t>(c)] > total[static_cast<std::size_t>(best)]) best = c;
-    return hand[static_cast<std::size_t>(best)];
+    return hand[best];
+}
+
+bool MgSearchOpponent::ChooseGo(const MgGameContext& game, int seat, MgOpponentLevels level) {
+    return ChooseGo(game.Kernel(), seat, level);
+}
+
+bool MgSearchOpponent::ChooseGo(const MgRulesKernel& now, int seat, MgOpponentLevels level) {
+    const int budget = TurnBudget(level);
+    const OwnStream stream(seat);
+    const MgRulesKernel base = playoutBase(now);
+
+    // Stopping ends the game now: its worth is known.
+    MgRulesKernel stopped = base;
+    stopped.Stop();
+    stopped.GoOrStopFinished();
+    const std::int64_t stop = worth(stopped, seat, 0);
+
+    std::int64_t total = 0;
+    std::int64_t playouts = 0;
+    for (int spent = 0; spent < budget; ++playouts) {
+        MgRulesKernel k = base;
+        determinize(k, seat);
+        k.Go();
+        std::int64_t paid = 0;
+        if (k.GoOrStopFinished() == MgRulesKernel::Next::TurnStarted)
+            paid = MgKernelGame::PlayOn(k);
+        total += worth(k, seat, paid);
+        spent += turnsPlayed(base, k);
+    }
+    return playouts > 0 && total > stop * playouts;
+}
+
+int MgSearchOpponent::ChooseFloorCard(int l, int r) {
+    return kindRank(r) > kindRank(l) ? r : l;
 }

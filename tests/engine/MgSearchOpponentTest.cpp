@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <utility>
 
 #include "core/MgRandom.h"
 #include "sim/MgHeadlessTable.h"
@@ -52,6 +54,46 @@ TEST(MgSearchOpponentTest, TheStrongLevelWinsMoreThanTheComputersRules) {
     EXPECT_GT(winsOfSeat0(MgOpponentLevels::Strong, MgOpponentLevels::Normal), even + 0.05);
     // The computer searching: every game ends and every call is taken.
     winsOfSeat0(MgOpponentLevels::Normal, MgOpponentLevels::Strong);
+}
+
+// The computer searching its hand cards and its go or stop: a seeded session plays the same
+// calls with the same answers, and the credits end where they ended, every time it is played.
+TEST(MgSearchOpponentTest, ASeededSessionAgainstTheMasterReplaysExactly) {
+    auto session = [] {
+        MgRandom::Seed(29);
+        MgHeadlessTable table({.keepRecords = false});
+        table.SetOpponentLevel(MgOpponentLevels::Master);
+        std::uint64_t hash = 1469598103934665603ull;
+        table.SetCallHook([&](const char*) {
+            const auto& c = table.LastCall();
+            for (const std::int64_t word : {c.args[0], c.args[1], c.results[0], c.results[1]})
+                hash = (hash ^ static_cast<std::uint64_t>(word)) * 1099511628211ull;
+            for (const char* p = c.name; *p != 0; ++p)
+                hash = (hash ^ static_cast<unsigned char>(*p)) * 1099511628211ull;
+        });
+        EXPECT_EQ(table.PlayGames(3), 3);
+        EXPECT_EQ(table.Context().NumIgnoredCalls(), 0);
+        EXPECT_GT(table.Counters().goes + table.Counters().stops, 0);
+        return std::pair{hash, table.Meter().Credits()};
+    };
+    EXPECT_EQ(session(), session());
+}
+
+// Of two floor cards the computer takes the better kind, whichever side it lies on.
+TEST(MgSearchOpponentTest, OfTwoFloorCardsTheBetterKindIsTaken) {
+    const struct {
+        int better, worse;
+        const char* what;
+    } cases[] = {{0, 2, "a bright before a pee"},
+                 {4, 5, "an animal before a ribbon"},
+                 {5, 6, "a ribbon before a pee"},
+                 {41, 42, "a double pee before a pee"},
+                 {28, 29, "a bright before an animal"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(MgSearchOpponent::ChooseFloorCard(c.better, c.worse), c.better);
+        EXPECT_EQ(MgSearchOpponent::ChooseFloorCard(c.worse, c.better), c.better);
+    }
 }
 
 TEST(MgSearchOpponentTest, TheStoredLevelReadsBackAndAnythingElseIsNormal) {
