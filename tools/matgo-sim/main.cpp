@@ -225,6 +225,13 @@ void printViolations(const MgTableChecker& checker) {
                                    static_cast<std::int64_t>(checker.Violations().size())));
 }
 
+// Whether the game context keeps the views' lists beside its rules kernel: for the checker, which
+// compares them with the kernel after every call, and for the searching levels, which read the
+// table from them. Otherwise the kernel alone plays, the same games.
+bool keepsLists(const MgSimOptions& options) {
+    return options.check || options.opponent > 0 || options.seat0 > 0;
+}
+
 // The replay command of a run cut short by Ctrl-C: the games that were played, with every option
 // that chose them.
 void printReplay(const MgSimOptions& options, std::uint64_t seed, std::int64_t games) {
@@ -262,8 +269,7 @@ bool playRun(std::uint64_t seed, std::int64_t games, const MgSimOptions& options
     MgSearchPolicy seat0(static_cast<MgOpponentLevels>(options.seat0));
     MgHeadlessTable table({}, options.seat0 > 0 ? &seat0 : nullptr);
     table.SetOpponentLevel(static_cast<MgOpponentLevels>(options.opponent));
-    // The rules kernel alone plays; only the checker needs the views' lists beside it.
-    if (!check) table.Context().SetMirror(MgGameContext::MirrorTypes::Off);
+    if (!keepsLists(options)) table.Context().SetMirror(MgGameContext::MirrorTypes::Off);
     std::optional<MgTableChecker> checker;
     if (check) {
         checker.emplace(table.Context(), table.Meter());
@@ -490,9 +496,7 @@ int main(int argc, char** argv) {
     MgSearchPolicy seat0(static_cast<MgOpponentLevels>(options.seat0));
     MgHeadlessTable table(tableOptions, options.seat0 > 0 ? &seat0 : nullptr);
     table.SetOpponentLevel(static_cast<MgOpponentLevels>(options.opponent));
-    // The rules kernel alone plays; only the checker needs the views' lists beside it (it
-    // compares them with the kernel after every call).
-    if (!options.check) table.Context().SetMirror(MgGameContext::MirrorTypes::Off);
+    if (!keepsLists(options)) table.Context().SetMirror(MgGameContext::MirrorTypes::Off);
 
     std::optional<MgTableChecker> checker;
     if (options.check) {

@@ -1,0 +1,24 @@
+#!/bin/sh
+# --check changes no game: without it the game context plays on its rules kernel alone (unless a
+# searching level reads the table's lists), with it the lists are kept and compared; the figures
+# of a seeded run are the same either way, for the computer's rules and for the searching levels.
+sim="$1"
+status=0
+figures() {
+    # Everything but the timings and what only --check reports.
+    "$sim" "$@" --json | tail -n 1 |
+        sed 's/"seconds":[0-9.]*,"games_per_second":[0-9.]*,"violations":[0-9]*,"checked":[a-z]*,//'
+}
+for levels in "" "--opponent strong" "--seat0 strong"; do
+    # shellcheck disable=SC2086
+    plain="$(figures --games 30 --seed 11 $levels)"
+    # shellcheck disable=SC2086
+    checked="$(figures --games 30 --seed 11 $levels --check)"
+    if [ -z "$plain" ] || [ "$plain" != "$checked" ]; then
+        echo "FAIL: --check changed the games ($levels):"
+        echo "  $plain"
+        echo "  $checked"
+        status=1
+    fi
+done
+exit $status
