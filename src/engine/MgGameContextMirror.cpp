@@ -32,23 +32,34 @@ bool maskOf(const std::vector<int>& list, M::Mask& mask) {
     return true;
 }
 
-// A captured pile of the mirror brought to the kernel's set: cards gone leave it, cards new to
-// it join in the order they arrived.
-void syncPile(std::vector<int>& pile, M::Mask mask, const std::vector<int>& arrivals) {
-    M::Mask have = 0;
-    std::erase_if(pile, [mask](int card) { return (mask & M::Bit(card)) == 0; });
-    for (int card : pile)
-        have |= M::Bit(card);
-    if (have == mask) return;
+// A list that grew by the kernel's cards at its end takes only those; any other change, the
+// whole list.
+template <int N>
+void follow(std::vector<int>& to, const MgRulesKernel::Cards<N>& from) {
+    const std::size_t had = to.size();
+    if (had >= from.size) {
+        if (had != from.size) copy(to, from);
+        return;
+    }
+    for (int i = static_cast<int>(had); i < from.size; ++i)
+        to.push_back(from[i]);
+}
+
+// A captured pile of the mirror, whose set was `had`, brought to the kernel's set `mask`: cards
+// gone leave it, cards new to it join in the order they arrived.
+void syncPile(std::vector<int>& pile, M::Mask had, M::Mask mask, const std::vector<int>& arrivals) {
+    if ((had & ~mask) != 0)
+        std::erase_if(pile, [mask](int card) { return (mask & M::Bit(card)) == 0; });
+    M::Mask fresh = mask & ~had;
     for (int card : arrivals) {
         const M::Mask bit = M::Bit(card);
-        if ((mask & bit) == 0 || (have & bit) != 0) continue;
+        if ((fresh & bit) == 0) continue;
         pile.push_back(card);
-        have |= bit;
+        fresh &= ~bit;
     }
     // Cards no step reported (a pile laid out from outside) join in card order.
-    for (M::Mask rest = mask & ~have; rest != 0; rest &= rest - 1)
-        pile.push_back(__builtin_ctzll(rest));
+    for (; fresh != 0; fresh &= fresh - 1)
+        pile.push_back(__builtin_ctzll(fresh));
 }
 
 }  // namespace
@@ -96,7 +107,7 @@ void MgGameContext::_mirrorFloor() {
         // off, so a pile that changed changed size.
         for (std::size_t i = 0; i < _badaks.size(); ++i) {
             const auto& pile = _kernel.badaks[i];
-            if (_badaks[i].size() != pile.size) copy(_badaks[i], pile);
+            if (_badaks[i].size() != pile.size) follow(_badaks[i], pile);
         }
         return;
     }
@@ -110,8 +121,8 @@ void MgGameContext::_mirrorFloor() {
             if (!shown.empty() && shown.front() / 4 == month) pile = i;
         }
         if (pile >= 0)
-            copy(_badaks[static_cast<std::size_t>(pile)],
-                 _kernel.badaks[static_cast<std::size_t>(pile)]);
+            follow(_badaks[static_cast<std::size_t>(pile)],
+                   _kernel.badaks[static_cast<std::size_t>(pile)]);
     }
 }
 
@@ -126,16 +137,21 @@ void MgGameContext::_mirrorCaptures(int seat, const std::vector<int>& arrivals) 
     const auto& from = _kernel.seats[static_cast<std::size_t>(seat)];
     MgHand& to = _players[static_cast<std::size_t>(seat)].Hand();
     auto& mirrored = _mirroredPiles[static_cast<std::size_t>(seat)];
-    const M::Mask masks[] = {from.gwangs, from.mungs, from.tees};
-    std::vector<int>* piles[] = {&to.Gwangs, &to.Mungs, &to.Tees};
-    for (std::size_t k = 0; k < mirrored.size(); ++k) {
-        if (masks[k] == mirrored[k]) continue;
-        mirrored[k] = masks[k];
-        syncPile(*piles[k], masks[k], arrivals);
+    if (from.gwangs != mirrored[0]) {
+        syncPile(to.Gwangs, mirrored[0], from.gwangs, arrivals);
+        mirrored[0] = from.gwangs;
     }
-    // The pee pile's order is the kernel's own: the pee steal reads it. Cards only join it or
-    // leave it in one step, never both.
-    if (to.Pees.size() != from.peeOrder.size) copy(to.Pees, from.peeOrder);
+    if (from.mungs != mirrored[1]) {
+        syncPile(to.Mungs, mirrored[1], from.mungs, arrivals);
+        mirrored[1] = from.mungs;
+    }
+    if (from.tees != mirrored[2]) {
+        syncPile(to.Tees, mirrored[2], from.tees, arrivals);
+        mirrored[2] = from.tees;
+    }
+    // The pee pile's order is the kernel's own: the pee steal reads it. In one step a seat's
+    // pees only grow at the end or only lose cards.
+    follow(to.Pees, from.peeOrder);
 }
 
 void MgGameContext::_mirrorTurn() {
