@@ -41,8 +41,12 @@ namespace {
 constexpr int WindowIconSize = 128;
 
 std::unique_ptr<MgBackend> makeBackend(const MgCommandLine& options) {
-    if (options.headless)
-        return std::make_unique<MgHeadlessBackend>(options.windowWidth, options.windowHeight);
+    if (options.headless) {
+        auto backend =
+            std::make_unique<MgHeadlessBackend>(options.windowWidth, options.windowHeight);
+        backend->KeepPlayedSounds(false);
+        return backend;
+    }
 #ifdef MG_HAS_WINDOW
     MgWindowOptions window;
     window.width = options.windowWidth;

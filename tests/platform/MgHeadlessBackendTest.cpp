@@ -91,4 +91,17 @@ TEST(HeadlessBackend, TextsAreMeasuredWithTheFontAndRemeasuredOnlyWhenChanged) {
     EXPECT_GT(text.PreferredWidth(), one * 4);
 }
 
+TEST(HeadlessBackend, AListOfSoundsPlayedIsKeptOnlyWhileAskedFor) {
+    MgHeadlessBackend backend;
+    MgAudioPlay play;
+    play.sourceId = 3;
+    backend.PlayAudio(play);
+    ASSERT_EQ(backend.PlayedSounds().size(), 1u);
+    EXPECT_EQ(backend.PlayedSounds()[0].sourceId, 3u);
+    backend.KeepPlayedSounds(false);
+    for (int i = 0; i < 1000; ++i)
+        backend.PlayAudio(play);
+    EXPECT_TRUE(backend.PlayedSounds().empty());
+}
+
 }  // namespace

@@ -140,6 +140,7 @@ MgTextMetrics MgHeadlessBackend::MeasureText(std::string_view utf8, const MgFont
 }
 
 void MgHeadlessBackend::PlayAudio(const MgAudioPlay& play) {
+    if (!_keepPlayed) return;
     _played.push_back(
         {play.sourceId, play.clip ? play.clip->Name() : std::string(), play.volume, play.oneShot});
 }

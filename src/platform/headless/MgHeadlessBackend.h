@@ -33,6 +33,12 @@ public:
     };
     const std::vector<PlayedSound>& PlayedSounds() const { return _played; }
     void ClearPlayedSounds() { _played.clear(); }
+    // The game's own headless runs play for as long as they are asked and nobody reads the
+    // list, so they keep none.
+    void KeepPlayedSounds(bool keep) {
+        _keepPlayed = keep;
+        if (!keep) _played.clear();
+    }
 
     // The virtual clock waits for nobody; the runtime's asking is counted (tests read how long
     // a still frame would let a real clock sleep).
@@ -74,5 +80,6 @@ private:
     bool _showing = true;
     bool _redrawRequested = false;
     std::vector<PlayedSound> _played;
+    bool _keepPlayed = true;
     std::unique_ptr<Fonts> _fonts;
 };
