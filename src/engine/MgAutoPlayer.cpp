@@ -1,6 +1,7 @@
 #include "engine/MgAutoPlayer.h"
 
 #include "engine/MgGameContext.h"
+#include "engine/MgKernelGame.h"
 #include "engine/MgSearchOpponent.h"
 #include "events/MgGameEvent.h"
 
@@ -33,8 +34,5 @@ void MgAutoPlayer::_onTurnStarted(const void*, int playerIndex, int) {
     if (hand.Empty()) return;
     if (_level != MgOpponentLevels::Normal)
         return game->PickCard(MgSearchOpponent::ChooseHandCard(*game, _index, _level));
-    for (int i = 0; i < hand.size; ++i) {
-        if (game->PairInBadaks(hand[i])) return game->PickCard(hand[i]);
-    }
-    game->PickCard(hand.Front());
+    game->PickCard(MgKernelGame::ComputerHandCard(game->Kernel(), _index));
 }

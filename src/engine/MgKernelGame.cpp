@@ -10,20 +10,6 @@ bool isBonus(int card) {
     return (MgCardMasks::Bonus & MgCardMasks::Bit(card)) != 0;
 }
 
-// The computer's choice of hand card: the first, in hand order, with a pile of its month on
-// the floor, else the first card.
-int chooseHandCard(const MgRulesKernel& k) {
-    const int seat = k.CurrentPlayerIndex();
-    const auto& s = k.seats[static_cast<std::size_t>(seat)];
-    const MgCardMasks::Mask pairable = s.handMask & k.PairableCards();
-    if (pairable == 0) return s.hand.Front();
-    // The user's hand is sorted, so its first pairing card is the lowest.
-    if (seat == 0) return __builtin_ctzll(pairable);
-    for (int i = 0; i < s.hand.size; ++i)
-        if ((pairable >> s.hand[i]) & 1) return s.hand[i];
-    return s.hand.Front();
-}
-
 // Plays a hand card of the current seat; a shake (always taken) plays it with a second call.
 MgRulesKernel::Pick playCard(MgRulesKernel& k, int card) {
     MgRulesKernel::Pick pick = k.PickCard(card);
@@ -33,15 +19,7 @@ MgRulesKernel::Pick playCard(MgRulesKernel& k, int card) {
 }
 
 MgRulesKernel::Pick playHandCard(MgRulesKernel& k) {
-    return playCard(k, chooseHandCard(k));
-}
-
-// Seat 0's go or stop, by the computer's rule seen from the other side.
-bool userGoes(const MgRulesKernel& k) {
-    const auto& other = k.seats[1];
-    if (other.numGoes >= 1 || other.score.score >= 4) return false;
-    if (other.score.score == 0) return true;
-    return MgRandom::Value() < 0.5f;
+    return playCard(k, MgKernelGame::ComputerHandCard(k, k.CurrentPlayerIndex()));
 }
 
 std::int64_t toUser(const MgRulesKernel& k, int pay) {
@@ -98,7 +76,7 @@ struct Turns {
                 if (next == Next::AskMung2Pee) {
                     next = k.Mung2Pee(true);
                 } else if (next == Next::AskGoStop) {
-                    if (userGoes(k))
+                    if (MgKernelGame::UserGoes(k))
                         k.Go();
                     else
                         k.Stop();
@@ -116,6 +94,24 @@ struct Turns {
 };
 
 }  // namespace
+
+int MgKernelGame::ComputerHandCard(const MgRulesKernel& k, int seat) {
+    const auto& s = k.seats[static_cast<std::size_t>(seat)];
+    const MgCardMasks::Mask pairable = s.handMask & k.PairableCards();
+    if (pairable == 0) return s.hand.Front();
+    // The user's hand is sorted, so its first pairing card is the lowest.
+    if (seat == 0) return __builtin_ctzll(pairable);
+    for (int i = 0; i < s.hand.size; ++i)
+        if ((pairable >> s.hand[i]) & 1) return s.hand[i];
+    return s.hand.Front();
+}
+
+bool MgKernelGame::UserGoes(const MgRulesKernel& k) {
+    const auto& other = k.seats[1];
+    if (other.numGoes >= 1 || other.score.score >= 4) return false;
+    if (other.score.score == 0) return true;
+    return MgRandom::Value() < 0.5f;
+}
 
 std::int64_t MgKernelGame::PlayDealt(MgRulesKernel& k, Observer* observer) {
     std::int64_t paid = 0;

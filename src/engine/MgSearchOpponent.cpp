@@ -67,10 +67,8 @@ std::int64_t worth(const MgRulesKernel& k, int seat, std::int64_t paidToUser) {
 }
 
 int ruleCard(const MgRulesKernel& k, int seat) {
-    const auto& hand = k.seats[static_cast<std::size_t>(seat)].hand;
-    for (int i = 0; i < hand.size; ++i)
-        if (k.PairInBadaks(hand[i])) return hand[i];
-    return hand.Empty() ? -1 : hand.Front();
+    if (k.seats[static_cast<std::size_t>(seat)].hand.Empty()) return -1;
+    return MgKernelGame::ComputerHandCard(k, seat);
 }
 
 // The turns a playout played from `from`, at least one.

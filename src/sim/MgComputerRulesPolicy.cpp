@@ -2,13 +2,12 @@
 
 #include "core/MgRandom.h"
 #include "engine/MgGameContext.h"
+#include "engine/MgKernelGame.h"
 
 int MgComputerRulesPolicy::ChooseHandCard(const MgGameContext& game) {
     // The kernel's hand, which holds whether or not the context keeps its lists.
-    const auto& hand = game.Kernel().seats[0].hand;
-    for (int i = 0; i < hand.size; ++i)
-        if (game.PairInBadaks(hand[i])) return hand[i];
-    return hand.Empty() ? -1 : hand.Front();
+    if (game.Kernel().seats[0].hand.Empty()) return -1;
+    return MgKernelGame::ComputerHandCard(game.Kernel(), 0);
 }
 
 int MgComputerRulesPolicy::ChooseFloorCard(const MgGameContext&, int l, int r) {
@@ -16,11 +15,7 @@ int MgComputerRulesPolicy::ChooseFloorCard(const MgGameContext&, int l, int r) {
 }
 
 bool MgComputerRulesPolicy::Go(const MgGameContext& game, int, std::int64_t, bool) {
-    // The computer's rule, seen from the other side of the table.
-    const auto& other = game.Kernel().seats[1];
-    if (other.numGoes >= 1 || other.score.score >= 4) return false;
-    if (other.score.score == 0) return true;
-    return MgRandom::Value() < 0.5f;
+    return MgKernelGame::UserGoes(game.Kernel());
 }
 
 bool MgComputerRulesPolicy::DoubleUp(const MgGameContext&, std::int64_t stake) {
