@@ -1,5 +1,7 @@
 #include "core/MgMemoryKeyValueStore.h"
 
+#include <utility>
+
 std::string MgMemoryKeyValueStore::GetString(std::string_view key) {
     const auto it = _values.find(key);
     return it == _values.end() ? std::string() : it->second;
@@ -12,6 +14,11 @@ bool MgMemoryKeyValueStore::SetString(std::string_view key, std::string_view val
         it->second.assign(value);
         return true;
     }
-    _values.emplace(std::string(key), std::string(value));
+    // A new value gets room to grow: a record written again a little longer (its figures
+    // gaining digits) keeps its string too.
+    std::string kept;
+    kept.reserve(2 * value.size());
+    kept.assign(value);
+    _values.emplace(std::string(key), std::move(kept));
     return true;
 }

@@ -83,6 +83,12 @@ static_assert([] {
     return true;
 }());
 
+}  // namespace
+
+const std::size_t MgMeter::TextCapacity = maxTextLength + prefixSlot;
+
+namespace {
+
 bool isUsable(const MgJsonObject& json) {
     for (const Member& m : members) {
         if (!MgJsonUtil::Has(json, m.key)) continue;
@@ -191,7 +197,7 @@ void MgMeter::SaveTo(std::string& out) const {
         _streak,   _longestStreak, _rateFinished, _lastWins,       _signedIn,
     };
     // Written through a cursor into the kept buffer, which is cut to the text's length after.
-    out.resize(maxTextLength + prefixSlot);
+    out.resize(TextCapacity);
     char* p = out.data();
     for (std::size_t i = 0; i < members.size(); ++i) {
         std::memcpy(p, prefixes[i].data(), prefixSlot);

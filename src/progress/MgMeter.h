@@ -50,8 +50,10 @@ public:
     // The compact JSON text of the record.
     std::string Save() const;
     // The same text into a buffer the caller keeps, so that saving after every game allocates
-    // nothing once the buffer has grown.
+    // nothing once the buffer has grown (to TextCapacity at most).
     void SaveTo(std::string& out) const;
+    // The most SaveTo writes into its buffer, whatever the figures.
+    static const std::size_t TextCapacity;
     // Takes every field from the record, with the default for each missing member. A record
     // the game cannot have written is not ours to half-trust: the meter takes its defaults and
     // Load returns false. That is a member that is no integer of its field's width, a level

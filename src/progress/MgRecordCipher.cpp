@@ -39,6 +39,11 @@ std::uint64_t loadBigEndian(const unsigned char* p) {
     return std::endian::native == std::endian::little ? __builtin_bswap64(word) : word;
 }
 
+// A text with its padding: one to sixteen bytes more, to a whole number of blocks.
+std::size_t paddedSize(std::size_t n) {
+    return (n / blockSize + 1) * blockSize;
+}
+
 std::size_t base64Length(std::size_t n) {
     return (n + 2) / 3 * 4;
 }
@@ -179,6 +184,16 @@ bool MgRecordCipher::Encrypt(std::string_view text, std::string& out) {
                    out.data() + b / pieceBlocks * 64);
     }
     return true;
+}
+
+void MgRecordCipher::Reserve(std::size_t length) {
+    // The padded text, with the block to spare that Encrypt keeps.
+    const std::size_t bytes = paddedSize(length) + blockSize;
+    if (_bytes.size() < bytes) _bytes.resize(bytes);
+}
+
+std::size_t MgRecordCipher::EncryptedLength(std::size_t length) {
+    return base64Length(paddedSize(length));
 }
 
 bool MgRecordCipher::_encryptWithLibrary(std::string_view text, std::size_t& length) {

@@ -28,6 +28,12 @@ public:
     // with `out` empty, only if the cipher itself fails.
     bool Encrypt(std::string_view text, std::string& out);
 
+    // Grows the kept buffers for texts of up to `length` bytes at once, so that no later record
+    // up to that length allocates.
+    void Reserve(std::size_t length);
+    // The length of the Base64 text of a text of `length` bytes.
+    static std::size_t EncryptedLength(std::size_t length);
+
     // Standard Base64 with padding, written into `out` (replacing what it held).
     static void EncodeBase64(std::string_view bytes, std::string& out);
 

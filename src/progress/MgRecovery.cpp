@@ -32,6 +32,11 @@ std::optional<MgJsonObject> readRecord(const std::string& stored, const std::str
 
 MgRecovery::MgRecovery(MgGameContext* context, MgKeyValueStore& store)
     : _context(context), _store(store), _k(MgRecordKey::Key), _cipher(_k) {
+    // Room for the longest meter record there can be, so that saving after every game never
+    // allocates as the figures grow longer.
+    _text.reserve(MgMeter::TextCapacity);
+    _stored.reserve(MgRecordCipher::EncryptedLength(MgMeter::TextCapacity));
+    _cipher.Reserve(MgMeter::TextCapacity);
     Instance = this;
 }
 
