@@ -23,12 +23,12 @@ void MgHand::Clear() {
 
 void MgHand::Add(int v) {
     Hands.push_back(v);
-    sortIfUser();
+    _sortIfUser();
 }
 
 void MgHand::Add(const std::vector<int>& v) {
     Hands.insert(Hands.end(), v.begin(), v.end());
-    sortIfUser();
+    _sortIfUser();
 }
 
 void MgHand::RemoveFromHand(int index) {
@@ -48,7 +48,7 @@ void MgHand::RemoveFromHand(const std::vector<int>& cards) {
         RemoveFromHand(card);
 }
 
-void MgHand::sortIfUser() {
+void MgHand::_sortIfUser() {
     if (_index != 0) return;
     // A hand of a dozen cards, nearly always sorted already: one insertion pass is cheaper than
     // a general sort, and equal card numbers cannot be told apart, so the order is the same.

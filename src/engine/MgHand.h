@@ -41,7 +41,7 @@ public:
     int Index() const { return _index; }
 
 private:
-    void sortIfUser();
+    void _sortIfUser();
 
     int _index;
 };

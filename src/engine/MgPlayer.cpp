@@ -70,7 +70,7 @@ void MgPlayer::_addToDisplay(MgConst::PaytableTypes type) {
     if (!_displayed.Contains(type)) _displays.Add(type);
 }
 
-void MgPlayer::addLine(std::vector<std::string>& lines, const char* label, int value) {
+void MgPlayer::_addLine(std::vector<std::string>& lines, const char* label, int value) {
     // Short enough to stay inside the string's own buffer: no allocation once the list has room.
     char buffer[32];
     const std::size_t labelLength = std::strlen(label);
@@ -163,18 +163,18 @@ void MgPlayer::_writeLines() const {
     _linesStale = false;
     _scoreDetails.clear();
     _scoreXDetails.clear();
-    if (in.g > 0) addLine(_scoreDetails, "광+", in.g);
-    if (in.a > 0) addLine(_scoreDetails, "열끗+", in.a);
-    if (in.t > 0) addLine(_scoreDetails, "띠+", in.t);
-    if (in.p > 0) addLine(_scoreDetails, "피+", in.p);
+    if (in.g > 0) _addLine(_scoreDetails, "광+", in.g);
+    if (in.a > 0) _addLine(_scoreDetails, "열끗+", in.a);
+    if (in.t > 0) _addLine(_scoreDetails, "띠+", in.t);
+    if (in.p > 0) _addLine(_scoreDetails, "피+", in.p);
     if (in.godori) _scoreDetails.emplace_back("고도리+5");
     if (in.chungdan) _scoreDetails.emplace_back("청단+3");
     if (in.hongdan) _scoreDetails.emplace_back("홍단+3");
     if (in.chodan) _scoreDetails.emplace_back("초단+3");
-    if (in.chongtong) addLine(_scoreDetails, "총통+", 7);
-    if (in.goes > 0) addLine(_scoreDetails, "고+", in.goes);
-    if (in.factorGo > 1) addLine(_scoreXDetails, "고x", in.factorGo);
-    if (in.factorWave > 1) addLine(_scoreXDetails, "흔듦x", in.factorWave);
-    if (in.factorBomb > 1) addLine(_scoreXDetails, "폭탄x", in.factorBomb);
+    if (in.chongtong) _addLine(_scoreDetails, "총통+", 7);
+    if (in.goes > 0) _addLine(_scoreDetails, "고+", in.goes);
+    if (in.factorGo > 1) _addLine(_scoreXDetails, "고x", in.factorGo);
+    if (in.factorWave > 1) _addLine(_scoreXDetails, "흔듦x", in.factorWave);
+    if (in.factorBomb > 1) _addLine(_scoreXDetails, "폭탄x", in.factorBomb);
     if (in.mungDouble) _scoreXDetails.emplace_back("멍따x2");
 }

@@ -105,7 +105,7 @@ private:
         bool operator==(const LineInputs&) const = default;
     };
 
-    static void addLine(std::vector<std::string>& lines, const char* label, int value);
+    static void _addLine(std::vector<std::string>& lines, const char* label, int value);
     void _writeLines() const;
 
     int _index;
