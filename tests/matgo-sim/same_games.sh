@@ -1,7 +1,7 @@
 #!/bin/sh
-# --check changes no game: without it the game context plays on its rules kernel alone (unless a
-# searching level reads the table's lists), with it the lists are kept and compared; the figures
-# of a seeded run are the same either way, for the computer's rules and for the searching levels.
+# --check changes no game: without it the game context plays on its rules kernel alone, with it
+# the lists are kept and compared; the figures of a seeded run are the same either way, for the
+# computer's rules and for the searching levels.
 sim="$1"
 status=0
 figures() {

@@ -225,11 +225,11 @@ void printViolations(const MgTableChecker& checker) {
                                    static_cast<std::int64_t>(checker.Violations().size())));
 }
 
-// Whether the game context keeps the views' lists beside its rules kernel: for the checker, which
-// compares them with the kernel after every call, and for the searching levels, which read the
-// table from them. Otherwise the kernel alone plays, the same games.
+// Whether the game context keeps the views' lists beside its rules kernel: only for the checker,
+// which compares them with the kernel after every call. Otherwise the kernel alone plays (the
+// searching levels read it too), the same games.
 bool keepsLists(const MgSimOptions& options) {
-    return options.check || options.opponent > 0 || options.seat0 > 0;
+    return options.check;
 }
 
 // The replay command of a run cut short by Ctrl-C: the games that were played, with every option
