@@ -259,7 +259,7 @@ MgMenuBuilder::Views MgMenuBuilder::Build(MgNode& parent, const Options& options
     });
     if (holder.service) views.reminders = &services.AddPart<MgLocalNotification>(*holder.service);
 
-    views.top = &top(parent, b);
+    views.top = options.top != nullptr ? options.top : &top(parent, b);
     views.menu = &menu(parent, b);
     views.rating = &rating(parent, b);
     views.loadConfirm = &loadConfirm(parent, b);
@@ -267,4 +267,9 @@ MgMenuBuilder::Views MgMenuBuilder::Build(MgNode& parent, const Options& options
     // Over everything, the exit question included: it ends the game.
     views.loadComplete = &loadComplete(parent, b);
     return views;
+}
+
+MgUiTop& MgMenuBuilder::BuildTop(MgNode& parent, float scale) {
+    B b(scale);
+    return top(parent, b);
 }

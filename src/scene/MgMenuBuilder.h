@@ -40,9 +40,15 @@ public:
         std::filesystem::path cloudFolder = {};
         // Pixels per canvas unit.
         float scale = 1.0f;
+        // The top bar when it was built beforehand (BuildTop) where it belongs in the table's
+        // order; none: it is built here, over `parent`'s earlier children.
+        MgUiTop* top = nullptr;
     };
 
     // `parent` spans the canvas (origin at its lower-left corner) and is in the scene, after
     // the records were loaded.
     static Views Build(MgNode& parent, const Options& options);
+    // The top bar alone, as the last child of `parent` (which spans the canvas): whatever is
+    // added to `parent` later covers it, so a modal dialog's back dims it and takes its taps.
+    static MgUiTop& BuildTop(MgNode& parent, float scale);
 };

@@ -84,6 +84,9 @@ MgTableScene::Views MgTableScene::Build(MgNode& root, const Options& options) {
     MgNode& cardSpace = *table->Find("safeArea");
     cardSpace.AddPart<MgUiEarthquake>();
     MgOverlaysBuilder::Build(cardSpace, *table, pixelsPerUnit);
+    // The top bar's menu button over the title and the banners, but beneath every dialog: an
+    // open question dims it with the table and takes its taps.
+    MgUiTop& top = MgMenuBuilder::BuildTop(*table, pixelsPerUnit);
     // The dialogs over everything.
     const MgDialogsBuilder::Views dialogs = MgDialogsBuilder::Build(*table, *cards, pixelsPerUnit);
     // The double-up duel's cover among the cards, its hint and result over the table; with them
@@ -95,7 +98,7 @@ MgTableScene::Views MgTableScene::Build(MgNode& root, const Options& options) {
     // Beside the table, once the bootstrap has loaded the records.
     MgKeyValueStore* store =
         views.manager->Store() != nullptr ? views.manager->Store() : options.store;
-    views.menu = MgMenuBuilder::Build(root, {store, options.cloudFolder, pixelsPerUnit});
+    views.menu = MgMenuBuilder::Build(root, {store, options.cloudFolder, pixelsPerUnit, &top});
     // An advertisement covers everything.
     views.ads = MgAdsBuilder::Build(root, options.ads, pixelsPerUnit);
     return views;

@@ -76,7 +76,7 @@ TEST(MenuServices, TheMenuOpensOverTheTitleWithoutStartingAGame) {
         }
     };
     shot("menu-title");
-    MgNode* button = runtime.Root().Find("top/menuButton");
+    MgNode* button = runtime.Root().Find("table/top/menuButton");
     ASSERT_NE(button, nullptr);
     float x = 0, y = 0;
     button->WorldTransform().Apply(0, 0, x, y);

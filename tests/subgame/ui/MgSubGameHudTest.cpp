@@ -29,7 +29,9 @@
 #include "ui/MgUiCredit.h"
 #include "ui/MgUiLevelAmountScore.h"
 #include "ui/MgUiMainSub.h"
+#include "ui/MgUiMenu.h"
 #include "ui/MgUiNumberText.h"
+#include "ui/MgUiTop.h"
 
 namespace {
 
@@ -187,6 +189,34 @@ TEST_F(DuelHud, TheTableOfHandsOpensOnItsButtonAndAnswersTheBackKeyOnlyOnTop) {
     EXPECT_FALSE(dialog.IsOpened());
     h.Frame();
     EXPECT_EQ(input().CurrentState(), "");
+    EXPECT_EQ(h.subGame.NumIgnoredCalls(), 0);
+}
+
+// The top bar's menu button lies under a dialog's dimmed back like the rest of the table: a tap
+// on it opens no menu over the question, and once the question is gone it opens the menu.
+TEST_F(DuelHud, UnderAnOpenDialogTheMenuButtonTakesNoTap) {
+    Deal({5, 9});
+    ASSERT_TRUE(DealShown());
+    MgUiDialogSubGamePaytable& dialog = *views.subGame.paytable;
+    MgUiMenu& menu = *views.menu.menu;
+    MgNode& menuButton = *views.menu.top->Node().Find("menuButton");
+    ASSERT_TRUE(h.Tap(button()));
+    h.RunFor(0.6);
+    Shot("menu-button-under-dialog");
+    EXPECT_FALSE(h.Tap(menuButton));
+    const MgVec3 at = menuButton.WorldPosition();
+    h.TapAt(at.x, at.y);
+    h.Frame();
+    EXPECT_FALSE(menu.IsOpened());
+    EXPECT_TRUE(dialog.IsOpened());
+    EXPECT_EQ(input().CurrentState(), MgUiDialogSubGamePaytable::InputStateName);
+
+    MgGameEvent::ClickBackButton.Emit(&input());
+    h.RunFor(1.2);
+    ASSERT_TRUE(h.Tap(menuButton));
+    h.Frame();
+    EXPECT_TRUE(menu.IsOpened());
+    EXPECT_EQ(input().CurrentState(), MgUiMenu::InputStateName);
     EXPECT_EQ(h.subGame.NumIgnoredCalls(), 0);
 }
 
