@@ -353,11 +353,13 @@ MgSequence MgUiCard::_moveToMyHandSubInside(float delay) {
     if (delay > 0.0f) co_await MgUtils::WaitForSeconds(delay);
     MgTween::Kill(Node());
     const MgUiPosition& slot = _cardPosition->SuddaMyHands()[1];
+    const MgUiPosition& pick = _cardPosition->SuddaPick();
     _zIndex(zIndexMove);
     _open();
     _fx(static_cast<int>(Fx::CardMove));
-    MgTween::Move(Node(), slot.Position + MgVec3{0.0f, 90.0f, 0.0f}, 0.4f).SetEase(MgEase::InCubic);
-    MgTween::Scale(Node(), {2.6f, 2.6f, slot.Scale.z}, 0.4f).SetEase(MgEase::InCubic);
+    MgTween::Move(Node(), pick.Position, 0.4f).SetEase(MgEase::InCubic);
+    MgTween::Scale(Node(), {pick.Scale.x, pick.Scale.y, slot.Scale.z}, 0.4f)
+        .SetEase(MgEase::InCubic);
     setActive(shadow, false);
 }
 

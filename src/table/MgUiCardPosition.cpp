@@ -1,10 +1,20 @@
 #include "table/MgUiCardPosition.h"
 
+#include <algorithm>
+
 #include "platform/MgNode.h"
 #include "platform/MgScreen.h"
 #include "platform/MgUtilsNode.h"
 #include "table/MgGameManager.h"
 #include "table/SafeArea.h"
+
+namespace {
+
+// How far the duel's picked card rises above its slot, and the room it keeps from the floor.
+constexpr float kPickLift = 90.0f;
+constexpr float kPickGap = 12.0f;
+
+}  // namespace
 
 void MgUiCardPosition::OnCreate() {
     Instance = this;
@@ -84,6 +94,16 @@ void MgUiCardPosition::Layout(float width, float height, bool isTablet) {
 
     const float r = t ? 2.0f : 2.6f;
     _pickScale = {r, r, 1.0f};
+
+    // The duel's picked card rises above its slot, enlarged to the lifted card's scale. A
+    // tablet's floor lies close above the user's cards: there it rises no further than keeps
+    // its top edge clear of the floor (whose cards tilt a few degrees, hence the gap).
+    float lift = kPickLift;
+    if (t) {
+        const float floorBottom = _suddaBadaks[0].Position.y - q * ch * 0.5f;
+        lift = std::min(lift, floorBottom - kPickGap - r * ch * 0.5f - myY);
+    }
+    _suddaPick = {_suddaMyHands[1].Position + MgVec3{0.0f, lift, 0.0f}, _pickScale};
 }
 
 MgUiCardPosition::PileLayout MgUiCardPosition::_pile(int index, int subIndex) const {

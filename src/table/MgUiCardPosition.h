@@ -35,6 +35,9 @@ public:
     const std::array<MgUiPosition, 2>& SuddaMyHands() const { return _suddaMyHands; }
     const std::array<MgUiPosition, 3>& SuddaComHands() const { return _suddaComHands; }
     const std::array<MgUiPosition, 4>& SuddaBadaks() const { return _suddaBadaks; }
+    // Where the duel's picked card lies enlarged under its cover: above the user's second slot,
+    // clear of the floor.
+    const MgUiPosition& SuddaPick() const { return _suddaPick; }
 
     // Place `subIndex` of the user's captured pile `index` (any pile past 2 is the junk pile).
     MgUiPosition MyGet(int index, int subIndex) const;
@@ -65,6 +68,7 @@ private:
     std::array<MgUiPosition, 2> _suddaMyHands{};
     std::array<MgUiPosition, 3> _suddaComHands{};
     std::array<MgUiPosition, 4> _suddaBadaks{};
+    MgUiPosition _suddaPick;
     bool _isTablet = false;
     MgVec3 _deckPosition;
     float _canvasWidth = 1080.0f;

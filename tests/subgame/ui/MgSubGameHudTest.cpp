@@ -306,6 +306,10 @@ protected:
     }
     DuelLayout() : MgDuelTable(screen(GetParam())) {}
 
+    Box cardBox(int index) const {
+        return boxOf(views.cards->Card(index).Node().WorldTransform(), -55.0f, -83.0f, 110.0f,
+                     166.0f);
+    }
     void checkAndShoot(const std::string& state, const std::vector<int>& cards) {
         Shot(std::string(GetParam() ? "tablet-" : "phone-") + state);
         std::vector<std::pair<std::string, Box>> texts;
@@ -314,8 +318,7 @@ protected:
         shownTexts(*views.hud.mainSub->Node().Find("subBottom"), texts, true);
         shownTexts(*views.subGame.info->container, texts);
         for (const int index : cards) {
-            const MgNode& card = views.cards->Card(index).Node();
-            const Box box = boxOf(card.WorldTransform(), -55.0f, -83.0f, 110.0f, 166.0f);
+            const Box box = cardBox(index);
             for (const auto& [words, at] : texts)
                 EXPECT_FALSE(box.Overlaps(at))
                     << state << ": \"" << words << "\" on card " << index;
@@ -340,6 +343,14 @@ TEST_P(DuelLayout, NothingLiesOnTheDuelsCards) {
     ASSERT_TRUE(h.Tap(views.cards->Card(1).back->Node()));
     h.RunFor(0.3);
     checkAndShoot("pick", {12, 24, 0, 16, 20, 28});
+    // Enlarged under its cover, the picked card keeps clear of the floor on a tablet, whose
+    // floor lies close above the user's cards (a phone's meets the lower edge of one).
+    ASSERT_TRUE(h.RunUntil([&] { return views.subGame.overCard->Revealing(); }, 5.0));
+    h.RunFor(0.5);
+    checkAndShoot("cover", {12, 24, 0, 1, 16, 20, 28});
+    for (const int floor : {16, 20, 28})
+        EXPECT_TRUE(!GetParam() || !cardBox(1).Overlaps(cardBox(floor)))
+            << "the picked card on card " << floor;
     ASSERT_TRUE(h.RunUntil([&] { return Time("SubGamePickCardOpenFinished") >= 0; }, 10.0));
     h.RunFor(1.2);
     checkAndShoot("reveal", {12, 24, 0, 1, 16, 20, 28});
