@@ -5,8 +5,11 @@
 #include <algorithm>
 #include <cstdint>
 #include <utility>
+#include <vector>
 
 #include "core/MgRandom.h"
+#include "engine/MgRulesKernel.h"
+#include "sim/MgComputerRulesPolicy.h"
 #include "sim/MgHeadlessTable.h"
 #include "sim/MgSearchPolicy.h"
 
@@ -77,6 +80,56 @@ TEST(MgSearchOpponentTest, ASeededSessionAgainstTheMasterReplaysExactly) {
         return std::pair{hash, table.Meter().Credits()};
     };
     EXPECT_EQ(session(), session());
+}
+
+// The user's go-or-stop questions of seeded games, each as the rules stood when it was asked;
+// the user answers by the computer's rules.
+class GoStopQuestions : public MgComputerRulesPolicy {
+public:
+    std::vector<MgRulesKernel> asked;
+    bool Go(const MgGameContext& game, int numGoes, std::int64_t expect, bool bankruptcy) override {
+        asked.push_back(game.Kernel());
+        return MgComputerRulesPolicy::Go(game, numGoes, expect, bankruptcy);
+    }
+};
+
+// Two questions whose answer is plain, at both levels: early in the game against a seat that
+// has captured next to nothing, going on is right; against a seat a pee away from scoring
+// (14 pees and 5 points), stopping with the win in hand is.
+TEST(MgSearchOpponentTest, ASearchedGoOrStopGoesWhereGoingPlainlyPays) {
+    MgRandom::Seed(5);
+    GoStopQuestions questions;
+    MgHeadlessTable table({.keepRecords = false}, &questions);
+    const struct {
+        const char* what;
+        bool (*fits)(const MgRulesKernel&);
+        bool go;
+    } cases[] = {
+        {"early, the other seat has nothing",
+         [](const MgRulesKernel& k) {
+             const auto& other = k.seats[1].score;
+             return k.turn / 2 <= 4 && other.basicScore == 0 && other.numPees <= 2;
+         },
+         true},
+        {"the other seat a pee from scoring",
+         [](const MgRulesKernel& k) {
+             const auto& other = k.seats[1].score;
+             return other.basicScore >= 5 && other.numPees >= 14;
+         },
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto found = std::find_if(questions.asked.begin(), questions.asked.end(), c.fits);
+        for (int games = 0; found == questions.asked.end() && games < 40; ++games) {
+            table.PlayGame();
+            found = std::find_if(questions.asked.begin(), questions.asked.end(), c.fits);
+        }
+        ASSERT_NE(found, questions.asked.end());
+        ASSERT_EQ(found->CurrentPlayerIndex(), 0);
+        EXPECT_EQ(MgSearchOpponent::ChooseGo(*found, 0, MgOpponentLevels::Strong), c.go);
+        EXPECT_EQ(MgSearchOpponent::ChooseGo(*found, 0, MgOpponentLevels::Master), c.go);
+    }
 }
 
 // Of two floor cards the computer takes the better kind, whichever side it lies on.
