@@ -26,72 +26,66 @@ std::int64_t toUser(const MgRulesKernel& k, int pay) {
     return k.CurrentPlayerIndex() == 0 ? pay : -pay;
 }
 
-// The turns of a game from the start of one, in the order the table reports them.
-struct Turns {
-    MgRulesKernel& k;
-    MgKernelGame::Observer* observer;
-    std::int64_t& paid;
-    bool picked = false;
-    MgRulesKernel::Pick pick;
-
-    void Started() {
+// The turns of a game from the start of one, in the order the table reports them, to its end;
+// `picked` when the current seat has played `pick` already. Returns what the immediate payments
+// moved to seat 0. Kept in locals: the kernel's steps are calls into another unit.
+std::int64_t playTurns(MgRulesKernel& k, MgKernelGame::Observer* observer, bool picked,
+                       MgRulesKernel::Pick pick) {
+    std::int64_t paid = 0;
+    auto started = [&] {
         if (observer != nullptr) observer->TurnStarted(k);
         // The computer plays at once, inside the start of its turn.
         picked = k.CurrentPlayerIndex() == 1;
         if (picked) pick = playHandCard(k);
-    }
-
-    // Plays to the end of the game.
-    void Play() {
-        for (;;) {
-            if (!picked) pick = playHandCard(k);
-            picked = false;
-            MgRulesKernel::Flip flip;
-            if (pick.bonus) {
-                flip = k.OpenTopCard(true);
-            } else {
-                int bonusOnTop = 0;
-                const int look = std::min(3, MgCardAttribs::NumDeckCards - k.deckTop);
-                while (bonusOnTop < look && isBonus(k.deck[k.deckTop + bonusOnTop]))
-                    ++bonusOnTop;
-                for (int i = 0; i <= bonusOnTop; ++i) {
-                    flip = k.OpenTopCard(false);
-                    paid += toUser(k, flip.pay);
-                }
+    };
+    for (;;) {
+        if (!picked) pick = playHandCard(k);
+        picked = false;
+        MgRulesKernel::Flip flip;
+        if (pick.bonus) {
+            flip = k.OpenTopCard(true);
+        } else {
+            int bonusOnTop = 0;
+            const int look = std::min(3, MgCardAttribs::NumDeckCards - k.deckTop);
+            while (bonusOnTop < look && isBonus(k.deck[k.deckTop + bonusOnTop]))
+                ++bonusOnTop;
+            for (int i = 0; i <= bonusOnTop; ++i) {
+                flip = k.OpenTopCard(false);
+                paid += toUser(k, flip.pay);
             }
-            // The user's choices between two floor cards; the computer's were made as they came.
-            while (k.currentSelects.size >= 2) {
-                const int l = k.currentSelects[0], r = k.currentSelects[1];
-                k.SelectCard(MgRandom::Range(0, 2) == 0 ? l : r);
-            }
-            k.TakeCards();
-            if (pick.bonus) {
-                Started();
-                continue;
-            }
-            k.CheckSseul();
-            Next next = k.TurnFinished();
-            for (;;) {
-                paid += k.TakePay();
-                if (next == Next::AskMung2Pee) {
-                    next = k.Mung2Pee(true);
-                } else if (next == Next::AskGoStop) {
-                    if (MgKernelGame::UserGoes(k))
-                        k.Go();
-                    else
-                        k.Stop();
-                    next = k.GoOrStopFinished();
-                } else if (next == Next::GoStopShown) {
-                    next = k.GoOrStopFinished();
-                } else {
-                    break;
-                }
-            }
-            if (next == Next::GameOver) return;
-            Started();
         }
+        // The user's choices between two floor cards; the computer's were made as they came.
+        while (k.currentSelects.size >= 2) {
+            const int l = k.currentSelects[0], r = k.currentSelects[1];
+            k.SelectCard(MgRandom::Range(0, 2) == 0 ? l : r);
+        }
+        k.TakeCards();
+        if (pick.bonus) {
+            started();
+            continue;
+        }
+        k.CheckSseul();
+        Next next = k.TurnFinished();
+        for (;;) {
+            paid += k.TakePay();
+            if (next == Next::AskMung2Pee) {
+                next = k.Mung2Pee(true);
+            } else if (next == Next::AskGoStop) {
+                if (MgKernelGame::UserGoes(k))
+                    k.Go();
+                else
+                    k.Stop();
+                next = k.GoOrStopFinished();
+            } else if (next == Next::GoStopShown) {
+                next = k.GoOrStopFinished();
+            } else {
+                break;
+            }
+        }
+        if (next == Next::GameOver) return paid;
+        started();
     }
-};
+}
 
 }  // namespace
 
@@ -133,8 +127,11 @@ std::int64_t MgKernelGame::PlayDealt(MgRulesKernel& k, Observer* observer) {
     if (!k.gameStarted) return over();
     k.RefreshScores();
 
-    Turns turns{k, observer, paid, false, {}};
-    turns.Started();
+    // The first turn starts; the computer plays at once.
+    if (observer != nullptr) observer->TurnStarted(k);
+    const bool picked = k.CurrentPlayerIndex() == 1;
+    MgRulesKernel::Pick pick;
+    if (picked) pick = playHandCard(k);
     if (chongtong >= 0) {
         // The user ends the game with the whole month; during the computer's turn the game
         // ends when that turn is over.
@@ -146,23 +143,18 @@ std::int64_t MgKernelGame::PlayDealt(MgRulesKernel& k, Observer* observer) {
             return over();
         }
     }
-    turns.Play();
+    paid += playTurns(k, observer, picked, pick);
     return over();
 }
 
 std::int64_t MgKernelGame::PlayFrom(MgRulesKernel& k, int card) {
-    std::int64_t paid = 0;
-    Turns turns{k, nullptr, paid, false, {}};
-    turns.pick = playCard(k, card);
-    turns.picked = true;
-    turns.Play();
-    return paid;
+    return playTurns(k, nullptr, true, playCard(k, card));
 }
 
 std::int64_t MgKernelGame::PlayOn(MgRulesKernel& k) {
-    std::int64_t paid = 0;
-    Turns turns{k, nullptr, paid, false, {}};
-    turns.Started();
-    turns.Play();
-    return paid;
+    // The turn's start: the computer plays at once.
+    const bool picked = k.CurrentPlayerIndex() == 1;
+    MgRulesKernel::Pick pick;
+    if (picked) pick = playHandCard(k);
+    return playTurns(k, nullptr, picked, pick);
 }

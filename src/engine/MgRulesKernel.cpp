@@ -357,6 +357,19 @@ void MgRulesKernel::_autoSelect() {
     }
 }
 
+void MgRulesKernel::_takeOneOfTwo(int pile, int card) {
+    const auto& cards = badaks[static_cast<std::size_t>(pile)];
+    if (sameAttrib(cards[0], cards[1])) {
+        // Two floor cards of one kind: which one is taken makes no difference.
+        _mergeIntoTakes(pile, 1);
+        return;
+    }
+    _mergeIntoTakes(pile);
+    for (int i = 0; i < cards.size; ++i)
+        if (cards[i] != card && same(cards[i], card)) currentSelects.Push(cards[i]);
+    _autoSelect();
+}
+
 // --- Playing a hand card ----------------------------------------------------------------------
 
 MgRulesKernel::Pick MgRulesKernel::PickCard(int index) {
@@ -410,21 +423,11 @@ MgRulesKernel::Pick MgRulesKernel::PickCard(int index) {
             pick.display = D::Bomb;
         } else {
             const int pile = _intoBadak(index, -1);
-            const auto& cards = badaks[static_cast<std::size_t>(pile)];
             const int j = _monthCardsOnFloor(month);
             if (j == 2) {
                 _mergeIntoTakes(pile);
             } else if (j == 3) {
-                if (sameAttrib(cards[0], cards[1])) {
-                    // Two floor cards of one kind: which one is taken makes no difference.
-                    _mergeIntoTakes(pile, 1);
-                } else {
-                    _mergeIntoTakes(pile);
-                    for (int i = 0; i < cards.size; ++i)
-                        if (cards[i] != index && same(cards[i], index))
-                            currentSelects.Push(cards[i]);
-                    _autoSelect();
-                }
+                _takeOneOfTwo(pile, index);
             } else if (j == 4) {
                 if (seat.IsMyBbuck(index)) {
                     currentNumTakePees += 2;
@@ -514,14 +517,7 @@ MgRulesKernel::Flip MgRulesKernel::OpenTopCard(bool bonus) {
         const auto& cards = badaks[static_cast<std::size_t>(pile)];
         const int n = _monthCardsOnFloor(card / 4);
         if (n == 3) {
-            if (sameAttrib(cards[0], cards[1])) {
-                _mergeIntoTakes(pile, 1);
-            } else {
-                _mergeIntoTakes(pile);
-                for (int i = 0; i < cards.size; ++i)
-                    if (cards[i] != card && same(cards[i], card)) currentSelects.Push(cards[i]);
-                _autoSelect();
-            }
+            _takeOneOfTwo(pile, card);
         } else {
             if (o != 9 && same(currentPick, card)) {
                 // The hand card found no match and the flip lands on it: a kiss.

@@ -264,6 +264,9 @@ private:
     void _indexFloor();
     void _mergeIntoTakes(int pile, int from = 0);
     void _autoSelect();
+    // A card joins a pile of two of its month: the seat takes it with one of the two, chosen
+    // now by the computer, later by the user.
+    [[gnu::noinline]] void _takeOneOfTwo(int pile, int card);
     void _addToGet(Seat& seat, int card);
     void _stealPees(int num);
     bool _checkGoStop(Next& next);
