@@ -53,7 +53,8 @@ constexpr std::int64_t kWinBonus = 10;
 std::int64_t worth(const MgRulesKernel& k, int seat, std::int64_t paidToUser) {
     std::int64_t value = seat == 0 ? paidToUser : -paidToUser;
     const int w = k.winPlayerIndex;
-    if (w < 0) return value;
+    // A drawn game names the seat that began it as the next to begin, not as a winner.
+    if (w < 0 || k.endType == MgRulesKernel::EndTypes::Nagari) return value;
     const auto& winner = k.seats[static_cast<std::size_t>(w)];
     const auto& loser = k.seats[static_cast<std::size_t>(1 - w)];
     std::int64_t points = winner.bbucks.size >= 3 ? 7 : winner.score.finalScore;
