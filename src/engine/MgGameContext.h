@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/MgBaks.h"
 #include "engine/MgCardAttribs.h"
 #include "engine/MgConst.h"
 #include "engine/MgGameContextTypes.h"
@@ -50,12 +51,7 @@ public:
     };
 
     // The loser's penalties that double the stake of a finished game.
-    struct Baks {
-        bool Go = false;     // the loser had called go
-        bool Pee = false;    // the winner scores on pees and the loser has 1 to 7
-        bool Mung = false;   // the winner scores on animals and the loser has none
-        bool Gwang = false;  // the winner scores on brights and the loser has none
-    };
+    using Baks = MgBaks;
 
     // How the last game ended, in finer terms than ResultTypes: None (no game has ended since
     // the last deal), Stop (a seat stopped), LastTurnStop (a new score in the seat's last turn),

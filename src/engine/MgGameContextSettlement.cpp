@@ -29,27 +29,13 @@ int MgGameContext::_finalScore() const {
 }
 
 MgGameContext::Baks MgGameContext::_baks(int winner) const {
-    Baks baks;
-    if (winner < 0) return baks;
-    const MgKernelScore& w = _kernel.seats[static_cast<std::size_t>(winner)].score;
-    const auto& loser = _kernel.seats[static_cast<std::size_t>(1 - winner)];
-    const MgKernelScore& l = loser.score;
-    baks.Go = loser.numGoes >= 1;
-    // A loser without any pee is not penalised.
-    baks.Pee = w.numPees > 9 && l.numPees >= 1 && l.numPees <= 7;
-    baks.Mung = w.numMungs > 4 && l.numMungs == 0;
-    baks.Gwang = w.numGwangs > 2 && l.numGwangs == 0;
-    return baks;
+    return MgBaks::Of(_kernel, winner);
 }
 
 int MgGameContext::_scoreFactor(int playerIndex) const {
     if (playerIndex == -1) playerIndex = _kernel.winPlayerIndex;
     if (playerIndex < 0) return 1;
-    int factor = std::max(_eventNTimes, 1) * std::max(_nagariNTimes, 1);
-    const Baks baks = _baks(playerIndex);
-    for (bool bak : {baks.Go, baks.Pee, baks.Mung, baks.Gwang})
-        if (bak) factor *= 2;
-    return factor;
+    return std::max(_eventNTimes, 1) * std::max(_nagariNTimes, 1) * _baks(playerIndex).Factor();
 }
 
 std::vector<std::string> MgGameContext::ScoreFactorDetails() const {

@@ -71,7 +71,7 @@ std::int64_t playTurns(MgRulesKernel& k, MgKernelGame::Observer* observer, bool 
             if (next == Next::AskMung2Pee) {
                 next = k.Mung2Pee(true);
             } else if (next == Next::AskGoStop) {
-                if (MgKernelGame::UserGoes(k))
+                if (k.GoesByRule(0))
                     k.Go();
                 else
                     k.Stop();
@@ -98,13 +98,6 @@ int MgKernelGame::ComputerHandCard(const MgRulesKernel& k, int seat) {
     for (int i = 0; i < s.hand.size; ++i)
         if ((pairable >> s.hand[i]) & 1) return s.hand[i];
     return s.hand.Front();
-}
-
-bool MgKernelGame::UserGoes(const MgRulesKernel& k) {
-    const auto& other = k.seats[1];
-    if (other.numGoes >= 1 || other.score.score >= 4) return false;
-    if (other.score.score == 0) return true;
-    return MgRandom::Value() < 0.5f;
 }
 
 std::int64_t MgKernelGame::PlayDealt(MgRulesKernel& k, Observer* observer) {

@@ -38,8 +38,4 @@ public:
     // The computer's choice of hand card for `seat` (whose hand is not empty): the first, in
     // hand order, with a pile of its month on the floor, else the first card.
     static int ComputerHandCard(const MgRulesKernel& kernel, int seat);
-    // Seat 0's go or stop by the computer's rule seen from the other side: stop after a go of
-    // the other seat or when it holds 4 points or more, go when it holds none, else a coin flip
-    // drawn from MgRandom.
-    static bool UserGoes(const MgRulesKernel& kernel);
 };

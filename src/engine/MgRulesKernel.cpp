@@ -758,11 +758,14 @@ void MgRulesKernel::_autoGoStop() {
     if (computerLevel != MgOpponentLevels::Normal)
         return MgSearchOpponent::ChooseGo(*this, CurrentPlayerIndex(), computerLevel) ? Go()
                                                                                       : Stop();
-    const Seat& user = Other();
-    if (user.numGoes >= 1 || user.score.score >= 4) return Stop();
-    if (user.score.score == 0) return Go();
-    if (MgRandom::Value() < 0.5f) return Go();
-    Stop();
+    return GoesByRule(CurrentPlayerIndex()) ? Go() : Stop();
+}
+
+bool MgRulesKernel::GoesByRule(int seat) const {
+    const Seat& other = seats[static_cast<std::size_t>(1 - seat)];
+    if (other.numGoes >= 1 || other.score.score >= 4) return false;
+    if (other.score.score == 0) return true;
+    return MgRandom::Value() < 0.5f;
 }
 
 void MgRulesKernel::Go() {

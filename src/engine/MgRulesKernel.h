@@ -221,6 +221,10 @@ public:
     void CheckNagari() { _checkNagari(); }
     void Go();
     void Stop();
+    // The computer's rule of go or stop for `seat`, either seat: stop after a go of the other
+    // seat or when the other holds 4 points or more, go when it holds none, else a coin flip
+    // drawn from MgRandom.
+    bool GoesByRule(int seat) const;
     Next GoOrStopFinished();
     // The user ends the game with four of a month in hand; false when no whole month is held.
     bool CanFinishChongtong() const { return fullMonthInMyHand() >= 0; }

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "core/MgRandom.h"
+#include "engine/MgBaks.h"
 #include "engine/MgGameContext.h"
 #include "engine/MgKernelGame.h"
 
@@ -56,13 +57,8 @@ std::int64_t worth(const MgRulesKernel& k, int seat, std::int64_t paidToUser) {
     // A drawn game names the seat that began it as the next to begin, not as a winner.
     if (w < 0 || k.endType == MgRulesKernel::EndTypes::Nagari) return value;
     const auto& winner = k.seats[static_cast<std::size_t>(w)];
-    const auto& loser = k.seats[static_cast<std::size_t>(1 - w)];
     std::int64_t points = winner.bbucks.size >= 3 ? 7 : winner.score.finalScore;
-    if (loser.numGoes >= 1) points *= 2;
-    if (winner.score.numPees > 9 && loser.score.numPees >= 1 && loser.score.numPees <= 7)
-        points *= 2;
-    if (winner.score.numMungs > 4 && loser.score.numMungs == 0) points *= 2;
-    if (winner.score.numGwangs > 2 && loser.score.numGwangs == 0) points *= 2;
+    points *= MgBaks::Of(k, w).Factor();
     points += kWinBonus;
     return value + (w == seat ? points : -points);
 }

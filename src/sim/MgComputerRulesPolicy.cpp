@@ -15,7 +15,7 @@ int MgComputerRulesPolicy::ChooseFloorCard(const MgGameContext&, int l, int r) {
 }
 
 bool MgComputerRulesPolicy::Go(const MgGameContext& game, int, std::int64_t, bool) {
-    return MgKernelGame::UserGoes(game.Kernel());
+    return game.Kernel().GoesByRule(0);
 }
 
 bool MgComputerRulesPolicy::DoubleUp(const MgGameContext&, std::int64_t stake) {
