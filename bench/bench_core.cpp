@@ -3,6 +3,7 @@
 
 #include "core/MgMemoryKeyValueStore.h"
 #include "engine/MgCardAttribs.h"
+#include "engine/MgKernelScore.h"
 #include "engine/MgPlayer.h"
 #include "events/MgGameEvent.h"
 #include "progress/MgMeter.h"
@@ -12,16 +13,24 @@
 namespace {
 
 // A seat late in a game: every kind of score line and multiplier is written.
-void fillLateGameSeat(MgPlayer& seat) {
-    seat.Clear();
-    for (int card :
-         {0, 8, 28, 4, 12, 29, 16, 20, 24, 32, 1, 5, 9, 21, 33, 2, 3, 6, 7, 10, 11, 41, 47, 48, 50})
-        seat.Hand().AddToGet(card);
-    seat.Go();
-    seat.Go();
-    seat.Go();
-    seat.Wave(12, true);
-    seat.Bomb();
+MgKernelScore::Inputs lateGameSeat() {
+    MgKernelScore::Inputs in;
+    for (int card : {0,  8,  28, 4, 12, 29, 16, 20, 24, 32, 1,  5, 9,
+                     21, 33, 2,  3, 6,  7,  10, 11, 41, 47, 48, 50}) {
+        const MgCardMasks::Mask bit = MgCardMasks::Bit(card);
+        if ((MgCardMasks::ToGwangs & bit) != 0)
+            in.gwangs |= bit;
+        else if ((MgCardMasks::ToMungs & bit) != 0)
+            in.mungs |= bit;
+        else if ((MgCardMasks::ToTees & bit) != 0)
+            in.tees |= bit;
+        else
+            in.pees |= bit;
+    }
+    in.goes = 3;
+    in.waves = 1;
+    in.bombs = 1;
+    return in;
 }
 
 void reportAllocations(benchmark::State& state, std::uint64_t before) {
@@ -30,42 +39,39 @@ void reportAllocations(benchmark::State& state, std::uint64_t before) {
                            static_cast<double>(state.iterations()));
 }
 
-void BM_CalculateScore(benchmark::State& state) {
+void BM_Score(benchmark::State& state) {
     MgCardAttribs attribs;
+    const MgKernelScore::Inputs in = lateGameSeat();
     MgPlayer seat(0);
-    fillLateGameSeat(seat);
-    seat.CalculateScore();  // a seat scored before keeps the capacity of its lists
+    seat.TakeScore(MgKernelScore::Of(in));
     const std::uint64_t before = MgAllocCounter::Count();
     for (auto _ : state) {
-        seat.CalculateScore();
+        benchmark::DoNotOptimize(in);
+        const MgKernelScore s = MgKernelScore::Of(in);
+        seat.TakeScore(s);
         benchmark::DoNotOptimize(seat.FinalScore());
     }
     reportAllocations(state, before);
 }
-BENCHMARK(BM_CalculateScore);
+BENCHMARK(BM_Score);
 
 // Every call changes the pee points and reads the score lines as the score board does, so the
 // lines are written anew each time.
-void BM_CalculateScoreChangingLines(benchmark::State& state) {
+void BM_ScoreChangingLines(benchmark::State& state) {
     MgCardAttribs attribs;
+    MgKernelScore::Inputs in = lateGameSeat();
     MgPlayer seat(0);
-    fillLateGameSeat(seat);
-    seat.CalculateScore();
+    seat.TakeScore(MgKernelScore::Of(in));
     const std::uint64_t before = MgAllocCounter::Count();
-    bool extra = false;
     for (auto _ : state) {
-        extra = !extra;
-        if (extra)
-            seat.Hand().Pees.push_back(14);
-        else
-            seat.Hand().Pees.pop_back();
-        seat.CalculateScore();
+        in.pees ^= MgCardMasks::Bit(14);
+        seat.TakeScore(MgKernelScore::Of(in));
         benchmark::DoNotOptimize(seat.ScoreDetails().data());
         benchmark::DoNotOptimize(seat.ScoreXDetails().data());
     }
     reportAllocations(state, before);
 }
-BENCHMARK(BM_CalculateScoreChangingLines);
+BENCHMARK(BM_ScoreChangingLines);
 
 struct Listener {
     int sum = 0;

@@ -23,51 +23,14 @@ MgPlayer::MgPlayer(int n) : _index(n), _hand(n) {
     _scoreXDetails.reserve(4);
 }
 
-void MgPlayer::Clear() {
-    _numGoes = 0;
-    _numBombs = 0;
-    _lastGoScore = Player2BasicScore - 1;
-    _chongtongFinished = false;
-    _bbucks.clear();
-    _waves.clear();
-    _wavesConfirmed = 0;
-    _mung2PeeConfirmed = false;
-    _displays.Clear();
-    _displayed.Clear();
-    _hand.Clear();
-    CalculateScore();
-}
-
-void MgPlayer::Bbuck(int cardIndex) {
-    _bbucks.push_back(cardIndex / 4);
-}
-
 bool MgPlayer::IsMyBbuck(int cardIndex) const {
     // A bonus card or placeholder has no month, so it is never anyone's bbuck.
     return cardIndex < MgCardAttribs::NumMonthCards && contains(_bbucks, cardIndex / 4);
 }
 
-void MgPlayer::Wave(int cardIndex, bool result) {
-    _wavesConfirmed = static_cast<std::uint16_t>(_wavesConfirmed | 1u << (cardIndex / 4));
-    if (result) _waves.push_back(cardIndex / 4);
-}
-
 bool MgPlayer::IsWaveConfirmed(int cardIndex) const {
     const int month = cardIndex / 4;
     return month >= 0 && month < 16 && ((_wavesConfirmed >> month) & 1) != 0;
-}
-
-void MgPlayer::Mung2Pee(bool b) {
-    _mung2PeeConfirmed = true;
-    if (!b) return;
-    auto it = std::find(_hand.Mungs.begin(), _hand.Mungs.end(), 32);
-    if (it == _hand.Mungs.end()) return;
-    _hand.Mungs.erase(it);
-    _hand.Pees.push_back(32);
-}
-
-void MgPlayer::_addToDisplay(MgConst::PaytableTypes type) {
-    if (!_displayed.Contains(type)) _displays.Add(type);
 }
 
 void MgPlayer::_addLine(std::vector<std::string>& lines, const char* label, int value) {
@@ -77,42 +40,6 @@ void MgPlayer::_addLine(std::vector<std::string>& lines, const char* label, int 
     std::memcpy(buffer, label, labelLength);
     auto end = std::to_chars(buffer + labelLength, buffer + sizeof(buffer), value).ptr;
     lines.emplace_back(buffer, static_cast<std::size_t>(end - buffer));
-}
-
-int MgPlayer::Go() {
-    _lastGoScore = _basicScore;
-    return ++_numGoes;
-}
-
-void MgPlayer::CalculateScore() {
-    using P = MgConst::PaytableTypes;
-    // The piles are counted card by card, as they lie: a pile is a list, not a set.
-    namespace M = MgCardMasks;
-    auto count = [](const std::vector<int>& pile, M::Mask kind) {
-        int n = 0;
-        for (int card : pile)
-            n += static_cast<int>((kind >> card) & 1);
-        return n;
-    };
-    MgKernelScore::Counts in;
-    in.gwangs = static_cast<int>(_hand.Gwangs.size());
-    in.mungs = static_cast<int>(_hand.Mungs.size());
-    in.tees = static_cast<int>(_hand.Tees.size());
-    in.peeValue = static_cast<int>(_hand.Pees.size()) + count(_hand.Pees, M::DoublePee) +
-                  2 * count(_hand.Pees, M::TriplePee);
-    in.rainBright = count(_hand.Gwangs, M::Bit(M::RainBright)) > 0;
-    in.birds = count(_hand.Mungs, M::Godori);
-    in.blue = count(_hand.Tees, M::Chungdan);
-    in.red = count(_hand.Tees, M::Hongdan);
-    in.grass = count(_hand.Tees, M::Chodan);
-    in.waves = static_cast<int>(_waves.size());
-    in.goes = _numGoes;
-    in.bombs = _numBombs;
-    in.chongtong = _chongtongFinished;
-    const MgKernelScore s = MgKernelScore::Of(in);
-    _takeScore(s);
-    for (int type = 0; type < static_cast<int>(P::Max); ++type)
-        if ((s.reached >> type) & 1) _addToDisplay(static_cast<P>(type));
 }
 
 void MgPlayer::MirrorCounts(const MgRulesKernel::Seat& seat) {
@@ -130,10 +57,10 @@ void MgPlayer::MirrorCounts(const MgRulesKernel::Seat& seat) {
     _chongtongFinished = seat.chongtongFinished;
     _displays = MgPaytableSet::FromBits(seat.displays);
     _displayed = MgPaytableSet::FromBits(seat.displayed);
-    _takeScore(seat.score);
+    TakeScore(seat.score);
 }
 
-void MgPlayer::_takeScore(const MgKernelScore& s) {
+void MgPlayer::TakeScore(const MgKernelScore& s) {
     _numGwangs = s.numGwangs;
     _numMungs = s.numMungs;
     _numTees = s.numTees;

@@ -8,7 +8,8 @@
 #include "engine/MgPaytableSet.h"
 #include "engine/MgRulesKernel.h"
 
-// Everything the rules remember about one seat during a game, and its score.
+// One seat as the views read it: its cards, counts and score as the rules kernel last left
+// them.
 class MgPlayer {
 public:
     // The lowest basic score at which a seat of a two-seat game may first stop.
@@ -20,52 +21,30 @@ public:
     const MgHand& Hand() const { return _hand; }
     int Index() const { return _index; }
 
-    // Resets the seat for a new deal.
-    void Clear();
-
-    void Bbuck(int cardIndex);
     bool IsMyBbuck(int cardIndex) const;
     int NumBbucks() const { return static_cast<int>(_bbucks.size()); }
     const std::vector<int>& Bbucks() const { return _bbucks; }
 
-    void Wave(int cardIndex, bool result);
     bool IsWaveConfirmed(int cardIndex) const;
     const std::vector<int>& Waves() const { return _waves; }
 
-    void Bomb() { ++_numBombs; }
     int NumBombs() const { return _numBombs; }
     // Shakes and bombs together.
     int NumWaves() const { return static_cast<int>(_waves.size()) + _numBombs; }
 
-    // The month-9 animal may count as a double pee; the seat decides once per game.
-    // Asked after every take, so kept where the caller can inline it.
-    bool HaveToSelectMung2Pee() const {
-        if (_mung2PeeConfirmed) return false;
-        for (int card : _hand.Mungs)
-            if (card == 32) return true;
-        return false;
-    }
-    void Mung2Pee(bool b);
     bool Mung2PeeConfirmed() const { return _mung2PeeConfirmed; }
 
-    void ChongtongFinished() { _chongtongFinished = true; }
     bool IsChongtongFinished() const { return _chongtongFinished; }
 
     // Combinations newly reached and not yet announced; the set is live.
     MgPaytableSet& Displays() { return _displays; }
     const MgPaytableSet& Displays() const { return _displays; }
     const MgPaytableSet& Displayed() const { return _displayed; }
-    void ClearDisplays() {
-        _displayed.AddAll(_displays);
-        _displays.Clear();
-    }
-
-    void CalculateScore();
     // Takes the counts, answers, announcements and score of the seat as the rules kernel holds
     // them (the game context's kernel decides them; the card lists are mirrored apart).
     void MirrorCounts(const MgRulesKernel::Seat& seat);
-    // Calls go: the next decision needs a higher basic score than this one. Returns the count.
-    int Go();
+    // Takes the figures of a score and the lines written from it.
+    void TakeScore(const MgKernelScore& s);
     bool IsGoStopAvailable() const { return _lastGoScore < _basicScore; }
 
     int NumGoes() const { return _numGoes; }
@@ -94,8 +73,6 @@ public:
     }
 
 private:
-    void _addToDisplay(MgConst::PaytableTypes type);
-    void _takeScore(const MgKernelScore& s);
     // What the score lines are written from; equal inputs give equal lines.
     struct LineInputs {
         int g = 0, a = 0, t = 0, p = 0;

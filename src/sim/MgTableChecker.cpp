@@ -8,6 +8,7 @@
 #include "engine/MgGameContext.h"
 #include "events/MgGameEvent.h"
 #include "progress/MgMeter.h"
+#include "sim/MgPileScore.h"
 
 namespace {
 
@@ -244,7 +245,16 @@ void MgTableChecker::_checkScores(const char* call) {
                                live.Displayed() == fresh.Displayed();
         if (!sameCards) {
             fresh = live;
-            fresh.CalculateScore();
+            const MgKernelScore score =
+                MgPileScore::Of(live.Hand(), {static_cast<int>(live.Waves().size()), live.NumGoes(),
+                                              live.NumBombs(), live.IsChongtongFinished()});
+            fresh.TakeScore(score);
+            // A combination reached and not yet announced is to be announced.
+            for (int type = 0; type < static_cast<int>(MgConst::PaytableTypes::Max); ++type) {
+                const auto paytable = static_cast<MgConst::PaytableTypes>(type);
+                if ((score.reached >> type) & 1 && !fresh.Displayed().Contains(paytable))
+                    fresh.Displays().Add(paytable);
+            }
             _freshValid[seat] = true;
         }
         const bool same =

@@ -80,7 +80,7 @@ TEST_F(MgAutoPlayerTest, ItGoesOrStopsByTheUsersScore) {
         GiveComputerSixPoints();
         _game.Player(0).Hand().Pees = c.userPees;
         for (int i = 0; i < c.userGoes; ++i)
-            _game.Player(0).Go();
+            Access::Go(_game, 0);
         Access::Rescore(_game);
         Flip();
         _log.Clear();

@@ -151,7 +151,7 @@ TEST_F(HandCardTest, CompletingAStuckPileTakesPeesAndTwiceForOnesOwn) {
         Deal({8, 9, 10, 0, 16, 20, 28, 36}, {11, 1, 5, 13, 17, 21, 25, 29, 33, 37},
              {2, 3, 6, 7, 12, 14, 15, 18, 19, 22});
         if (own) {
-            _game.Player(0).Bbuck(8);
+            Access::Bbuck(_game, 0, 8);
             Access::Rescore(_game);
         }
         _log.Clear();
@@ -182,7 +182,7 @@ TEST_F(HandCardTest, ABonusCardIsCapturedAtOnceAndThePlaceholderPassesTheHandHal
     EXPECT_EQ(_game.State(), State::MyTurn);
 
     // A placeholder leaves the hand and touches nothing else.
-    _game.Player(0).Hand().Add(52);
+    _game.Player(0).Hand().Hands.push_back(52);
     Access::Rescore(_game);
     const auto floor = _game.Badaks();
     _log.Clear();

@@ -64,6 +64,22 @@ struct MgGameContextTestAccess {
     }
     // The floor itself; a test that changes it calls Rescore (or uses SetFloor) afterwards.
     static std::vector<std::vector<int>>& Floor(MgGameContext& game) { return game._badaks; }
+    // `seat` calls go on the score it was last given, as at the go-or-stop question.
+    static void Go(MgGameContext& game, int seat) {
+        MgRulesKernel::Seat& s = game._kernel.seats[static_cast<std::size_t>(seat)];
+        MgPlayer& p = game._players[static_cast<std::size_t>(seat)];
+        s.lastGoScore = p.BasicScore();
+        ++s.numGoes;
+        ++s.changes;
+        p.MirrorCounts(s);
+    }
+    // The month of `card` becomes a stuck pile `seat` made.
+    static void Bbuck(MgGameContext& game, int seat, int card) {
+        MgRulesKernel::Seat& s = game._kernel.seats[static_cast<std::size_t>(seat)];
+        s.bbucks.Push(card / 4);
+        ++s.changes;
+        game._players[static_cast<std::size_t>(seat)].MirrorCounts(s);
+    }
     // Hands the lists, as a test laid them out, to the kernel and rescores both seats.
     static void Rescore(MgGameContext& game) {
         MgRulesKernel& k = game._kernel;

@@ -123,7 +123,7 @@ TEST_F(SettlementTest, TheLosersPenaltiesEachDoubleTheStake) {
         SCOPED_TRACE(c.name);
         DealWithCaptures(c.winner, c.loser);
         for (int i = 0; i < c.loserGoes; ++i)
-            _game.Player(1).Go();
+            Access::Go(_game, 1);
         Access::Rescore(_game);
         Access::SetWinPlayerIndex(_game, 0);
         EXPECT_EQ(_game.ScoreFactor(), c.factor);

@@ -263,8 +263,8 @@ TEST_F(TurnEndTest, AlarmsShowWhoIsOneCardShortWhileTheOtherHasNone) {
 TEST_F(TurnEndTest, AThirdBbuckWinsAtOnceAndKeepsTheDrawnGameCount) {
     Deal({0, 4, 8, 12, 16, 20, 24, 28}, {1, 5, 9, 13, 17, 21, 25, 29, 33, 37},
          {32, 34, 36, 38, 40, 42, 44, 46, 35, 39}, {2});
-    _game.Player(0).Bbuck(41);
-    _game.Player(0).Bbuck(45);
+    Access::Bbuck(_game, 0, 41);
+    Access::Bbuck(_game, 0, 45);
     Access::Rescore(_game);
     Access::SetNumNagaries(_game, 2);
     Access::SetTurn(_game, 4);

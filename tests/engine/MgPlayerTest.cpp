@@ -3,25 +3,37 @@
 #include <gtest/gtest.h>
 
 #include "engine/MgCardAttribs.h"
+#include "engine/MgRulesKernel.h"
+#include "sim/MgPileScore.h"
 
 namespace {
 
 using Cards = std::vector<int>;
 using P = MgConst::PaytableTypes;
+namespace M = MgCardMasks;
 
+// Seat 0 plays first; the tests lay out its captures themselves.
 class MgPlayerTest : public ::testing::Test {
 protected:
     MgCardAttribs _attribs;
-    MgPlayer _seat{0};
+    MgRulesKernel _kernel;
+    MgRulesKernel::Seat& _seat = _kernel.seats[0];
 
-    void SetUp() override { _seat.Clear(); }
+    void SetUp() override { _seat.lastGoScore = MgPlayer::Player2BasicScore - 1; }
+
+    void capture(std::initializer_list<int> gwangs) {
+        for (int card : gwangs)
+            _seat.gwangs |= M::Bit(card);
+        ++_seat.changes;
+        _kernel.Rescore(0);
+    }
+    MgPaytableSet displays() const { return MgPaytableSet::FromBits(_seat.displays); }
 };
 
 TEST_F(MgPlayerTest, ANewSeatIsEmptyWithNeutralFactors) {
     MgPlayer fresh(1);
     EXPECT_EQ(fresh.Index(), 1);
     EXPECT_EQ(fresh.Hand().Index(), 1);
-    fresh.CalculateScore();
     EXPECT_EQ(fresh.BasicScore(), 0);
     EXPECT_EQ(fresh.FinalScore(), 0);
     EXPECT_EQ(fresh.FactorGo() * fresh.FactorWave() * fresh.FactorBomb() * fresh.FactorMung(), 1);
@@ -31,84 +43,88 @@ TEST_F(MgPlayerTest, ANewSeatIsEmptyWithNeutralFactors) {
 }
 
 TEST_F(MgPlayerTest, BbucksAreRememberedByMonth) {
-    _seat.Bbuck(33);
-    EXPECT_TRUE(_seat.IsMyBbuck(34));
-    EXPECT_FALSE(_seat.IsMyBbuck(36));
-    EXPECT_FALSE(_seat.IsMyBbuck(48));
-    EXPECT_EQ(_seat.NumBbucks(), 1);
+    _seat.bbucks.Push(33 / 4);
+    MgPlayer seat(0);
+    seat.MirrorCounts(_seat);
+    for (int card : {34, 36, 48})
+        EXPECT_EQ(seat.IsMyBbuck(card), _seat.IsMyBbuck(card)) << card;
+    EXPECT_TRUE(seat.IsMyBbuck(34));
+    EXPECT_FALSE(seat.IsMyBbuck(36));
+    EXPECT_FALSE(seat.IsMyBbuck(48));  // a bonus card has no month
+    EXPECT_EQ(seat.NumBbucks(), 1);
 }
 
 TEST_F(MgPlayerTest, AnsweringNoToAShakeConfirmsTheMonthWithoutAShake) {
-    _seat.Wave(12, false);
-    EXPECT_TRUE(_seat.IsWaveConfirmed(14));
+    _kernel.Wave(12, false);
+    MgPlayer seat(0);
+    seat.MirrorCounts(_seat);
+    EXPECT_TRUE(seat.IsWaveConfirmed(14));
     EXPECT_EQ(_seat.NumWaves(), 0);
-    _seat.Wave(20, true);
-    _seat.Bomb();
-    EXPECT_EQ(_seat.NumWaves(), 2);
+    _kernel.Wave(20, true);
+    seat.MirrorCounts(_seat);
+    EXPECT_EQ(seat.NumWaves(), 1);
+    EXPECT_EQ(seat.FactorWave(), 2);
 }
 
 TEST_F(MgPlayerTest, TheSakeCupDecisionIsTakenOnce) {
-    _seat.Hand().AddToGet(32);
+    _seat.mungs = M::Bit(M::SakeCup);
     EXPECT_TRUE(_seat.HaveToSelectMung2Pee());
-    _seat.Mung2Pee(true);
-    EXPECT_EQ(_seat.Hand().Pees, (Cards{32}));
-    EXPECT_TRUE(_seat.Hand().Mungs.empty());
+    _kernel.ConfirmMung2Pee(true);
+    EXPECT_EQ(_seat.pees, M::Bit(M::SakeCup));
+    EXPECT_EQ(_seat.mungs, 0u);
+    EXPECT_EQ(_seat.peeOrder.size, 1);
     EXPECT_FALSE(_seat.HaveToSelectMung2Pee());
 
-    MgPlayer other(1);
-    other.Clear();
-    other.Mung2Pee(true);  // the cup is not captured yet: only the decision is recorded
-    other.Hand().AddToGet(32);
+    MgRulesKernel::Seat& other = _kernel.seats[1];
+    _kernel.turn = 1;
+    _kernel.ConfirmMung2Pee(true);  // the cup is not captured yet: only the decision is recorded
+    other.mungs = M::Bit(M::SakeCup);
     EXPECT_FALSE(other.HaveToSelectMung2Pee());
-    EXPECT_EQ(other.Hand().Mungs, (Cards{32}));
+    EXPECT_EQ(other.pees, 0u);
 }
 
 TEST_F(MgPlayerTest, ACombinationIsAnnouncedOncePerGame) {
-    _seat.ClearDisplays();  // nothing to move
-    EXPECT_TRUE(_seat.Displays().Empty());
-    for (int card : {0, 8, 28})
-        _seat.Hand().AddToGet(card);
-    _seat.CalculateScore();
-    EXPECT_TRUE(_seat.Displays().Contains(P::_3gwang));
-    _seat.ClearDisplays();
-    _seat.CalculateScore();
-    EXPECT_TRUE(_seat.Displays().Empty());
-    EXPECT_TRUE(_seat.Displayed().Contains(P::_3gwang));
+    capture({0, 8, 28});
+    EXPECT_TRUE(displays().Contains(P::_3gwang));
+    _kernel.BeginTurnEnd();
+    EXPECT_TRUE(displays().Empty());
+    EXPECT_TRUE(MgPaytableSet::FromBits(_seat.displayed).Contains(P::_3gwang));
 
-    _seat.Hand().AddToGet(40);
-    _seat.CalculateScore();
-    EXPECT_TRUE(_seat.Displays().Contains(P::_4gwang));
-    EXPECT_EQ(_seat.Displays().Count(), 1);
-
-    _seat.Clear();  // a new game announces again
-    for (int card : {0, 8, 28})
-        _seat.Hand().AddToGet(card);
-    _seat.CalculateScore();
-    EXPECT_TRUE(_seat.Displays().Contains(P::_3gwang));
+    capture({40});
+    EXPECT_TRUE(displays().Contains(P::_4gwang));
+    EXPECT_EQ(displays().Count(), 1);
 }
 
 TEST_F(MgPlayerTest, TheGoStopDecisionNeedsAHigherBasicScoreThanTheLastGo) {
+    Cards plain;
+    for (int card = 0; card < MgCardAttribs::NumDeckCards; ++card)
+        if ((M::ToPees & ~M::DoublePee & ~M::TriplePee & M::Bit(card)) != 0) plain.push_back(card);
+    ASSERT_GE(plain.size(), 17u);
+    MgPlayer seat(0);
     auto scoreWithPees = [&](int pees) {
-        _seat.Hand().Pees.clear();
+        _seat.pees = 0;
         for (int i = 0; i < pees; ++i)
-            _seat.Hand().Pees.push_back(2);
-        _seat.CalculateScore();
+            _seat.pees |= M::Bit(plain[static_cast<std::size_t>(i)]);
+        ++_seat.changes;
+        _kernel.Rescore(0);
+        seat.MirrorCounts(_seat);
     };
     scoreWithPees(15);  // basic 6
-    EXPECT_FALSE(_seat.IsGoStopAvailable());
+    EXPECT_FALSE(seat.IsGoStopAvailable());
     scoreWithPees(16);  // basic 7
-    EXPECT_TRUE(_seat.IsGoStopAvailable());
-    EXPECT_EQ(_seat.Go(), 1);
-    _seat.CalculateScore();
-    EXPECT_EQ(_seat.Score(), 8);  // the go counts for the score, not for the next decision
-    EXPECT_FALSE(_seat.IsGoStopAvailable());
+    EXPECT_TRUE(seat.IsGoStopAvailable());
+    _kernel.Go();
+    seat.MirrorCounts(_seat);
+    EXPECT_EQ(seat.NumGoes(), 1);
+    EXPECT_EQ(seat.Score(), 8);  // the go counts for the score, not for the next decision
+    EXPECT_FALSE(seat.IsGoStopAvailable());
     scoreWithPees(17);
-    EXPECT_TRUE(_seat.IsGoStopAvailable());
+    EXPECT_TRUE(seat.IsGoStopAvailable());
 }
 
 struct ScoreCase {
     const char* name;
-    Cards cards;  // captured through AddToGet
+    Cards cards;  // captured, each onto the pile of its kind
     int goes;
     int waves;
     int bombs;
@@ -137,25 +153,29 @@ protected:
 
 TEST_P(MgPlayerScoreTest, Scores) {
     const ScoreCase& c = GetParam();
+    MgHand piles(0);
+    for (int card : c.cards) {
+        const M::Mask bit = M::Bit(card);
+        if ((M::ToGwangs & bit) != 0)
+            piles.Gwangs.push_back(card);
+        else if ((M::ToMungs & bit) != 0)
+            piles.Mungs.push_back(card);
+        else if ((M::ToTees & bit) != 0)
+            piles.Tees.push_back(card);
+        else
+            piles.Pees.push_back(card);
+    }
+    const MgKernelScore score = MgPileScore::Of(piles, {c.waves, c.goes, c.bombs, c.chongtong});
     MgPlayer seat(0);
-    seat.Clear();
-    for (int card : c.cards)
-        seat.Hand().AddToGet(card);
-    for (int i = 0; i < c.goes; ++i)
-        seat.Go();
-    for (int i = 0; i < c.waves; ++i)
-        seat.Wave(i * 4, true);
-    for (int i = 0; i < c.bombs; ++i)
-        seat.Bomb();
-    if (c.chongtong) seat.ChongtongFinished();
-    seat.CalculateScore();
+    seat.TakeScore(score);
 
     EXPECT_EQ(seat.BasicScore(), c.basic);
     EXPECT_EQ(seat.Score(), c.score);
     EXPECT_EQ(seat.FinalScore(), c.final);
     EXPECT_EQ(seat.ScoreDetails(), c.details);
     EXPECT_EQ(seat.ScoreXDetails(), c.xDetails);
-    std::vector<P> displays(seat.Displays().begin(), seat.Displays().end());
+    const MgPaytableSet reached = MgPaytableSet::FromBits(score.reached);
+    std::vector<P> displays(reached.begin(), reached.end());
     EXPECT_EQ(displays, c.displays);
 }
 

@@ -84,7 +84,7 @@ TEST_F(RulesReviewSettlement, TheComputersWinDoublesForEachBakOfTheUser) {
         user.Mungs = c.userMungs;
         user.Pees = c.userPees;
         Access::Rescore(_game);
-        if (c.userWent) _game.Player(0).Go();
+        if (c.userWent) Access::Go(_game, 0);
         Access::Rescore(_game);
         Access::EndAs(_game, 1, End::Stop);
         EXPECT_EQ(_game.FinalScore(), 5);

@@ -64,7 +64,7 @@ TEST_F(RulesReviewTurnEnd,
             _meter.SetCredits(1000);
             Deal(kFloor, kHand1, kHand2, {44}, 1);
             SetPees(0, c.userPees);
-            if (c.userWent) _game.Player(0).Go();
+            if (c.userWent) Access::Go(_game, 0);
             Access::Rescore(_game);
             bool goes = c.goes;
             if (c.coin) {
@@ -153,8 +153,8 @@ TEST_F(RulesReviewTurnEnd, AThirdBbuckWithANewScoreAsksGoOrStopFirstAndWinsAfter
         SCOPED_TRACE(go);
         MgMeter meter;
         Deal(floor, user, computer, {2, 10, 45});
-        _game.Player(0).Bbuck(41);
-        _game.Player(0).Bbuck(45);
+        Access::Bbuck(_game, 0, 41);
+        Access::Bbuck(_game, 0, 45);
         Access::Rescore(_game);
         Access::Rescore(_game);
         Access::SetTurn(_game, 4);
@@ -191,8 +191,8 @@ TEST_F(RulesReviewTurnEnd, AThirdBbuckInTheGamesLastTurnWinsAsItDoesInTheTurnBef
     // The user plays second, so turn 19 is its last turn; in turn 18 the same bbuck wins.
     Deal({0, 4, 8, 12, 16, 20, 24, 28}, {32, 34, 36, 38, 40, 42, 44, 46, 35, 39},
          {1, 5, 9, 13, 17, 21, 25, 29, 33, 37}, {2}, 1);
-    _game.Player(0).Bbuck(41);
-    _game.Player(0).Bbuck(45);
+    Access::Bbuck(_game, 0, 41);
+    Access::Bbuck(_game, 0, 45);
     Access::Rescore(_game);
     Access::SetTurn(_game, 19);
     _log.Clear();
@@ -257,7 +257,7 @@ TEST_F(RulesReviewTurnEnd, AVoidDealKeepsTheFirstSeatPaysNothingAndRaisesTheNext
 TEST_F(RulesReviewTurnEnd, AGoThatNeverScoresAgainEndsInADrawnGameWhoseStakeDoublesTheNextWin) {
     Deal(kFloor, kHand1, kHand2, {44}, 1);
     SetPees(0, 16);
-    _game.Player(0).Go();  // gone at 7 points
+    Access::Go(_game, 0);  // gone at 7 points
     Access::Rescore(_game);
     Access::SetTurn(_game, 19);
     _log.Clear();

@@ -79,7 +79,7 @@ protected:
         com.Hand().Mungs = {};
         com.Hand().Tees = {21, 33};
         com.Hand().Pees = {41, 47, 49, 50, 14};
-        user.Go();
+        Access::Go(game, 0);
         Access::Rescore(game);
         game.CheckBisang();
         for (int seat = 0; seat < 2; ++seat) {

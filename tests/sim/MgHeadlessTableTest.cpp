@@ -11,6 +11,7 @@
 #include "progress/MgCrypto.h"
 #include "progress/MgRecordKey.h"
 #include "progress/MgRecovery.h"
+#include "sim/MgPileScore.h"
 
 namespace {
 
@@ -35,9 +36,11 @@ std::string Inconsistency(const MgGameContext& game) {
         count(hand.Hands);
         // One scratch seat, assigned over and over, so that checking costs no allocations.
         static MgPlayer fresh(0);
-        fresh = game.Player(seat);
-        fresh.CalculateScore();
         const MgPlayer& live = game.Player(seat);
+        fresh = live;
+        fresh.TakeScore(
+            MgPileScore::Of(hand, {static_cast<int>(live.Waves().size()), live.NumGoes(),
+                                   live.NumBombs(), live.IsChongtongFinished()}));
         if (fresh.BasicScore() != live.BasicScore() || fresh.Score() != live.Score() ||
             fresh.FinalScore() != live.FinalScore() || fresh.NumPees() != live.NumPees() ||
             fresh.ScoreDetails() != live.ScoreDetails())

@@ -11,6 +11,7 @@
 #include "engine/MgRulesKernel.h"
 #include "events/MgGameEvent.h"
 #include "progress/MgMeter.h"
+#include "sim/MgPileScore.h"
 
 namespace {
 
@@ -65,43 +66,37 @@ TEST(MgKernelLockstepTest, TheKernelShufflesAsTheGameDoesForEitherFirstSeat) {
     MgGameEvent::NewGame -= handler;
 }
 
-// A seat's score from masks against the seat's own scoring, over random captured piles.
-TEST(MgKernelLockstepTest, ScoringOnMasksAgreesWithTheSeatsScoring) {
+// A seat's score from masks against the score of the same cards counted pile by pile, as the
+// lists hold them, over random captured piles.
+TEST(MgKernelLockstepTest, ScoringOnMasksAgreesWithScoringThePiles) {
     MgCardAttribs attribs;
     MgRandom::Seed(9);
     for (int round = 0; round < 3000; ++round) {
-        MgPlayer seat(0);
-        seat.Clear();
+        MgHand piles(0);
         MgKernelScore::Inputs in;
         for (int card = 0; card < MgCardAttribs::NumDeckCards; ++card) {
             if (MgRandom::Range(0, 3) != 0) continue;
-            seat.Hand().AddToGet(card);
             const auto bit = MgCardMasks::Bit(card);
-            if (MgCardMasks::ToGwangs & bit) in.gwangs |= bit;
-            if (MgCardMasks::ToMungs & bit) in.mungs |= bit;
-            if (MgCardMasks::ToTees & bit) in.tees |= bit;
-            if (MgCardMasks::ToPees & bit) in.pees |= bit;
+            if (MgCardMasks::ToGwangs & bit) {
+                in.gwangs |= bit;
+                piles.Gwangs.push_back(card);
+            } else if (MgCardMasks::ToMungs & bit) {
+                in.mungs |= bit;
+                piles.Mungs.push_back(card);
+            } else if (MgCardMasks::ToTees & bit) {
+                in.tees |= bit;
+                piles.Tees.push_back(card);
+            } else if (MgCardMasks::ToPees & bit) {
+                in.pees |= bit;
+                piles.Pees.push_back(card);
+            }
         }
         in.goes = MgRandom::Range(0, 5);
-        for (int g = 0; g < in.goes; ++g)
-            seat.Go();
         in.bombs = MgRandom::Range(0, 3);
-        for (int b = 0; b < in.bombs; ++b)
-            seat.Bomb();
         in.waves = MgRandom::Range(0, 3);
-        for (int w = 0; w < in.waves; ++w)
-            seat.Wave(w * 4, true);
-        seat.CalculateScore();
         const MgKernelScore s = MgKernelScore::Of(in);
-        ASSERT_EQ(s.basicScore, seat.BasicScore()) << "round " << round;
-        ASSERT_EQ(s.score, seat.Score());
-        ASSERT_EQ(s.finalScore, seat.FinalScore());
-        ASSERT_EQ(s.numPees, seat.NumPees());
-        ASSERT_EQ(s.mungDouble, seat.MungDouble());
-        std::uint8_t shown = 0;
-        for (MgConst::PaytableTypes type : seat.Displays())
-            shown = static_cast<std::uint8_t>(shown | (1u << static_cast<int>(type)));
-        ASSERT_EQ(s.reached, shown);
+        ASSERT_EQ(s, MgPileScore::Of(piles, {in.waves, in.goes, in.bombs, false}))
+            << "round " << round;
 
         // The same score brought up to date part by part from the score of a smaller capture.
         MgKernelScore::Inputs before = in;
