@@ -15,17 +15,11 @@ const MgPlayer& MgGameContext::WinPlayer() const {
 }
 
 int MgGameContext::WinScore() const {
-    const int winner = _kernel.winPlayerIndex;
-    if (winner < 0) return 0;
-    const auto& seat = _kernel.seats[static_cast<std::size_t>(winner)];
-    return seat.bbucks.size >= 3 ? 7 : seat.score.score;
+    return _kernel.WinScore();
 }
 
 int MgGameContext::_finalScore() const {
-    const int winner = _kernel.winPlayerIndex;
-    if (winner < 0) return 0;
-    const auto& seat = _kernel.seats[static_cast<std::size_t>(winner)];
-    return seat.bbucks.size >= 3 ? 7 : seat.score.finalScore;
+    return _kernel.WinFinalScore();
 }
 
 MgGameContext::Baks MgGameContext::_baks(int winner) const {

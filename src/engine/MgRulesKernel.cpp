@@ -790,7 +790,7 @@ void MgRulesKernel::_checkNagari() {
     if (seat.bbucks.size >= 3) {
         gameStarted = false;
         winPlayerIndex = CurrentPlayerIndex();
-        _pay = CurrentPlayerIndex() == 0 ? 7 : -7;
+        _pay = CurrentPlayerIndex() == 0 ? ThreeBbuckScore : -ThreeBbuckScore;
         threeBbuckResult = true;
         endType = EndTypes::ThreeBbuck;
         return;

@@ -255,11 +255,23 @@ public:
         Rescore(1);
     }
     int fullMonthInMyHand() const;
+
+    // A third bbuck wins the game for this score whatever the piles hold.
+    static constexpr int ThreeBbuckScore = 7;
+    // The winner's score, and its final score with the goes' doubling; 0 while nobody has won.
+    int WinScore() const { return _winScore(false); }
+    int WinFinalScore() const { return _winScore(true); }
     // Rebuilds the floor's index (each month's pile, the piles in use, the floor mask) after the
     // piles were laid out from outside.
     void IndexFloor() { _indexFloor(); }
 
 private:
+    int _winScore(bool final) const {
+        if (winPlayerIndex < 0) return 0;
+        const Seat& seat = seats[static_cast<std::size_t>(winPlayerIndex)];
+        if (seat.bbucks.size >= 3) return ThreeBbuckScore;
+        return final ? seat.score.finalScore : seat.score.score;
+    }
     void _rescore(int seat);
     bool _sweep();
     static void _rescorePiles(Seat& seat);

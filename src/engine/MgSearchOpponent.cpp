@@ -56,8 +56,7 @@ std::int64_t worth(const MgRulesKernel& k, int seat, std::int64_t paidToUser) {
     const int w = k.winPlayerIndex;
     // A drawn game names the seat that began it as the next to begin, not as a winner.
     if (w < 0 || k.endType == MgRulesKernel::EndTypes::Nagari) return value;
-    const auto& winner = k.seats[static_cast<std::size_t>(w)];
-    std::int64_t points = winner.bbucks.size >= 3 ? 7 : winner.score.finalScore;
+    std::int64_t points = k.WinFinalScore();
     points *= MgBaks::Of(k, w).Factor();
     points += kWinBonus;
     return value + (w == seat ? points : -points);
