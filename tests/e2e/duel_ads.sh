@@ -39,18 +39,6 @@ rest_after() {
     line=$(grep -n -- "$1" "$log" | tail -n 1 | cut -d: -f1)
     await_after "${line:-0}" ' idle table$' || fail "the table never rested after \"$1\""
 }
-# Clicks at window point ($1, $2) until the log shows one more line matching $3, for a target
-# whose node has no name of its own (a card); $4 names it.
-click_until() {
-    local n
-    n=$(count "$3")
-    for _ in 1 2 3; do
-        xdotool mousemove --window "$window" "$1" "$2" click 1 2>/dev/null
-        await_more "$3" "$n" 20 && return 0
-        kill -0 "$game" 2>/dev/null || break
-    done
-    fail "the click at ($1, $2) on $4 was not taken"
-}
 shot() {
     [ -n "${MATGO_SHOTS:-}" ] && import -window "$window" "$MATGO_SHOTS/$mode-$1.png"
 }

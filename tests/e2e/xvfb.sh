@@ -12,9 +12,11 @@
 #                           most by default); fails (status 1) when the program ends first
 #   await_after LINE PATTERN [SECONDS]
 #                           the same for a line after line LINE of $log (one minute)
-#   click_node X Y NODE     clicks at window point (X, Y) until "matgo: click NODE" is logged
-#                           once more (needs --log-clicks): a click the X server lost is made
-#                           again, one that arrived never is; fails the script otherwise
+#   click_until X Y PATTERN WHAT
+#                           clicks at window point (X, Y) until one more line of $log matches
+#                           PATTERN: a click the X server lost is made again, one that arrived
+#                           never is; fails the script otherwise, naming WHAT
+#   click_node X Y NODE     the same until "matgo: click NODE" is logged (needs --log-clicks)
 #   press KEY...            types the keys into the window (xdotool key names)
 #   stop_game               asks the program to quit (SIGTERM, which SDL turns into a quit) and
 #                           fails the script unless it ends with status 0
@@ -135,15 +137,19 @@ await_after() {
     return 1
 }
 
-click_node() {
-    local clicks
-    clicks=$(count "^matgo: click $3\$")
+click_until() {
+    local seen
+    seen=$(count "$3")
     for _ in 1 2 3; do
         xdotool mousemove --window "$window" "$1" "$2" click 1 2>/dev/null
-        await_more "^matgo: click $3\$" "$clicks" 20 && return 0
+        await_more "$3" "$seen" 20 && return 0
         kill -0 "$game" 2>/dev/null || break
     done
-    fail "the click at ($1, $2) did not reach \"$3\""
+    fail "the click at ($1, $2) did not reach $4"
+}
+
+click_node() {
+    click_until "$1" "$2" "^matgo: click $3\$" "\"$3\""
 }
 
 press() {

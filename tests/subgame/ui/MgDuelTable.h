@@ -13,25 +13,9 @@
 #include "scene/MgCardTextures.h"
 #include "scene/MgTableScene.h"
 #include "subgame/MgSubGameContext.h"
+#include "subgame/MgSubGameContextRig.h"
 #include "support/MgViewHarness.h"
 #include "ui/MgUiTitle.h"
-
-// Deals the duel's cards as a test asks.
-class MgSubGameContextRig {
-public:
-    static void Deal(MgSubGameContext& duel, std::vector<int> com, int my, std::vector<int> floor,
-                     std::int64_t bets) {
-        std::vector<int> cards = com;
-        cards.push_back(my);
-        cards.insert(cards.end(), floor.begin(), floor.end());
-        for (int i = 0; i < 40; ++i)
-            if ((i & 2) == 0 && std::find(cards.begin(), cards.end(), i) == cards.end())
-                cards.push_back(i);
-        duel._begin(bets);
-        duel._cards = cards;
-        duel._deal();
-    }
-};
 
 // The whole table scene for a duel, on a phone unless the options say otherwise, with the card
 // pictures painted once for every test.
