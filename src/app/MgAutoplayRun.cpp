@@ -40,14 +40,11 @@ std::int64_t MgAutoplayRun::_played() const {
     return _meter.GamesPlayed() - _gamesAtStart;
 }
 
-// The state before a call is the state the call before left: the checker looks at it then, and
-// before the next frame for the last call of a frame.
 void MgAutoplayRun::_onCalled(const void*, const char* name, MgEngineCalls::Args) {
     // The duel's end asks for the next game from inside its own call.
     if (std::strcmp(name, "NewGame") == 0 && _played() >= _games) _answered = true;
     if (MgEngineCalls::Nested()) return;
-    _checkLastCall();
-    _lastCall = name;
+    _checker->Called(name);
     _called = true;
     ++_calls;
     if (std::strcmp(name, "DoubleUp") == 0) ++_doubleUps;
@@ -82,11 +79,6 @@ int MgAutoplayRun::_ignored() const {
     return _game.NumIgnoredCalls() + (duel != nullptr ? duel->NumIgnoredCalls() : 0);
 }
 
-void MgAutoplayRun::_checkLastCall() {
-    if (_lastCall != nullptr) _checker->AfterCall(_lastCall);
-    _lastCall = nullptr;
-}
-
 void MgAutoplayRun::_onResult(const void*, MgGameResultTypes, int winner, const MgPlayer&, int) {
     using End = MgGameContext::EndTypes;
     if (_game.EndType() == End::Nagari || _game.EndType() == End::Void)
@@ -99,7 +91,7 @@ void MgAutoplayRun::_onResult(const void*, MgGameResultTypes, int winner, const 
 
 void MgAutoplayRun::BeforeFrame(MgRuntime& runtime, double now) {
     if (_checker) {
-        _checkLastCall();
+        _checker->Settle();
         _checker->SetGamesAsked(_played() + 1);
         if (_called) _lastCallTime = now;
         _called = false;
@@ -110,7 +102,7 @@ void MgAutoplayRun::BeforeFrame(MgRuntime& runtime, double now) {
 
 int MgAutoplayRun::Finish(bool json) {
     if (!_checker) return 0;
-    _checkLastCall();
+    _checker->Settle();
     _checker->SetGamesAsked(_played());
     _checker->Finish();
     for (const auto& v : _checker->Violations())

@@ -49,7 +49,6 @@ private:
     void _onAd(const void*, MgGameEvent::Text, float) { ++_ads; }
     void _onAdClosed(const void*, MgGameEvent::Text) { ++_adsClosed; }
     int _ignored() const;
-    void _checkLastCall();
     std::int64_t _played() const;
 
     MgGameContext& _game;
@@ -60,7 +59,6 @@ private:
     MgComputerRulesPolicy _policy;
     MgAutoplayKeys _player{_policy};
     std::unique_ptr<MgTableChecker> _checker;
-    const char* _lastCall = nullptr;
     bool _called = false;
     double _lastCallTime = 0.0;
     bool _stalled = false;

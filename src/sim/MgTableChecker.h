@@ -46,6 +46,17 @@ public:
     void SetGamesAsked(std::int64_t games) { _gamesAsked = games; }
     // Checks the state the engine is left in by the call just made. The name is only reported.
     void AfterCall(const char* call);
+    // For a table driven by its views, where a call's state is whole only once the view that
+    // made it goes on: the call just made is checked at the next call, or at Settle() before the
+    // next frame for the last call of a frame.
+    void Called(const char* call) {
+        Settle();
+        _pendingCall = call;
+    }
+    void Settle() {
+        if (_pendingCall != nullptr) AfterCall(_pendingCall);
+        _pendingCall = nullptr;
+    }
     // The run is over: a game asked for and still running never reached its Result.
     void Finish();
 
@@ -92,6 +103,7 @@ private:
     std::int64_t _games = 0;
     std::int64_t _gamesAsked = -1;  // not told: every game dealt is judged
     std::int64_t _numChecks = 0;
+    const char* _pendingCall = nullptr;
     int _ignoredCalls = 0;
     std::int64_t _credits = 0;
     std::int64_t _comCredits = 0;

@@ -83,20 +83,14 @@ protected:
     }
     using Calls = decltype(MgEngineCalls::Called);
     void _onCalled(const void*, const char* name, MgEngineCalls::Args) {
-        if (MgEngineCalls::Nested()) return;
-        _checkLastCall();
-        _lastCall = name;
-    }
-    void _checkLastCall() {
-        if (_lastCall != nullptr) checker.AfterCall(_lastCall);
-        _lastCall = nullptr;
+        if (!MgEngineCalls::Nested()) checker.Called(name);
     }
     bool play(int games) {
         h.Frame();
         views.title->OnClick();
         return h.RunUntil(
             [&] {
-                _checkLastCall();
+                checker.Settle();
                 if (const auto input = player.NextInput(h.game, h.runtime.Root()))
                     h.runtime.Inject(*input);
                 return h.meter.GamesPlayed() >= games;
@@ -109,7 +103,6 @@ protected:
     MgTableChecker checker{h.game, h.meter};
     MgComputerRulesPolicy policy;
     MgAutoplayKeys player{policy};
-    const char* _lastCall = nullptr;
 
     bool called(const std::string& name) const {
         return std::any_of(h.Journal().begin(), h.Journal().end(),

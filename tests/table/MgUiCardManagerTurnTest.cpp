@@ -53,13 +53,7 @@ protected:
     // The state before a call of the table is the state its previous call left: the checker
     // looks at it then, and after each frame for the last call of the frame.
     void _onCalled(const void*, const char* name, MgEngineCalls::Args) {
-        if (MgEngineCalls::Nested()) return;
-        _checkLastCall();
-        _lastCall = name;
-    }
-    void _checkLastCall() {
-        if (_lastCall != nullptr) checker.AfterCall(_lastCall);
-        _lastCall = nullptr;
+        if (!MgEngineCalls::Nested()) checker.Called(name);
     }
     void press(MgKeyTypes key) {
         MgInputEvent e;
@@ -72,7 +66,7 @@ protected:
         const int target = h.meter.GamesPlayed() + games;
         return h.RunUntil(
             [&] {
-                _checkLastCall();
+                checker.Settle();
                 if (MgUiDialogBase::AnyOpen())
                     press(MgKeyTypes::Enter);
                 else if (h.game.State() == MgGameContext::StateTypes::MyTurn)
@@ -103,7 +97,6 @@ protected:
     MgViewHarness h;
     MgTableScene::Views views;
     MgTableChecker checker{h.game, h.meter};
-    const char* _lastCall = nullptr;
 };
 
 TEST_F(Games, ACaptureByTheFlipIsTakenAtTheTurnsOwnPace) {
