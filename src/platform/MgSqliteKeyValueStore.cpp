@@ -52,6 +52,25 @@ std::filesystem::path withSuffix(const std::filesystem::path& file, const std::s
     return std::filesystem::path(file.string() + suffix);
 }
 
+// Where the directory really is: links on the way to it are the user's to make (a home folder
+// on another disk); a directory that is not there yet stays as it was named.
+std::filesystem::path inRealDirectory(const std::filesystem::path& file) {
+    std::error_code code;
+    const std::filesystem::path directory = file.has_parent_path() ? file.parent_path() : ".";
+    const std::filesystem::path real = std::filesystem::canonical(directory, code);
+    return code ? file : real / file.filename();
+}
+
+// The files the store makes in the directory: the database, its journals and the lock.
+constexpr const char* OwnFileSuffixes[] = {"", "-wal", "-shm", "-journal", ".lock"};
+
+std::string linkRefusal(const std::filesystem::path& link) {
+    return link.string() +
+           " is a symbolic link, which the game does not follow for a file it makes itself; "
+           "remove the link and put the file itself there, or point MATGO_DATA_DIR at the "
+           "directory the file is in";
+}
+
 }  // namespace
 
 MgSqliteKeyValueStore::MgSqliteKeyValueStore(std::filesystem::path file, int busyTimeoutMs)
@@ -60,6 +79,17 @@ MgSqliteKeyValueStore::MgSqliteKeyValueStore(std::filesystem::path file, int bus
     if (_file == ":memory:") {
         if (_open(":memory:", reason) != OpenTypes::Ok) _close();
         return;
+    }
+    _file = inRealDirectory(_file);
+    // Said before anything is touched; the lock's and the database's opens refuse a link too,
+    // whatever changes in between.
+    for (const char* suffix : OwnFileSuffixes) {
+        std::error_code linkCheck;
+        if (const auto own = withSuffix(_file, suffix);
+            std::filesystem::is_symlink(own, linkCheck)) {
+            _refusal = linkRefusal(own);
+            return;
+        }
     }
     // Taken before the file is touched at all, so that a second copy never sets aside or
     // rewrites what the first one is writing.
@@ -70,17 +100,11 @@ MgSqliteKeyValueStore::MgSqliteKeyValueStore(std::filesystem::path file, int bus
                    "; quit it first, or give this one a data directory of its own";
         return;
     }
-    // Checked here for the message; the open itself refuses a link too, whatever happens between.
-    std::error_code linkCheck;
-    OpenTypes opened = lock == LockTypes::Refused || std::filesystem::is_symlink(_file, linkCheck)
-                           ? OpenTypes::Refused
-                           : _open(_file.string(), reason);
+    OpenTypes opened =
+        lock == LockTypes::Refused ? OpenTypes::Refused : _open(_file.string(), reason);
     if (opened == OpenTypes::Refused) {
         _close();
-        _refusal = "the saved data " + _file.string() +
-                   (lock == LockTypes::Refused ? ".lock" : "") +
-                   " is a symbolic link, which the game does not follow; put the file itself "
-                   "there, or point MATGO_DATA_DIR at the directory it is in";
+        _refusal = linkRefusal(lock == LockTypes::Refused ? withSuffix(_file, ".lock") : _file);
         return;
     }
     const bool unusable = opened == OpenTypes::Unusable;

@@ -23,13 +23,16 @@ struct sqlite3_stmt;
 // A read the file refuses (held by another program for longer than the wait) gives the empty
 // string with the reason in ReadError(), so that a record that is there is never taken for one
 // that is not.
-// A file that is a symbolic link is refused outright (Refusal()): opening it would put the
-// journal beside whatever it points to. One running program owns the file: the store holds an
-// advisory lock (flock) on "<file>.lock" for its whole life, and a second store on the same file,
-// in this process or another, is refused while the first lives, so that two copies of the game
-// never overwrite each other's progress. A refused store holds nothing and keeps nothing; the
-// caller says why and stops. Where no lock file can be made (a write-protected directory)
-// nothing could be written either, and the store opens as it would without one.
+// The directory is taken where it really is, whatever links lead to it (a home folder on another
+// disk), and File() names the file there. A file the store makes itself (the database, its
+// journals, the lock) that is a symbolic link is refused outright (Refusal(), naming it): writing
+// through it would put the records, a journal or the lock wherever it points. One running program
+// owns the file: the store holds an advisory lock (flock) on "<file>.lock" for its whole life, and
+// a second store on the same file, in this process or another, is refused while the first lives, so
+// that two copies of the game never overwrite each other's progress. A refused store holds nothing
+// and keeps nothing; the caller says why and stops. Where no lock file can be made (a
+// write-protected directory) nothing could be written either, and the store opens as it would
+// without one.
 class MgSqliteKeyValueStore : public MgKeyValueStore {
 public:
     // How long a read or a write waits for another program holding the file before it counts

@@ -445,7 +445,29 @@ TEST_F(MgSqliteKeyValueStoreTest, OneStoreAtATimeOwnsTheFile) {
     EXPECT_EQ(next.GetString("Meter"), "still first");
 }
 
-TEST_F(MgSqliteKeyValueStoreTest, ASymbolicLinkIsRefusedAndNothingIsCreatedWhereItPoints) {
+// A link anywhere in the path of the data directory is the user's own choice (a home folder
+// on another disk): the store works in the real directory behind it.
+TEST_F(MgSqliteKeyValueStoreTest, ADirectoryReachedThroughSymbolicLinksIsUsed) {
+    fs::create_directories(_dir / "disk" / "home");
+    fs::create_directory_symlink(_dir / "disk" / "home", _dir / "home");
+    fs::create_directory(_dir / "home" / "data");
+    fs::create_directory_symlink("data", _dir / "home" / "matgo");
+    const fs::path real = _dir / "disk" / "home" / "data";
+    {
+        MgSqliteKeyValueStore store(_dir / "home" / "matgo" / "matgo.db");
+        EXPECT_EQ(store.Refusal(), "");
+        EXPECT_TRUE(store.IsPersistent());
+        EXPECT_EQ(store.File(), fs::canonical(real) / "matgo.db");
+        EXPECT_TRUE(store.SetString("Meter", "behind a link"));
+    }
+    EXPECT_TRUE(fs::is_regular_file(real / "matgo.db"));
+    EXPECT_TRUE(fs::is_regular_file(real / "matgo.db.lock"));
+    EXPECT_EQ(MgSqliteKeyValueStore(real / "matgo.db").GetString("Meter"), "behind a link");
+}
+
+// The files the store makes itself must be files: a link in the place of any of them would
+// put the records, a journal or the lock wherever it points.
+TEST_F(MgSqliteKeyValueStoreTest, ASymbolicLinkInThePlaceOfAFileOfTheStoreIsRefused) {
     const fs::path elsewhere = _dir / "elsewhere";
     fs::create_directory(elsewhere);
     {
@@ -461,23 +483,29 @@ TEST_F(MgSqliteKeyValueStoreTest, ASymbolicLinkIsRefusedAndNothingIsCreatedWhere
         return found;
     };
     const std::vector<std::string> there = names();
-    for (const fs::path& to : {elsewhere / "target.db", elsewhere / "missing.db"}) {
-        SCOPED_TRACE(to.string());
-        fs::remove(_file);
-        fs::create_symlink(to, _file);
-        testing::internal::CaptureStderr();
-        MgSqliteKeyValueStore store(_file);
-        EXPECT_EQ(testing::internal::GetCapturedStderr(), "");  // the caller says it
-        EXPECT_NE(store.Refusal().find("symbolic link"), std::string::npos) << store.Refusal();
-        EXPECT_EQ(store.Refusal().find('\n'), std::string::npos);
-        EXPECT_FALSE(store.IsPersistent());
-        EXPECT_EQ(store.GetString("Meter"), "");
-        EXPECT_FALSE(store.SetString("Meter", "ours"));
-        EXPECT_EQ(store.WriteError(), store.Refusal());
+    for (const char* suffix : {"", "-wal", "-shm", "-journal", ".lock"}) {
+        for (const fs::path& to : {elsewhere / "target.db", elsewhere / "missing"}) {
+            const fs::path link = _file.string() + suffix;
+            SCOPED_TRACE(link.string() + " -> " + to.string());
+            for (const auto& entry : fs::directory_iterator(_dir))
+                if (entry.path() != elsewhere) fs::remove(entry.path());
+            fs::create_symlink(to, link);
+            testing::internal::CaptureStderr();
+            MgSqliteKeyValueStore store(_file);
+            EXPECT_EQ(testing::internal::GetCapturedStderr(), "");  // the caller says it
+            EXPECT_NE(store.Refusal().find(link.string() + " is a symbolic link"),
+                      std::string::npos)
+                << store.Refusal();
+            EXPECT_EQ(store.Refusal().find('\n'), std::string::npos);
+            EXPECT_FALSE(store.IsPersistent());
+            EXPECT_EQ(store.GetString("Meter"), "");
+            EXPECT_FALSE(store.SetString("Meter", "ours"));
+            EXPECT_EQ(store.WriteError(), store.Refusal());
+            EXPECT_TRUE(fs::is_symlink(link));
+        }
     }
     EXPECT_EQ(names(), there);
     EXPECT_TRUE(readFile(elsewhere / "target.db") == before);
-    EXPECT_TRUE(fs::is_symlink(_file));
 }
 
 }  // namespace
