@@ -2,11 +2,30 @@
 # metadata, the manual pages) and the Debian package `cpack` makes of it.
 include(GNUInstallDirs)
 
-set(MATGO_HOMEPAGE "https://matgo.example.org" CACHE STRING
-    "The game's web page; the AppStream screenshot is published below it")
+set(MATGO_HOMEPAGE "" CACHE STRING
+    "The game's web page, if it has one; the AppStream screenshot is published below it")
+# A build tree configured before holds the old placeholder page.
+if(MATGO_HOMEPAGE STREQUAL "https://matgo.example.org")
+  set_property(CACHE MATGO_HOMEPAGE PROPERTY VALUE "")
+endif()
 set(MATGO_RELEASE_DATE "2026-12-23" CACHE STRING "Release date of this version (YYYY-MM-DD)")
 set(MATGO_MAINTAINER "Matgo developers <matgo@example.org>" CACHE STRING
     "Maintainer named in the Debian package")
+
+# A software centre shows what the metadata names: a page and a screenshot only where they are
+# really published, never a placeholder address.
+set(MATGO_METAINFO_WEB "")
+if(MATGO_HOMEPAGE)
+  string(CONCAT MATGO_METAINFO_WEB
+         "  <url type=\"homepage\">${MATGO_HOMEPAGE}</url>\n"
+         "  <screenshots>\n"
+         "    <screenshot type=\"default\">\n"
+         "      <caption>The table</caption>\n"
+         "      <image type=\"source\" width=\"540\" height=\"960\">"
+         "${MATGO_HOMEPAGE}/screenshots/table.png</image>\n"
+         "    </screenshot>\n"
+         "  </screenshots>\n")
+endif()
 
 set(MATGO_PACKAGING_DIR ${CMAKE_BINARY_DIR}/packaging)
 set(pkg ${MATGO_PACKAGING_DIR})
@@ -31,6 +50,9 @@ install(FILES ${pkg}/${MATGO_PACKAGE_ID}.desktop DESTINATION ${CMAKE_INSTALL_DAT
 install(FILES ${pkg}/${MATGO_PACKAGE_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(DIRECTORY ${pkg}/icons/hicolor DESTINATION ${CMAKE_INSTALL_DATADIR}/icons)
 install(FILES ${pkg}/matgo.6 ${pkg}/matgo-sim.6 DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+# The licence, where Debian's tools and a user look for it.
+install(FILES packaging/copyright DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/matgo)
+install(FILES LICENSE DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/matgo)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME matgo)
@@ -41,11 +63,14 @@ string(CONCAT CPACK_PACKAGE_DESCRIPTION
        "against a computer opponent: credits, levels and a saved record, a double-up duel, an "
        "animated table, synthesized sounds and Korean voices.")
 set(CPACK_PACKAGE_CONTACT ${MATGO_MAINTAINER})
+set(CPACK_RESOURCE_FILE_LICENSE ${CMAKE_SOURCE_DIR}/LICENSE)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
-set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${MATGO_HOMEPAGE})
+if(MATGO_HOMEPAGE)
+  set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${MATGO_HOMEPAGE})
+endif()
 # The libraries come from the programs' own links (dpkg-shlibdeps, which cpack runs through the
 # `file` tool); the fonts and the voice data are read at run time, so they are named here.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)

@@ -33,9 +33,9 @@ struct MgCommandLine {
     int windowHeight = 960;
     // Whether --window was given; otherwise the window fits the screen's usable area.
     bool windowGiven = false;
-    // How the advertisements behave: "show" (the stand-in panel), "none" (never loaded) or
-    // "fail" (showing fails).
-    std::string ads = "show";
+    // How the advertisements behave: "none" (never loaded: a desktop player sees none), "show"
+    // (the stand-in panel) or "fail" (showing fails); the last two are for tests.
+    std::string ads = "none";
 
     // A headless run without --frames plays this many frames (five seconds of game time).
     static constexpr std::int64_t DefaultHeadlessFrames = 300;

@@ -176,7 +176,7 @@ int main(int argc, char** argv) {
             MgTableScene::Options scene;
             scene.store = store.get();
             scene.ads =
-                MgDesktopAdsSdk::ParseMode(options->ads).value_or(MgDesktopAdsSdk::ModeTypes::Show);
+                MgDesktopAdsSdk::ParseMode(options->ads).value_or(MgDesktopAdsSdk::ModeTypes::None);
             views = MgTableScene::Build(runtime.Root(), scene);
         }
         if (options->autoplay && !options->gallery && MgGameContext::Instance != nullptr &&

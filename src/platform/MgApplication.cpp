@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -39,6 +40,17 @@ std::string findProgram(const std::string& name) {
 
 bool MgApplication::IsOpenableUrl(const std::string& url) {
     const bool http = url.rfind("http://", 0) == 0 || url.rfind("https://", 0) == 0;
+    if (url.rfind(AppStreamScheme, 0) == 0) {
+        // A software centre's page names one component: reverse-DNS letters, digits, dots,
+        // dashes and underscores, nothing the centre could read as an option or a path.
+        const std::string id = url.substr(std::string(AppStreamScheme).size());
+        if (id.empty() || id.size() > 255 || id[0] == '-' || id[0] == '.') return false;
+        for (const char ch : id) {
+            const auto c = static_cast<unsigned char>(ch);
+            if (std::isalnum(c) == 0 && c != '.' && c != '-' && c != '_') return false;
+        }
+        return true;
+    }
     if (!http || url.size() > 2048) return false;
     for (const char ch : url) {
         const auto c = static_cast<unsigned char>(ch);
@@ -50,7 +62,9 @@ bool MgApplication::IsOpenableUrl(const std::string& url) {
 
 bool MgApplication::OpenUrl(const std::string& url) {
     if (!IsOpenableUrl(url)) {
-        std::fprintf(stderr, "matgo: not opening \"%s\": only plain http and https links\n",
+        std::fprintf(stderr,
+                     "matgo: not opening \"%s\": only plain http and https links and a software "
+                     "centre's appstream:// page\n",
                      url.c_str());
         return false;
     }

@@ -11,13 +11,15 @@ public:
     static bool QuitRequested() { return _quitRequested; }
     static void ClearQuit() { _quitRequested = false; }
 
-    // Opens an http or https URL with the desktop's opener (xdg-open), started directly (no
-    // shell) and not waited for. False, with a message on stderr, for any other URL (another
-    // scheme, spaces or control characters) or when the opener cannot be started.
+    // Opens an http or https URL, or a software centre's page (appstream://COMPONENT-ID, which
+    // GNOME Software and KDE Discover answer), with the desktop's opener (xdg-open), started
+    // directly (no shell) and not waited for. False, with a message on stderr, for any other URL
+    // (another scheme, spaces or control characters) or when the opener cannot be started.
     static bool OpenUrl(const std::string& url);
     // The program that opens URLs; tests point it at a harmless one.
     static void SetUrlOpener(std::string program) { _urlOpener = std::move(program); }
     static bool IsOpenableUrl(const std::string& url);
+    static constexpr const char* AppStreamScheme = "appstream://";
 
     // The package identifier, a build setting (MgBuildConfig::PackageId).
     static std::string Identifier();

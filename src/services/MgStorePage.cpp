@@ -23,10 +23,13 @@ std::string Url(std::string_view format, std::string_view packageId) {
 
 bool Open() {
     const std::string url = Url(MgBuildConfig::StoreUrl, MgApplication::Identifier());
-    // Only a secure page: the address comes from the build, but a store link opened in the
-    // clear could be redirected on the way. (The opener says itself why it failed.)
-    if (url.rfind("https://", 0) != 0) {
-        std::fprintf(stderr, "matgo: not opening the store page %s: not an https page\n",
+    // The desktop's software centre (GNOME Software, KDE Discover), or a secure page: the
+    // address comes from the build, but a store link opened in the clear could be redirected on
+    // the way. (The opener says itself why it failed.)
+    if (url.rfind(MgApplication::AppStreamScheme, 0) != 0 && url.rfind("https://", 0) != 0) {
+        std::fprintf(stderr,
+                     "matgo: not opening the store page %s: neither a software centre's page "
+                     "nor an https page\n",
                      url.c_str());
         return false;
     }

@@ -3,8 +3,9 @@
 #include <string>
 #include <string_view>
 
-// The game's page in the store, where a player rates it. Its address is a build setting, an
-// https page with "{0}" for the package identifier.
+// The game's page where a player rates it: by default the desktop's software centre on the
+// game's own component (appstream://{0}). Its address is a build setting, that page or an https
+// page, with "{0}" for the package identifier, which is also the component id.
 namespace MgStorePage {
 
 // The address for a package identifier (the identifier is filled in as it stands).

@@ -42,7 +42,7 @@ TEST(CommandLine, DefaultsAreAWindowOfPortraitPointsRunningUntilClosed) {
     EXPECT_FALSE(o->seed);
     EXPECT_EQ(o->windowWidth, 540);
     EXPECT_EQ(o->windowHeight, 960);
-    EXPECT_EQ(o->ads, "show");
+    EXPECT_EQ(o->ads, "none");
 }
 
 TEST(CommandLine, BadArgumentsAreRefusedWithTheirReason) {

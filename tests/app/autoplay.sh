@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Seat 0 played by the computer's rules through the real views, headless: every game reaches its
 # result, no check of the table's rules fails, neither engine ignores a call, and the JSON line is
-# the last one printed. Without advertisements the games end as matgo-sim ends them for the same
+# the last one printed. With the default options no advertisement panel shows in 20 games. Without
+# advertisements the games end as matgo-sim ends them for the same
 # seed (its figures after the same games are the same); with them shown, every panel is closed
 # and the rewarded ones pay. Fewer games than the 300 of a full soak, to keep the run short under
 # the sanitizers: `matgo --headless --autoplay --games 300` is the full one.
@@ -17,14 +18,16 @@ failed=0
 # The value of "$2" in the JSON line $1.
 figure() { grep -o "\"$2\":[0-9-]*" <<<"$1" | head -n 1 | cut -d: -f2; }
 # Plays the games with --ads $1 and checks the summary; the JSON line goes to $last.
+# "default" gives no --ads at all, as a player starts the game; $2 plays fewer games.
 soak() {
-    local out status
-    out=$("$matgo" --headless --autoplay --games "$games" --seed "$seed" --json --ads "$1" \
+    local out status ads=(--ads "$1") n=${2:-$games}
+    [ "$1" = default ] && ads=()
+    out=$("$matgo" --headless --autoplay --games "$n" --seed "$seed" --json "${ads[@]}" \
         --data-dir "$dir/data-$1")
     status=$?
     last=$(tail -n 1 <<<"$out")
     [ "$status" -eq 0 ] || { echo "FAILED: --ads $1: matgo exited $status"; echo "$out"; failed=1; }
-    for expect in "\"games\":$games," '"violations":0,' '"stalls":0,' '"ignored_calls":0}'; do
+    for expect in "\"games\":$n," '"violations":0,' '"stalls":0,' '"ignored_calls":0}'; do
         grep -q -- "$expect" <<<"$last" ||
             { echo "FAILED: --ads $1: the last line has no $expect: $last"; failed=1; }
     done
@@ -41,6 +44,13 @@ drawn=$(($(figure "$sim_out" draws) + $(figure "$sim_out" voids)))
 [ "$(figure "$last" draws)" = "$drawn" ] ||
     { echo "FAILED: draws: $(figure "$last" draws) on screen, $drawn in matgo-sim"; failed=1; }
 [ "$(figure "$last" double_ups)" -gt 0 ] || { echo "FAILED: no double-up in $games games"; failed=1; }
+
+# A player's game shows no advertisement: no panel opens, so none closes and none pays.
+soak default 20
+for key in ads_closed rewards; do
+    [ "$(figure "$last" "$key")" = 0 ] ||
+        { echo "FAILED: with the default options $key is $(figure "$last" "$key"): $last"; failed=1; }
+done
 
 soak show
 [ "$(figure "$last" ads_closed)" -gt 0 ] || { echo "FAILED: no advertisement closed: $last"; failed=1; }

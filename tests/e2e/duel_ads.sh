@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Between two games on the real program under a virtual X server, played with the mouse. The seed
 # deals the user four cards of a month, and ending the game with them wins it at once. With
-# `--ads show` (the default): a click on the result's double-up button, a click on a floor card of
+# `--ads show`: a click on the result's double-up button, a click on a floor card of
 # the duel, its reveal, the duel's result confirmed (and the duel dealt again after a draw), then
 # the advertisement panel between games, whose close button deals the next main game; the stored
 # credits follow the duel's result. With `--ads fail`: the result confirmed, and the next game

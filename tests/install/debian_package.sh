@@ -21,7 +21,7 @@ deb=$(find "$tmp/out" -maxdepth 1 -name 'matgo_*.deb' | head -n 1)
 dpkg-deb --contents "$deb" >"$tmp/contents"
 for f in usr/bin/matgo usr/bin/matgo-sim "usr/share/applications/$id.desktop" \
     "usr/share/metainfo/$id.metainfo.xml" "usr/share/icons/hicolor/48x48/apps/$id.png" \
-    usr/share/man/man6/matgo.6; do
+    usr/share/man/man6/matgo.6 usr/share/doc/matgo/copyright; do
     grep -q " \./$f\$" "$tmp/contents" || fail "the package does not hold /$f"
 done
 depends=$(dpkg-deb --field "$deb" Depends)

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the build into a temporary prefix and checks what a desktop finds there: both programs,
 # a desktop entry and AppStream metadata that their validators accept, the icon at every size,
-# a manual page for each program that names every option the program lists, and an installed
+# the licence and its copyright file, a manual page for each program that names every option the program lists, and an installed
 # game that starts (headless) and plays.
 set -uo pipefail
 build=${1:?usage: install_prefix.sh BUILD_DIR PACKAGE_ID}
@@ -29,7 +29,14 @@ for key in 'Name\[ko\]=맞고' 'Comment=' 'Comment\[ko\]='; do
 done
 appstreamcli validate --no-net "$metainfo" >"$tmp/appstream.log" 2>&1 ||
     { cat "$tmp/appstream.log"; fail "the AppStream metadata does not validate"; }
-grep -q '<screenshot type="default">' "$metainfo" || fail "the AppStream metadata has no screenshot"
+grep -q '<project_license>GPL-3.0-or-later</project_license>' "$metainfo" ||
+    fail "the AppStream metadata does not name the licence GPL-3.0-or-later"
+# A software centre shows what the metadata names: no placeholder page or picture.
+grep -q 'example\.' "$metainfo" && fail "the AppStream metadata names a placeholder address"
+grep -q '^License: GPL-3.0-or-later' "$prefix/share/doc/matgo/copyright" ||
+    fail "no /share/doc/matgo/copyright naming GPL-3.0-or-later"
+grep -q 'GNU GENERAL PUBLIC LICENSE' "$prefix/share/doc/matgo/LICENSE" ||
+    fail "the licence's text is not installed beside the copyright"
 
 for size in 16 22 24 32 48 64 128 256 512; do
     icon=$prefix/share/icons/hicolor/${size}x${size}/apps/$id.png

@@ -14,7 +14,7 @@
 
 namespace {
 
-TEST(Application, OnlyPlainWebLinksAreOpened) {
+TEST(Application, OnlyPlainWebLinksAndSoftwareCentrePagesAreOpened) {
     struct Case {
         const char* url;
         bool openable;
@@ -27,6 +27,13 @@ TEST(Application, OnlyPlainWebLinksAreOpened) {
         {"https://example.org/a b", false},
         {"https://example.org/\n--help", false},
         {"-https://example.org", false},
+        {"appstream://com.matgo.game", true},
+        {"appstream://org.example.Game_2-x", true},
+        {"appstream://", false},
+        {"appstream://-h", false},
+        {"appstream://../etc/passwd", false},
+        {"appstream://com.matgo.game?x=1", false},
+        {"appstream://com.matgo game", false},
         {"", false},
     };
     for (const auto& c : cases)

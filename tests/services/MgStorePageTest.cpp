@@ -25,8 +25,8 @@ TEST(StorePage, OpensTheGamesOwnPageThroughTheOpener) {
     MgStorePage::SetOpener(nullptr);
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(opened[0], MgStorePage::Url(MgBuildConfig::StoreUrl, MgApplication::Identifier()));
-    EXPECT_EQ(opened[0].rfind("https://", 0), 0u);
-    EXPECT_NE(opened[0].find(MgApplication::Identifier()), std::string::npos);
+    // A desktop player rates the game in the software centre, on the game's own component.
+    EXPECT_EQ(opened[0], std::string("appstream://") + MgApplication::Identifier());
 }
 
 }  // namespace
