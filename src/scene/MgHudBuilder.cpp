@@ -299,9 +299,9 @@ public:
         return {&score, &first};
     }
 
-    // The tap area over the seat's captured piles.
-    MgNode& CaptureArea(MgUiMainSub& mainSub) {
-        MgNode& node = _group.CreateChild("gets");
+    // The tap area over the seat's captured piles, in `parent`.
+    MgNode& CaptureArea(MgNode& parent, MgUiMainSub& mainSub) {
+        MgNode& node = parent.CreateChild("gets");
         const float w = _slots.CanvasWidth();
         const float left = -w * 0.5f;
         const float right = ChipX() - kChipWidth * 0.5f;
@@ -516,13 +516,21 @@ MgHudBuilder::Views MgHudBuilder::Build(MgNode& cardSpace, MgNode& canvas, MgCar
     MgNode& hud = cardSpace.CreateChild("hud");
     auto& mainSub = hud.AddPart<MgUiMainSub>();
     views.mainSub = &mainSub;
+    // The capture areas lie beneath the cards: a hand card the user may play takes its own tap
+    // even where it sits over its seat's piles (a tablet's upper row does), while the piles'
+    // cards let their taps through to the area.
+    MgNode& gets = cardSpace.CreateChild("gets");
+    gets.SetSiblingIndex(0);
     for (int seat = 0; seat < 2; ++seat) {
         // The computer's side is the HUD's top group, the user's its bottom one.
-        MgNode& group = hud.CreateChild(seat == 0 ? "bottom" : "top");
-        (seat == 0 ? mainSub.mainBottoms : mainSub.mainTops).push_back(&group);
+        const char* side = seat == 0 ? "bottom" : "top";
+        MgNode& group = hud.CreateChild(side);
+        MgNode& area = gets.CreateChild(side);
+        for (MgNode* n : {&group, &area})
+            (seat == 0 ? mainSub.mainBottoms : mainSub.mainTops).push_back(n);
         SeatBuilder b(group, seat, slots, pictures);
         const auto s = static_cast<std::size_t>(seat);
-        views.captureAreas[s] = &b.CaptureArea(mainSub);
+        views.captureAreas[s] = &b.CaptureArea(area, mainSub);
         views.scores[s] = &b.Scores();
         views.baks[s] = &b.Baks();
         views.bisangs[s] = &b.Bisang();

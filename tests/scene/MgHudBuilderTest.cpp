@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/MgMemoryKeyValueStore.h"
@@ -9,11 +10,14 @@
 #include "engine/MgGameContext.h"
 #include "engine/MgGameContextRig.h"
 #include "events/MgGameEvent.h"
+#include "platform/MgImage.h"
 #include "platform/MgNode.h"
+#include "platform/MgPointerRouter.h"
 #include "platform/MgRuntime.h"
 #include "platform/MgScreen.h"
 #include "platform/headless/MgHeadlessBackend.h"
 #include "scene/MgTableScene.h"
+#include "table/MgUiCard.h"
 #include "table/MgUiCardManager.h"
 #include "table/MgUiCardPosition.h"
 #include "ui/MgUiBaks.h"
@@ -141,6 +145,37 @@ TEST_F(HudScene, TheCaptureAreasLeaveEveryHandCardItsTaps) {
     EXPECT_TRUE(
         hits(views.hud.captureAreas[1], slots.Com0Get(MgUiCardPosition::Mungs, 0).Position));
 }
+
+// The same scene in windows of each shape: a phone's, a tablet's, a small tablet's.
+class HudSceneSized : public HudScene, public ::testing::WithParamInterface<std::pair<int, int>> {
+protected:
+    HudSceneSized() : HudScene(GetParam().first, GetParam().second) {}
+};
+
+// A tap anywhere on a hand card of a full hand plays that card: neither seat's capture area
+// nor any other piece of the HUD lies over it, whichever row the card sits in.
+TEST_P(HudSceneSized, EveryCardOfAFullHandTakesItsOwnTaps) {
+    DealToMyTurn();
+    const std::vector<int>& hand = Game().Player(0).Hand().Hands;
+    ASSERT_EQ(hand.size(), 10u);
+    for (const int index : hand) {
+        const MgNode& face = views.cards->Card(index).front->Node();
+        ASSERT_TRUE(face.HitRect());
+        const MgRect& r = *face.HitRect();
+        for (const float fy : {0.5f, 0.15f, 0.85f}) {
+            float x = 0.0f, y = 0.0f;
+            face.WorldTransform().Apply(r.x + r.width * 0.5f, r.y + r.height * fy, x, y);
+            const MgNode* hit = MgPointerRouter::HitNode(runtime.Root(), x, y);
+            EXPECT_TRUE(hit != nullptr && views.cards->Card(index).Node().IsAncestorOf(*hit))
+                << "card " << index << " at " << fy
+                << " of its height: " << (hit != nullptr ? hit->Name() : "nothing");
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, HudSceneSized,
+                         ::testing::Values(std::pair{540, 960}, std::pair{1200, 1600},
+                                           std::pair{780, 1040}, std::pair{405, 720}));
 
 }  // namespace
 
