@@ -13,11 +13,13 @@ class MgGameContext;
 class MgMeter;
 class MgRuntime;
 class MgTableChecker;
+class MgTableTally;
 
 // `matgo --autoplay`: seat 0 played on screen by the computer's rules as `matgo-sim` plays it
 // (the same policy, so the double-up now and then), every advertisement watched and closed. With
 // a number of games, the run also checks the table's invariants after every engine call the
-// views make, as `matgo-sim --check` does, and says when the games are played or one stalled.
+// views make, as `matgo-sim --check` does, says when the games are played or one stalled, and
+// prints matgo-sim's summary of them with the views' own figures.
 class MgAutoplayRun {
 public:
     // A game in which no engine call comes for this long (game time) has stalled.
@@ -39,15 +41,11 @@ public:
 
 private:
     using Calls = decltype(MgEngineCalls::Called);
-    using Results = decltype(MgGameEvent::Result);
-    using DuelResults = decltype(MgGameEvent::SubGameResult);
-    using Ads = decltype(MgGameEvent::Ad);
     using AdsClosed = decltype(MgGameEvent::AdFullScreenContentClosed);
-    void _onCalled(const void*, const char* name, MgEngineCalls::Args);
-    void _onResult(const void*, MgGameResultTypes type, int winner, const MgPlayer&, int);
-    void _onSubGameResult(const void*, MgSubGameResultTypes type, std::int64_t value);
-    void _onAd(const void*, MgGameEvent::Text, float) { ++_ads; }
+    void _onCalled(const void*, const char* name, MgEngineCalls::Args args);
     void _onAdClosed(const void*, MgGameEvent::Text) { ++_adsClosed; }
+    // Tells the tally what the views' last call answered, once it has returned.
+    void _settleAnswer();
     int _ignored() const;
     std::int64_t _played() const;
 
@@ -59,12 +57,14 @@ private:
     MgComputerRulesPolicy _policy;
     MgAutoplayKeys _player{_policy};
     std::unique_ptr<MgTableChecker> _checker;
+    std::unique_ptr<MgTableTally> _tally;
+    // The views' call whose answer the tally still wants (a flip, a sweep), or none.
+    const char* _pendingAnswer = nullptr;
     bool _called = false;
     double _lastCallTime = 0.0;
     bool _stalled = false;
     bool _answered = false;
-    std::int64_t _wins = 0, _losses = 0, _draws = 0, _calls = 0;
-    std::int64_t _doubleUps = 0, _duelsWon = 0, _duelsLost = 0, _duelsAgain = 0;
-    std::int64_t _ads = 0, _adsClosed = 0, _rewards = 0;
+    std::int64_t _calls = 0;
+    std::int64_t _adsClosed = 0, _rewards = 0;
     std::chrono::steady_clock::time_point _start = std::chrono::steady_clock::now();
 };

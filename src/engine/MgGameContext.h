@@ -142,6 +142,10 @@ public:
 
     // --- Deck flip and capture ---------------------------------------------------------------
     OpenTopCardInfo OpenTopCard(bool bonus);
+    // What the latest OpenTopCard and CheckSseul answered, for one who watches a table that
+    // others drive and counts what happened there.
+    const OpenTopCardInfo& LastFlip() const { return _lastFlip; }
+    bool LastSweep() const { return _lastSweep; }
     // The cards captured, in capture order; the list stays valid until the next TakeCards.
     const std::vector<int>& TakeCards();
     int TakeBadakBonusPee();
@@ -234,6 +238,7 @@ private:
     // Moves `stakes` times the stake to the user (from the user when negative); returns what
     // really moved.
     std::int64_t _payUser(int stakes);
+    OpenTopCardInfo _openTopCard(bool bonus);
 
     // Turn end (MgGameContextTurnEnd.cpp)
     void _turnFinished();
@@ -304,6 +309,8 @@ private:
     bool _awaitGoStop = false;       // seat 0 is asked go or stop
     bool _awaitGoStopFinished = false;
     std::int64_t _doubleUpStake = 0;
+    OpenTopCardInfo _lastFlip;
+    bool _lastSweep = false;
     int _numIgnoredCalls = 0;
     std::int64_t _numMirrorChecks = 0;
     std::int64_t _numMirrorViolations = 0;

@@ -21,6 +21,11 @@ const std::vector<int> kNoCards;
 MgGameContext::OpenTopCardInfo MgGameContext::OpenTopCard(bool bonus) {
     const MgEngineCalls::Call call(this, "OpenTopCard", bonus);
     const StepCheck check(*this);
+    _lastFlip = _openTopCard(bonus);
+    return _lastFlip;
+}
+
+MgGameContext::OpenTopCardInfo MgGameContext::_openTopCard(bool bonus) {
     OpenTopCardInfo info;
     const bool bonusPlay = _bonusPlay();
     const int seat = _currentPlayerIndex();

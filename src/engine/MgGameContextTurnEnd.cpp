@@ -70,12 +70,14 @@ void MgGameContext::CheckBisang() {
 bool MgGameContext::CheckSseul() {
     const MgEngineCalls::Call call(this, "CheckSseul");
     const StepCheck check(*this);
+    _lastSweep = false;
     if (_phase != Phase::InPlay || !_taken || _sseulChecked) {
         _ignored();
         return false;
     }
     _sseulChecked = true;
     if (!_kernel.CheckSseul()) return false;
+    _lastSweep = true;
     _arrivals.clear();
     _mirrorCaptures(0, _arrivals);
     _mirrorCaptures(1, _arrivals);

@@ -40,55 +40,6 @@ std::int64_t packFlip(const MgGameContext::OpenTopCardInfo& info) {
 
 }  // namespace
 
-void MgTableCounters::Add(const MgTableCounters& c) {
-    // Every member by name; a member added to the counters must be added here as well.
-    static_assert(sizeof(MgTableCounters) == 53 * sizeof(std::int64_t),
-                  "a counter was added or removed: add it up here too");
-    games += c.games;
-    wins += c.wins;
-    losses += c.losses;
-    draws += c.draws;
-    voids += c.voids;
-    pointsWon += c.pointsWon;
-    pointsLost += c.pointsLost;
-    turns += c.turns;
-    shakes += c.shakes;
-    bombs += c.bombs;
-    bbucks += c.bbucks;
-    getBbucks += c.getBbucks;
-    getMyBbucks += c.getMyBbucks;
-    jjocks += c.jjocks;
-    ddadaks += c.ddadaks;
-    sweeps += c.sweeps;
-    bonusPlays += c.bonusPlays;
-    choices += c.choices;
-    for (std::size_t i = 0; i < firstTurnPayments.size(); ++i)
-        firstTurnPayments[i] += c.firstTurnPayments[i];
-    goes += c.goes;
-    stops += c.stops;
-    mung2Pees += c.mung2Pees;
-    chongtongFinishes += c.chongtongFinishes;
-    chongtongOffers += c.chongtongOffers;
-    threeBbucks += c.threeBbucks;
-    lastTurnStops += c.lastTurnStops;
-    gobaks += c.gobaks;
-    pibaks += c.pibaks;
-    mungbaks += c.mungbaks;
-    gwangbaks += c.gwangbaks;
-    levelUps += c.levelUps;
-    bankruptcies += c.bankruptcies;
-    bigGames += c.bigGames;
-    reviewRequests += c.reviewRequests;
-    ads += c.ads;
-    doubleUps += c.doubleUps;
-    for (std::size_t i = 0; i < duelResults.size(); ++i)
-        duelResults[i] += c.duelResults[i];
-    engineCalls += c.engineCalls;
-    policyFaults += c.policyFaults;
-    stalls += c.stalls;
-    unsavedGames += c.unsavedGames;
-}
-
 MgHeadlessTable::MgHeadlessTable() : MgHeadlessTable(Options{}) {}
 
 MgHeadlessTable::MgHeadlessTable(Options options, MgTablePolicy* policy) {
@@ -124,7 +75,6 @@ void MgHeadlessTable::_bindAll(bool on) {
     bind<&T::_onSelectMung2Pee>(E::SelectMung2Pee, this, on);
     bind<&T::_onSelectGoStop>(E::SelectGoStop, this, on);
     bind<&T::_onDisplayInfoGoStop>(E::DisplayInfoGoStop, this, on);
-    bind<&T::_onSyncAllCards>(E::SyncAllCards, this, on);
     bind<&T::_onResult>(E::Result, this, on);
     bind<&T::_onLevelUp>(E::LevelUp, this, on);
     bind<&T::_onBankruptcy>(E::Bankruptcy, this, on);
@@ -140,7 +90,7 @@ void MgHeadlessTable::_bindAll(bool on) {
 bool MgHeadlessTable::PlayGame() {
     const std::int64_t failedSaves = _recovery ? _recovery->NumFailedSaves() : 0;
     const bool ended = _playGame();
-    if (_recovery && _recovery->NumFailedSaves() != failedSaves) ++_counters.unsavedGames;
+    if (_recovery && _recovery->NumFailedSaves() != failedSaves) ++_tally.Counters().unsavedGames;
     return ended;
 }
 
@@ -149,7 +99,7 @@ bool MgHeadlessTable::_playGame() {
     if (_count == 0) _push(Step::NewGame);
     for (int steps = 0; !_gameAnswered; ++steps) {
         if (_count == 0 || steps >= kMaxStepsPerGame) {
-            ++_counters.stalls;
+            ++_tally.Counters().stalls;
             _count = 0;
             return false;
         }
@@ -199,12 +149,12 @@ void MgHeadlessTable::_run(const Action& action) {
             return _called("PickCard", action.a);
         case Step::ChongtongAnswer:
             if (!_policy->FinishChongtong(_context, action.a)) return;
-            ++_counters.chongtongFinishes;
+            _tally.ChongtongFinished();
             _context.ChongtongFinish();
             return _called("ChongtongFinish");
         case Step::Mung2PeeAnswer: {
             const bool yes = _policy->Mung2Pee(_context);
-            if (yes) ++_counters.mung2Pees;
+            _tally.Mung2PeeAnswered(yes);
             _context.Mung2Pee(yes);
             return _called("Mung2Pee", yes);
         }
@@ -299,39 +249,17 @@ void MgHeadlessTable::_turn(bool bonus) {
         info = _context.OpenTopCard(bonus);
         _called("OpenTopCard", bonus, 0, packFlip(info), info.WValue);
     }
-    switch (info.DisplayInfo) {
-        case D::Bbuck:
-            ++_counters.bbucks;
-            break;
-        case D::Jjock:
-            ++_counters.jjocks;
-            break;
-        case D::Ddadak:
-            ++_counters.ddadaks;
-            break;
-        case D::GetMyBbuck:
-            ++_counters.getMyBbucks;
-            ++_counters.getBbucks;
-            break;
-        case D::GetBbuck:
-            ++_counters.getBbucks;
-            break;
-        default:
-            break;
-    }
-    if (info.WindowInfo != W::None)
-        ++_counters.firstTurnPayments[static_cast<int>(info.WindowInfo)];
+    _tally.Flipped(info);
 
     // The choices between two floor cards, one dialog after the other.
     for (;;) {
         const bool asked = _context.CheckSelect();
         _called("CheckSelect", 0, 0, asked);
         if (!asked) break;
-        ++_counters.choices;
         int choice = _policy->ChooseFloorCard(_context, _selectL, _selectR);
         if (choice != _selectL && choice != _selectR) {
             // A policy's impossible answer must not wedge the table: the computer's rule answers.
-            ++_counters.policyFaults;
+            ++_tally.Counters().policyFaults;
             choice = _defaultPolicy.ChooseFloorCard(_context, _selectL, _selectR);
         }
         _context.SelectCard(choice);
@@ -347,7 +275,7 @@ void MgHeadlessTable::_turn(bool bonus) {
     _context.CheckBisang();
     _called("CheckBisang");
     const bool sweep = _context.CheckSseul();
-    if (sweep) ++_counters.sweeps;
+    if (sweep) _tally.Swept();
     _called("CheckSseul", 0, 0, sweep);
     std::int64_t announced = 0;
     for (MgConst::PaytableTypes type : _context.CurrentPaytable())
@@ -363,7 +291,7 @@ void MgHeadlessTable::_userPick() {
     int card = _policy->ChooseHandCard(_context);
     const auto& hand = _context.Kernel().seats[0].hand;
     if (card < 0 || card >= MgCardAttribs::NumCards || hand.Find(card) < 0) {
-        ++_counters.policyFaults;
+        ++_tally.Counters().policyFaults;
         card = _defaultPolicy.ChooseHandCard(_context);
     }
     _context.PickCard(card);
@@ -379,7 +307,7 @@ void MgHeadlessTable::_result() {
         const bool started = _context.DoubleUp();
         _called("DoubleUp", 0, 0, started);
         if (started) {
-            ++_counters.doubleUps;
+            _tally.DoubleUpTaken();
             return;
         }
     }
@@ -392,7 +320,7 @@ void MgHeadlessTable::_duelPick() {
     const auto& floor = _subGame.Badaks();
     int card = _policy->ChooseDuelCard(floor);
     if (std::find(floor.begin(), floor.end(), card) == floor.end()) {
-        ++_counters.policyFaults;
+        ++_tally.Counters().policyFaults;
         card = _defaultPolicy.ChooseDuelCard(floor);
     }
     _subGame.PickCard(card);
@@ -420,21 +348,15 @@ void MgHeadlessTable::_duelResult(int result) {
 void MgHeadlessTable::_onNewGame(const void*, int, const std::vector<int>&, const std::vector<int>&,
                                  const std::vector<int>&, const std::vector<int>&,
                                  const std::vector<int>&, const std::vector<int>&) {
-    if (_context.JackpotStage()) ++_counters.bigGames;
     _push(Step::Deal);
 }
 
 void MgHeadlessTable::_onPickCard(const void*, const std::vector<int>&, bool bonus, bool,
-                                  MgConst::DisplayInfoTypes display) {
-    if (bonus) ++_counters.bonusPlays;
-    if (display == D::Bomb) ++_counters.bombs;
-    if (display == D::GetMyBbuck) ++_counters.getMyBbucks;
-    if (display == D::GetBbuck || display == D::GetMyBbuck) ++_counters.getBbucks;
+                                  MgConst::DisplayInfoTypes) {
     _push(Step::Turn, bonus ? 1 : 0);
 }
 
 void MgHeadlessTable::_onTurnStarted(const void*, int playerIndex, int) {
-    ++_counters.turns;
     if (playerIndex == 0) _push(Step::UserPick);
 }
 
@@ -448,12 +370,10 @@ void MgHeadlessTable::_onChooseWave(const void*, int index, const std::vector<in
 }
 
 void MgHeadlessTable::_onShowWave(const void*, int index, const std::vector<int>&) {
-    ++_counters.shakes;
     _push(Step::WavePlay, index);
 }
 
 void MgHeadlessTable::_onChooseChongtong(const void*, int cardIndex) {
-    ++_counters.chongtongOffers;
     _push(Step::ChongtongAnswer, cardIndex);
 }
 
@@ -465,58 +385,19 @@ void MgHeadlessTable::_onSelectGoStop(const void*, int numGoes, std::int64_t, bo
     _push(Step::GoStopAnswer, numGoes, bankruptcy ? 1 : 0);
 }
 
-void MgHeadlessTable::_onDisplayInfoGoStop(const void*, int n) {
-    if (n > 0)
-        ++_counters.goes;
-    else
-        ++_counters.stops;
+void MgHeadlessTable::_onDisplayInfoGoStop(const void*, int) {
     _push(Step::GoStopFinished);
 }
 
-void MgHeadlessTable::_onSyncAllCards(const void*) {
-    // The computer's double pee arrives here too; the user's is counted where it is answered.
-    if (_context.CurrentPlayerIndex() == 1) ++_counters.mung2Pees;
-}
-
-void MgHeadlessTable::_onResult(const void*, MgGameResultTypes, int winPlayerIndex, const MgPlayer&,
-                                int) {
-    using End = MgGameContext::EndTypes;
-    ++_counters.games;
-    switch (_context.EndType()) {
-        case End::Nagari:
-            ++_counters.draws;
-            break;
-        case End::Void:
-            ++_counters.voids;
-            break;
-        default: {
-            if (_context.EndType() == End::ThreeBbuck) ++_counters.threeBbucks;
-            if (_context.EndType() == End::LastTurnStop) ++_counters.lastTurnStops;
-            if (winPlayerIndex == 0) {
-                ++_counters.wins;
-                _counters.pointsWon += _context.FinalScore();
-            } else {
-                ++_counters.losses;
-                _counters.pointsLost += _context.FinalScore();
-            }
-            const MgGameContext::Baks baks = _context.ResultBaks();
-            _counters.gobaks += baks.Go;
-            _counters.pibaks += baks.Pee;
-            _counters.mungbaks += baks.Mung;
-            _counters.gwangbaks += baks.Gwang;
-            break;
-        }
-    }
+void MgHeadlessTable::_onResult(const void*, MgGameResultTypes, int, const MgPlayer&, int) {
     _push(Step::ResultDialog);
 }
 
 void MgHeadlessTable::_onLevelUp(const void*, int) {
-    ++_counters.levelUps;
     _push(Step::NewGame);
 }
 
 void MgHeadlessTable::_onBankruptcy(const void*, std::int64_t, std::int64_t) {
-    ++_counters.bankruptcies;
     _push(Step::BankruptcyAnswer);
 }
 
@@ -526,12 +407,10 @@ void MgHeadlessTable::_onDialogJackpot(const void*) {
 
 void MgHeadlessTable::_onRequestReview(const void*) {
     // The review dialogs end by asking for the next game.
-    ++_counters.reviewRequests;
     _push(Step::NewGame);
 }
 
 void MgHeadlessTable::_onAd(const void*, const std::string& name, float) {
-    ++_counters.ads;
     auto ad = MgTablePolicy::AdTypes::GameOver;
     if (name == "jackpot")
         ad = MgTablePolicy::AdTypes::Jackpot;
@@ -554,6 +433,5 @@ void MgHeadlessTable::_onSubGamePickCard(const void*, int) {
 }
 
 void MgHeadlessTable::_onSubGameResult(const void*, MgSubGameResultTypes result, std::int64_t) {
-    ++_counters.duelResults[static_cast<int>(result)];
     _push(Step::DuelResult, static_cast<int>(result));
 }

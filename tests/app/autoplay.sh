@@ -2,8 +2,8 @@
 # Seat 0 played by the computer's rules through the real views, headless: every game reaches its
 # result, no check of the table's rules fails, neither engine ignores a call, and the JSON line is
 # the last one printed. With the default options no advertisement panel shows in 20 games. Without
-# advertisements the games end as matgo-sim ends them for the same
-# seed (its figures after the same games are the same); with them shown, every panel is closed
+# advertisements the games end as matgo-sim ends them for the same seed (the same summary: every
+# figure of its JSON is the same); with them shown, every panel is closed
 # and the rewarded ones pay. Fewer games than the 300 of a full soak, to keep the run short under
 # the sanitizers: `matgo --headless --autoplay --games 300` is the full one.
 set -uo pipefail
@@ -26,6 +26,7 @@ soak() {
         --data-dir "$dir/data-$1")
     status=$?
     last=$(tail -n 1 <<<"$out")
+    [ "$1" = none ] && out_none=$out
     [ "$status" -eq 0 ] || { echo "FAILED: --ads $1: matgo exited $status"; echo "$out"; failed=1; }
     for expect in "\"games\":$n," '"violations":0,' '"stalls":0,' '"ignored_calls":0}'; do
         grep -q -- "$expect" <<<"$last" ||
@@ -35,14 +36,14 @@ soak() {
 }
 
 soak none
+# Every figure matgo-sim prints, from the same printer: the same games give the same numbers.
 sim_out=$("$sim" --games "$games" --seed "$seed" --json | tail -n 1)
-for key in wins losses level credits com_credits double_ups ads; do
+for key in $(grep -o '"[a-z0-9_]*":' <<<"$sim_out" | tr -d '":'); do
+    case "$key" in seconds | games_per_second | checked | seed_string) continue ;; esac
     [ "$(figure "$last" "$key")" = "$(figure "$sim_out" "$key")" ] ||
         { echo "FAILED: $key: $(figure "$last" "$key") on screen, $(figure "$sim_out" "$key") in matgo-sim"; failed=1; }
 done
-drawn=$(($(figure "$sim_out" draws) + $(figure "$sim_out" voids)))
-[ "$(figure "$last" draws)" = "$drawn" ] ||
-    { echo "FAILED: draws: $(figure "$last" draws) on screen, $drawn in matgo-sim"; failed=1; }
+grep -q '^  sweeps ' <<<"$out_none" || { echo "FAILED: no special plays in the summary"; failed=1; }
 [ "$(figure "$last" double_ups)" -gt 0 ] || { echo "FAILED: no double-up in $games games"; failed=1; }
 
 # A player's game shows no advertisement: no panel opens, so none closes and none pays.

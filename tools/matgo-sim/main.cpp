@@ -31,6 +31,7 @@
 #include "sim/MgHeadlessTable.h"
 #include "sim/MgSearchPolicy.h"
 #include "sim/MgSimOptions.h"
+#include "sim/MgSimSummary.h"
 #include "sim/MgTableChecker.h"
 
 namespace {
@@ -46,140 +47,19 @@ void onInterrupt(int) {
     interrupted = 1;
 }
 
-// A figure of the summary: its JSON name, its count, and what it counts.
-struct Line {
-    const char* name;
-    std::int64_t count;
-    const char* what;
-};
+using Standing = MgSimSummary::Standing;
 
-double ratio(std::int64_t part, std::int64_t whole) {
-    return whole > 0 ? static_cast<double>(part) / static_cast<double>(whole) : 0.0;
-}
-
-// The figures in the order both the text and the JSON line show them.
-std::vector<Line> specialPlays(const MgTableCounters& c) {
-    using W = MgConst::WindowInfoTypes;
-    using R = MgSubGameResultTypes;
-    const auto paid = [&](W w) { return c.firstTurnPayments[static_cast<int>(w)]; };
-    const auto duel = [&](R r) { return c.duelResults[static_cast<int>(r)]; };
-    return {
-        {"shakes", c.shakes, "three of a month shown, doubling the pay"},
-        {"bombs", c.bombs, "three of a month played onto the fourth"},
-        {"bbucks", c.bbucks, "piles of three stuck on the floor"},
-        {"bbuck_captures", c.getBbucks, "stuck piles taken, a pee from the other seat"},
-        {"own_bbuck_captures", c.getMyBbucks, "stuck piles taken by the seat that made them"},
-        {"first_turn_bbuck", paid(W::_1bbuck), "bbucks paid at once in a seat's first turn"},
-        {"first_two_turns_bbuck", paid(W::_2bbuck), "bbucks in both first turns, paid at once"},
-        {"first_turn_jjock", paid(W::_1jjock), "jjocks paid at once in a first turn"},
-        {"first_turn_ddadak", paid(W::_1ddadak), "ddadaks paid at once in a first turn"},
-        {"jjocks", c.jjocks, "a played card captured by its own flip"},
-        {"ddadaks", c.ddadaks, "two pairs of a month taken at once"},
-        {"sweeps", c.sweeps, "floors cleared (sseul)"},
-        {"bonus_plays", c.bonusPlays, "bonus cards played from a hand"},
-        {"floor_choices", c.choices, "choices between two floor cards asked of seat 0"},
-        {"mung2pees", c.mung2Pees, "month-9 animals counted as a double pee"},
-        {"goes", c.goes, "go decisions, both seats"},
-        {"stops", c.stops, "stop decisions, both seats"},
-        {"last_turn_stops", c.lastTurnStops, "games ended by a score in the last turn"},
-        {"chongtong_offers", c.chongtongOffers, "four of a month in seat 0's hand offered"},
-        {"chongtong_finishes", c.chongtongFinishes, "games seat 0 ended with four of a month"},
-        {"chongtong_void_deals", c.voids, "deals voided by four of a month on the floor"},
-        {"three_bbucks", c.threeBbucks, "games won by a seat's third bbuck"},
-        {"nagari", c.draws, "drawn games, doubling the next stake"},
-        {"gobak", c.gobaks, "losers who had gone paying double"},
-        {"pibak", c.pibaks, "losers with too few pees paying double"},
-        {"mungbak", c.mungbaks, "losers without animals paying double"},
-        {"gwangbak", c.gwangbaks, "losers without brights paying double"},
-        {"level_ups", c.levelUps, "the computer broke, a richer one met"},
-        {"bankruptcies", c.bankruptcies, "seat 0 broke and refilled"},
-        {"big_games", c.bigGames, "every sixth game, its stake multiplied"},
-        {"ads", c.ads, "advertisements asked for; none loads here"},
-        {"review_requests", c.reviewRequests, "review requests asked for"},
-        {"double_ups", c.doubleUps, "double-up duels taken after a win"},
-        {"duel_win", duel(R::Win), "duels won"},
-        {"duel_win_amhaeng", duel(R::WinAmhaeng), "duels won by the amhaeng-eosa rule"},
-        {"duel_win_thangjab", duel(R::WinThangJab), "duels won by the ddaeng-catcher rule"},
-        {"duel_lose", duel(R::Lose), "duels lost"},
-        {"duel_lose_amhaeng", duel(R::LoseAmhaeng), "duels lost by the amhaeng-eosa rule"},
-        {"duel_lose_thangjab", duel(R::LoseThangJab), "duels lost by the ddaeng-catcher rule"},
-        {"duel_draw", duel(R::Draw), "duels drawn and dealt again"},
-        {"duel_rematch_94", duel(R::Rematch94), "duels dealt again for a 9-4 hand"},
-        {"duel_rematch_m94", duel(R::RematchM94), "duels dealt again for a 9-4 animal hand"},
-    };
-}
-
-// Where the meter ended: one table's, or for --jobs the highest level of the runs with their
-// credits summed.
-struct Standing {
-    int level = 0;
-    std::int64_t credits = 0;
-    std::int64_t comCredits = 0;
-    int gamesPlayed = 0;
-    int runs = 1;
-};
-
-Standing standingOf(const MgMeter& meter) {
-    return {meter.Level(), meter.Credits(), meter.ComCredits(), meter.GamesPlayed(), 1};
-}
-
-void printSummary(const MgTableCounters& c, const Standing& meter, double seconds,
-                  std::int64_t violations, bool checked) {
-    std::printf("games           %lld played to their result\n", static_cast<long long>(c.games));
-    std::printf("seat 0          %lld won, %lld lost, %lld drawn (nagari), %lld void deals\n",
-                static_cast<long long>(c.wins), static_cast<long long>(c.losses),
-                static_cast<long long>(c.draws), static_cast<long long>(c.voids));
-    std::printf("average points  %.2f per game won by seat 0, %.2f per game won by seat 1\n",
-                ratio(c.pointsWon, c.wins), ratio(c.pointsLost, c.losses));
-    if (meter.runs > 1)
-        std::printf(
-            "level reached   %d at most in %d runs; seat 0 holds %lld credits, the "
-            "computer %lld credits, summed over the runs\n",
-            meter.level, meter.runs, static_cast<long long>(meter.credits),
-            static_cast<long long>(meter.comCredits));
-    else
-        std::printf("level reached   %d; seat 0 holds %lld credits, the computer %lld credits\n",
-                    meter.level, static_cast<long long>(meter.credits),
-                    static_cast<long long>(meter.comCredits));
-    std::printf("turns           %lld (%.2f per game, replays after a bonus card included)\n",
-                static_cast<long long>(c.turns), ratio(c.turns, c.games));
-    std::printf("special plays and events: count, per 1000 games, what is counted\n");
-    for (const auto& [name, count, what] : specialPlays(c))
-        std::printf("  %-22s %12lld %10.2f  %s\n", name, static_cast<long long>(count),
-                    1000.0 * ratio(count, c.games), what);
-    std::printf("seconds         %.3f of play (wall clock)\n", seconds);
-    std::printf("games/second    %.0f\n",
-                seconds > 0 ? static_cast<double>(c.games) / seconds : 0.0);
-    if (c.stalls > 0)
-        std::printf("stalls          %lld games never reached their result\n",
-                    static_cast<long long>(c.stalls));
-    if (checked)
-        std::printf("violations      %lld of the table's invariants\n",
-                    static_cast<long long>(violations));
-}
-
-void printJson(const MgTableCounters& c, const Standing& meter, std::uint64_t seed, double seconds,
-               std::int64_t violations, bool checked) {
-    std::printf(
-        "{\"games\":%lld,\"seconds\":%.6f,\"games_per_second\":%.1f,\"violations\":%lld,"
-        "\"checked\":%s,\"seed\":%llu,\"seed_string\":\"%llu\",\"wins\":%lld,\"losses\":%lld,"
-        "\"draws\":%lld,"
-        "\"voids\":%lld,\"points_won\":%lld,\"points_lost\":%lld,\"level\":%d,"
-        "\"credits\":%lld,\"com_credits\":%lld,\"games_played\":%d,\"turns\":%lld,"
-        "\"stalls\":%lld,\"unsaved_games\":%lld",
-        static_cast<long long>(c.games), seconds,
-        seconds > 0 ? static_cast<double>(c.games) / seconds : 0.0,
-        static_cast<long long>(violations), checked ? "true" : "false",
-        static_cast<unsigned long long>(seed), static_cast<unsigned long long>(seed),
-        static_cast<long long>(c.wins), static_cast<long long>(c.losses),
-        static_cast<long long>(c.draws), static_cast<long long>(c.voids),
-        static_cast<long long>(c.pointsWon), static_cast<long long>(c.pointsLost), meter.level,
-        static_cast<long long>(meter.credits), static_cast<long long>(meter.comCredits),
-        meter.gamesPlayed, static_cast<long long>(c.turns), static_cast<long long>(c.stalls),
-        static_cast<long long>(c.unsavedGames));
-    for (const auto& [name, count, what] : specialPlays(c))
-        std::printf(",\"%s\":%lld", name, static_cast<long long>(count));
-    std::printf("}\n");
+void printSummary(const MgTableCounters& c, const Standing& standing, std::uint64_t seed,
+                  double seconds, std::int64_t violations, bool checked, bool json) {
+    MgSimSummary summary;
+    summary.counters = c;
+    summary.standing = standing;
+    summary.seed = seed;
+    summary.seconds = seconds;
+    summary.violations = violations;
+    summary.checked = checked;
+    if (!json) return summary.Print(stdout);
+    std::printf("%s\n", summary.Json().c_str());
 }
 
 // The store of --data-dir: the game's own file in that directory, created when missing.
@@ -283,7 +163,7 @@ bool playRun(std::uint64_t seed, std::int64_t games, const MgSimOptions& options
         MgEventReclaim();
     }
     result.counters = table.Counters();
-    result.standing = standingOf(table.Meter());
+    result.standing = Standing::Of(table.Meter());
     result.violations = table.Counters().stalls;
     if (checker) {
         checker->Finish();
@@ -334,11 +214,7 @@ struct RunTotals {
              it = waiting.erase(it)) {
             const RunResult& r = it->second;
             counters.Add(r.counters);
-            standing.level = std::max(standing.level, r.standing.level);
-            standing.credits += r.standing.credits;
-            standing.comCredits += r.standing.comCredits;
-            standing.gamesPlayed += r.standing.gamesPlayed;
-            ++standing.runs;
+            standing.Add(r.standing);
             violations += r.violations;
             gamesAdded += r.games;
             ++runsAdded;
@@ -426,7 +302,8 @@ int runJobs(const MgSimOptions& options, std::uint64_t seed) {
         std::fprintf(stderr, "matgo-sim: a worker stopped before its games were played\n");
         return ExitViolations;
     }
-    printSummary(totals.counters, totals.standing, seconds, totals.violations, options.check);
+    printSummary(totals.counters, totals.standing, seed, seconds, totals.violations, options.check,
+                 false);
     std::printf("workers         %d, %lld runs of up to %lld games\n",
                 static_cast<int>(workers.size()), static_cast<long long>(totals.runsAdded),
                 static_cast<long long>(RunGames));
@@ -441,8 +318,8 @@ int runJobs(const MgSimOptions& options, std::uint64_t seed) {
             std::printf("replay          nothing: no run had been finished\n");
     }
     if (options.json)
-        printJson(totals.counters, totals.standing, seed, seconds, totals.violations,
-                  options.check);
+        printSummary(totals.counters, totals.standing, seed, seconds, totals.violations,
+                     options.check, true);
     if (interrupted != 0) return ExitInterrupted;
     return totals.violations == 0 ? 0 : ExitViolations;
 }
@@ -540,7 +417,8 @@ int main(int argc, char** argv) {
         printViolations(*checker);
     }
 
-    printSummary(counters, standingOf(table.Meter()), seconds, violations, options.check);
+    printSummary(counters, Standing::Of(table.Meter()), seed, seconds, violations, options.check,
+                 false);
     if (interrupted != 0) {
         std::printf("interrupted     after %lld of %lld games\n", static_cast<long long>(asked),
                     static_cast<long long>(options.games));
@@ -551,7 +429,8 @@ int main(int argc, char** argv) {
                 "which have moved on)\n");
     }
     if (options.json)
-        printJson(counters, standingOf(table.Meter()), seed, seconds, violations, options.check);
+        printSummary(counters, Standing::Of(table.Meter()), seed, seconds, violations,
+                     options.check, true);
     if (counters.unsavedGames > 0)
         std::fprintf(
             stderr, "matgo-sim: %lld of %lld games ended without their record saved in %s\n",
