@@ -82,8 +82,8 @@ void sayFailedSave(const void* sender, MgRecovery::Types type, const std::string
 void sayFailedRead(const void*, MgRecovery::Types type, const std::string& reason) {
     std::fprintf(stderr,
                  "matgo: warning: the saved %s could not be read (%s); this run plays from the "
-                 "defaults and saves nothing over it; quit and start again once no other program "
-                 "holds the file\n",
+                 "defaults and saves nothing over it; quit and start again once the cause is "
+                 "mended\n",
                  recordName(type), reason.c_str());
 }
 

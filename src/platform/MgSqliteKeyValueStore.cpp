@@ -8,6 +8,7 @@
 #include <cctype>
 #include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <ctime>
 #include <iostream>
 #include <limits>
@@ -46,6 +47,43 @@ std::string oneLine(std::string text) {
     for (char& c : text)
         if (c == '\n' || c == '\r' || c == '\t') c = ' ';
     return text;
+}
+
+// The system's error behind a failed step: SQLite records it for some failures only (not for a
+// failed write), so the errno the step left is taken too, for the few causes named below.
+int systemError(sqlite3* db, int seen) {
+    const int recorded = sqlite3_system_errno(db);
+    if (recorded != 0) return recorded;
+    return seen == ENOSPC || seen == EDQUOT || seen == EFBIG ? seen : 0;
+}
+
+// SQLite says "database or disk is full" or "disk I/O error" whatever the cause; the system's own
+// error names it, so that a full disk or a file-size limit is not taken for another program.
+std::string failureOf(sqlite3* db, int seen) {
+    const std::string said = oneLine(sqlite3_errmsg(db));
+    const int primary = sqlite3_extended_errcode(db) & 0xff;
+    // SQLite clears the system's error when it reports a full disk.
+    if (primary == SQLITE_FULL) return "no space left on the disk (" + said + ")";
+    if (primary != SQLITE_IOERR && primary != SQLITE_CANTOPEN) return said;
+    switch (const int system = systemError(db, seen)) {
+        case 0:
+            return said;
+        case ENOSPC:
+            return "no space left on the disk (" + said + ")";
+        case EDQUOT:
+            return "the disk quota is used up (" + said + ")";
+        case EFBIG:
+            return "the file would grow past the file-size limit, ulimit -f (" + said + ")";
+        default:
+            return said + ": " + std::strerror(system);
+    }
+}
+
+// A write that found no room, which room the journal holds may give.
+bool foundNoRoom(sqlite3* db, int seen) {
+    if ((sqlite3_extended_errcode(db) & 0xff) == SQLITE_FULL) return true;
+    const int system = systemError(db, seen);
+    return system == ENOSPC || system == EDQUOT || system == EFBIG;
 }
 
 std::filesystem::path withSuffix(const std::filesystem::path& file, const std::string& suffix) {
@@ -215,7 +253,7 @@ MgSqliteKeyValueStore::OpenTypes MgSqliteKeyValueStore::_open(const std::string&
     int code = sqlite3_open_v2(name.c_str(), &_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | how,
                                nullptr);
     auto failed = [&](int failure) {
-        reason = oneLine(_db != nullptr ? sqlite3_errmsg(_db) : sqlite3_errstr(failure));
+        reason = _db != nullptr ? failureOf(_db, errno) : oneLine(sqlite3_errstr(failure));
         if (_db != nullptr && sqlite3_extended_errcode(_db) == SQLITE_CANTOPEN_SYMLINK)
             return OpenTypes::Refused;
         return isUnusable(failure) ? OpenTypes::Unusable : OpenTypes::Unavailable;
@@ -264,6 +302,11 @@ MgSqliteKeyValueStore::OpenTypes MgSqliteKeyValueStore::_open(const std::string&
         const int primary = code & 0xff;
         if (primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB) return failed(code);
     }
+    // A save writes a page or two; left to SQLite's defaults the journal grows to 4 MB before it
+    // is folded back, which on a nearly full disk leaves no room for the save itself.
+    sqlite3_wal_autocheckpoint(_db, JournalPages);
+    sqlite3_exec(_db, ("PRAGMA journal_size_limit=" + std::to_string(JournalBytes)).c_str(),
+                 nullptr, nullptr, nullptr);
     return OpenTypes::Ok;
 }
 
@@ -308,15 +351,17 @@ std::string MgSqliteKeyValueStore::GetString(std::string_view key) {
         return {};
     }
     std::string value;
+    errno = 0;
     // The busy timeout retries a file another program holds before the step gives up.
     const int code = bindText(_get, 1, key) == SQLITE_OK ? sqlite3_step(_get) : SQLITE_TOOBIG;
+    const int seen = errno;
     if (code == SQLITE_ROW) {
         const auto* text = sqlite3_column_text(_get, 0);
         const int length = sqlite3_column_bytes(_get, 0);
         if (text != nullptr) value.assign(reinterpret_cast<const char*>(text), length);
     } else if (code != SQLITE_DONE) {
         // Taken before the reset, which may replace the message.
-        _readError = oneLine(sqlite3_errmsg(_db));
+        _readError = failureOf(_db, seen);
     }
     sqlite3_reset(_get);
     sqlite3_clear_bindings(_get);
@@ -328,14 +373,28 @@ bool MgSqliteKeyValueStore::SetString(std::string_view key, std::string_view val
         _writeError = _refusal.empty() ? "the saved data is not open" : _refusal;
         return false;
     }
-    const bool done = bindText(_set, 1, key) == SQLITE_OK &&
-                      bindText(_set, 2, value) == SQLITE_OK && sqlite3_step(_set) == SQLITE_DONE;
-    // Taken before the reset, which may replace the message.
-    if (!done) _writeError = oneLine(sqlite3_errmsg(_db));
-    sqlite3_reset(_set);
-    sqlite3_clear_bindings(_set);
+    int seen = 0;
+    bool done = _write(key, value, seen);
+    // The journal's own pages may be the room the disk lacks: folded back into the database and
+    // emptied, they are given back, and the save is tried once more.
+    if (!done && foundNoRoom(_db, seen)) {
+        sqlite3_wal_checkpoint_v2(_db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+        done = _write(key, value, seen);
+    }
     if (!done) return false;
     // Kept for this run, but not where the next run looks.
     _writeError = _notKept;
     return _notKept.empty();
+}
+
+bool MgSqliteKeyValueStore::_write(std::string_view key, std::string_view value, int& seen) {
+    errno = 0;
+    const bool done = bindText(_set, 1, key) == SQLITE_OK &&
+                      bindText(_set, 2, value) == SQLITE_OK && sqlite3_step(_set) == SQLITE_DONE;
+    seen = errno;
+    // Taken before the reset, which may replace the message.
+    if (!done) _writeError = failureOf(_db, seen);
+    sqlite3_reset(_set);
+    sqlite3_clear_bindings(_set);
+    return done;
 }

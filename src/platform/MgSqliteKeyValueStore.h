@@ -20,6 +20,8 @@ struct sqlite3_stmt;
 // open is read but not written (IsPersistent() false, a warning). Either way every write that
 // does not reach the file returns false with the reason in WriteError(), so that the game can
 // say so at each save; a write the file refuses (full disk, locked, a refusing table) the same.
+// A write that finds no room (a full disk, a quota, a file-size limit) empties the journal into
+// the database and is tried once more; a reason names such a cause in words of its own.
 // A read the file refuses (held by another program for longer than the wait) gives the empty
 // string with the reason in ReadError(), so that a record that is there is never taken for one
 // that is not.
@@ -38,6 +40,10 @@ public:
     // How long a read or a write waits for another program holding the file before it counts
     // as failed.
     static constexpr int BusyTimeoutMs = 2000;
+    // The write-ahead journal is folded back into the database once it holds this many pages,
+    // and is cut back to this size when it is, so that it never takes much of a nearly full disk.
+    static constexpr int JournalPages = 16;
+    static constexpr int JournalBytes = 64 * 1024;
 
     // The wait is BusyTimeoutMs but for tests, which need not wait the whole timeout.
     explicit MgSqliteKeyValueStore(std::filesystem::path file, int busyTimeoutMs = BusyTimeoutMs);
@@ -70,6 +76,8 @@ private:
     LockTypes _lock();
     OpenTypes _open(const std::string& name, std::string& reason);
     void _close();
+    // One try of a write; false with the reason in _writeError and the errno it left in seen.
+    bool _write(std::string_view key, std::string_view value, int& seen);
     bool _setAsideFile(std::string& reason);
     void _copyRecordsFrom(const std::filesystem::path& file);
 

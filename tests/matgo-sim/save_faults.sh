@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The simulator's records in a data directory that cannot keep them: every save that fails is
 # said on stderr, the run plays on from memory, and it ends with status 1 and the number of games
-# whose record was not saved. A second copy on the same directory and a matgo.db that is a
+# whose record was not saved; the reason names a full disk or a file-size limit as such. A nearly
+# full disk keeps every record. A second copy on the same directory and a matgo.db that is a
 # symbolic link are refused with status 2.
 set -uo pipefail
 
@@ -74,19 +75,39 @@ exec 8>&-
 wait "$holder"
 holder=
 
-# A file system with no room: a 64 KiB tmpfs where one can be mounted, else a file-size limit.
+# A file system with no room: a tmpfs that the first run leaves with room for the journal's
+# index (32 KiB) and nothing more, where one can be mounted, else a file-size limit too small for
+# that index. Either way the reason names the cause, not another program.
 dir=$tmp/full
 mkdir "$dir"
 if unshare -rm true 2>/dev/null; then
-    unshare -rm sh -c 'mount -t tmpfs -o size=64k tmpfs "$1" && shift && exec "$@"' sh "$dir" \
-        "$sim" --games 300 --seed 1 --json --data-dir "$dir" >"$tmp/out" 2>"$tmp/err"
-    status=$?
-else
-    (ulimit -f 64 && exec "$sim" --games 300 --seed 1 --json --data-dir "$dir") \
+    unshare -rm sh -c 'mount -t tmpfs -o size=128k tmpfs "$1" && dir=$1 && shift &&
+        "$@" --games 1 >/dev/null 2>&1 &&
+        { head -c 1M /dev/zero >"$dir/filler" 2>/dev/null; truncate -s -32K "$dir/filler"; } &&
+        exec "$@" --games 300 --json' sh "$dir" "$sim" --seed 1 --data-dir "$dir" \
         >"$tmp/out" 2>"$tmp/err"
     status=$?
+    expect_unsaved "a full file system" 300
+    grep -q 'no space left on the disk' "$tmp/err" || fail "a full file system: the cause not named"
+else
+    (ulimit -f 16 && exec "$sim" --games 300 --seed 1 --json --data-dir "$dir") \
+        >"$tmp/out" 2>"$tmp/err"
+    status=$?
+    [ "$status" -eq 2 ] || fail "a file-size limit: status $status, not 2"
+    grep -q 'file-size limit' "$tmp/err" || fail "a file-size limit: the cause not named"
 fi
-expect_unsaved "a full file system" 300
+
+# A nearly full disk: the journal stays small, so a 1 MiB file system keeps every game's record.
+if unshare -rm true 2>/dev/null; then
+    dir=$tmp/nearly-full
+    mkdir "$dir"
+    unshare -rm sh -c 'mount -t tmpfs -o size=1m tmpfs "$1" && shift && exec "$@"' sh "$dir" \
+        "$sim" --games 1200 --seed 1 --json --data-dir "$dir" >"$tmp/out" 2>"$tmp/err"
+    status=$?
+    [ "$status" -eq 0 ] || fail "a nearly full disk: status $status, not 0"
+    [ -s "$tmp/err" ] && fail "a nearly full disk: said something"
+    grep -q '"unsaved_games":0' "$tmp/out" || fail "a nearly full disk: games not saved"
+fi
 
 # A shared-memory file left behind read-only, by another user: run as one that may not write it.
 dir=$tmp/shm

@@ -396,10 +396,60 @@ TEST_F(MgSqliteKeyValueStoreTest, AFullFileSystemFailsTheWriteAndKeepsWhatWasWri
         if (store.WriteError().empty() || store.GetString("Meter") != "kept") std::exit(5);
         std::exit(0);
     };
-    EXPECT_EXIT(fill(), testing::ExitedWithCode(0), "failed after [0-9]+: .+");
+    // SQLite says only "disk I/O error"; the message names the limit.
+    EXPECT_EXIT(fill(), testing::ExitedWithCode(0), "failed after [0-9]+: .*file-size limit");
     MgSqliteKeyValueStore store(_file);
     EXPECT_EQ(store.GetString("Meter"), "kept");
     EXPECT_TRUE(store.SetString("Meter", "room again"));
+}
+
+// The write-ahead journal grows by a page or two at every save and is folded back into the
+// database only now and then: on a nearly full disk that growth alone used to fill it.
+TEST_F(MgSqliteKeyValueStoreTest, TheJournalStaysSmallWhateverTheNumberOfSaves) {
+    const fs::path journal = _file.string() + "-wal";
+    MgSqliteKeyValueStore store(_file);
+    std::uintmax_t largest = 0;
+    for (int i = 0; i < 1000; ++i) {
+        ASSERT_TRUE(store.SetString("Meter", std::to_string(i) + std::string(8000, 'm')));
+        ASSERT_TRUE(store.SetString("Option", std::to_string(i)));
+        largest = std::max(largest, fs::file_size(journal));
+    }
+    EXPECT_LE(largest, 160u * 1024) << "the journal grew to " << largest << " bytes";
+    EXPECT_EQ(store.GetString("Option"), "999");
+}
+
+// A save that finds no room folds the journal into the database, empties it and tries once
+// more, so that room the journal held is room for the save. A file-size limit below the
+// journal's usual size shows it: every save still reaches the file.
+TEST_F(MgSqliteKeyValueStoreTest, ASaveThatFindsNoRoomEmptiesTheJournalAndTriesOnceMore) {
+    const auto save = [this] {
+        MgSqliteKeyValueStore store(_file);
+        ::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{40 * 1024, RLIM_INFINITY};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        for (int i = 0; i < 300; ++i)
+            if (!store.SetString("Meter", std::to_string(i) + std::string(3000, 'm'))) {
+                std::fprintf(stderr, "save %d failed: %s\n", i, store.WriteError().c_str());
+                std::exit(1);
+            }
+        std::fprintf(stderr, "all saved\n");
+        std::exit(store.GetString("Meter").starts_with("299") ? 0 : 2);
+    };
+    EXPECT_EXIT(save(), testing::ExitedWithCode(0), "all saved");
+}
+
+// A file-size limit too small even for the journal's index: the store cannot be used, and the
+// warning names the limit, not another program.
+TEST_F(MgSqliteKeyValueStoreTest, AStoreThatCannotOpenForAFileSizeLimitSaysSo) {
+    { ASSERT_TRUE(MgSqliteKeyValueStore(_file).SetString("Meter", "kept")); }
+    const auto open = [this] {
+        ::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{4 * 1024, RLIM_INFINITY};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        MgSqliteKeyValueStore store(_file);
+        std::exit(store.IsPersistent() ? 1 : 0);
+    };
+    EXPECT_EXIT(open(), testing::ExitedWithCode(0), "cannot be used \\(.*file-size limit");
 }
 
 // A shared-memory file left behind read-only by another user: the file itself is writable, but
