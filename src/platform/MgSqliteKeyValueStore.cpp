@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cctype>
@@ -102,6 +103,14 @@ std::filesystem::path inRealDirectory(const std::filesystem::path& file) {
 // The files the store makes in the directory: the database, its journals and the lock.
 constexpr const char* OwnFileSuffixes[] = {"", "-wal", "-shm", "-journal", ".lock"};
 
+// The system's words for an error, as a part of a sentence.
+std::string systemWords(int error) {
+    std::string words = std::strerror(error);
+    if (!words.empty())
+        words[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(words[0])));
+    return words;
+}
+
 std::string linkRefusal(const std::filesystem::path& link) {
     return link.string() +
            " is a symbolic link, which the game does not follow for a file it makes itself; "
@@ -131,11 +140,20 @@ MgSqliteKeyValueStore::MgSqliteKeyValueStore(std::filesystem::path file, int bus
     }
     // Taken before the file is touched at all, so that a second copy never sets aside or
     // rewrites what the first one is writing.
-    const LockTypes lock = _lock();
+    std::string lockFailure;
+    const LockTypes lock = _lock(lockFailure);
     if (lock == LockTypes::TakenByAnother) {
         _refusal = "another copy of matgo or matgo-sim is using the saved data in " +
                    _file.parent_path().string() +
                    "; quit it first, or give this one a data directory of its own";
+        return;
+    }
+    if (lock == LockTypes::Failed) {
+        _refusal = "the lock " + withSuffix(_file, ".lock").string() + " cannot be taken (" +
+                   lockFailure +
+                   "), so nothing keeps another copy of matgo or matgo-sim off the saved data; "
+                   "remove it or make it a file this user may open, or give the game a data "
+                   "directory of its own";
         return;
     }
     OpenTypes opened =
@@ -186,15 +204,39 @@ MgSqliteKeyValueStore::MgSqliteKeyValueStore(std::filesystem::path file, int bus
     if (!unusable) _copyRecordsFrom(_file);
 }
 
-MgSqliteKeyValueStore::LockTypes MgSqliteKeyValueStore::_lock() {
+MgSqliteKeyValueStore::LockTypes MgSqliteKeyValueStore::_lock(std::string& failure) {
     const std::string name = _file.string() + ".lock";
-    _lockFd = ::open(name.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
-    if (_lockFd < 0) return errno == ELOOP ? LockTypes::Refused : LockTypes::NotPossible;
-    if (::flock(_lockFd, LOCK_EX | LOCK_NB) == 0) return LockTypes::Held;
+    // Not blocking: a pipe in the lock's place must not hang the game.
+    constexpr int how = O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK;
+    _lockFd = ::open(name.c_str(), O_RDWR | O_CREAT | how, 0600);
+    // A lock file this user may read but not write locks as well.
+    if (_lockFd < 0 && (errno == EACCES || errno == EPERM || errno == EROFS)) {
+        const int refused = errno;
+        _lockFd = ::open(name.c_str(), O_RDONLY | how);
+        // No lock file, and none can be made in a write-protected directory: nothing can be
+        // written there either, so there is nothing for two copies to overwrite.
+        if (_lockFd < 0 && errno == ENOENT) return LockTypes::NotPossible;
+        if (_lockFd < 0) errno = refused;
+    }
+    if (_lockFd < 0) {
+        if (errno == ELOOP) return LockTypes::Refused;
+        failure = systemWords(errno);
+        return LockTypes::Failed;
+    }
+    struct stat info {};
+    if (::fstat(_lockFd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        failure = "not a regular file";
+    } else {
+        int locked = 0;
+        while ((locked = ::flock(_lockFd, LOCK_EX | LOCK_NB)) != 0 && errno == EINTR) {
+        }
+        if (locked == 0) return LockTypes::Held;
+        failure = systemWords(errno);
+    }
     const bool taken = errno == EWOULDBLOCK;
     ::close(_lockFd);
     _lockFd = -1;
-    return taken ? LockTypes::TakenByAnother : LockTypes::NotPossible;
+    return taken ? LockTypes::TakenByAnother : LockTypes::Failed;
 }
 
 void MgSqliteKeyValueStore::SetBusyTimeout(int milliseconds) {

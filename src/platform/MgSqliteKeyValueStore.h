@@ -32,9 +32,10 @@ struct sqlite3_stmt;
 // owns the file: the store holds an advisory lock (flock) on "<file>.lock" for its whole life, and
 // a second store on the same file, in this process or another, is refused while the first lives, so
 // that two copies of the game never overwrite each other's progress. A refused store holds nothing
-// and keeps nothing; the caller says why and stops. Where no lock file can be made (a
-// write-protected directory) nothing could be written either, and the store opens as it would
-// without one.
+// and keeps nothing; the caller says why and stops. A lock that cannot be taken (a folder in its
+// place, a file this user may not open) is refused the same way, naming it. Where no lock file
+// can be made (a write-protected directory) nothing could be written either, and the store opens
+// as it would without one.
 class MgSqliteKeyValueStore : public MgKeyValueStore {
 public:
     // How long a read or a write waits for another program holding the file before it counts
@@ -71,9 +72,12 @@ public:
 
 private:
     enum class OpenTypes { Ok, Unusable, Unavailable, Refused };
-    enum class LockTypes { Held, TakenByAnother, Refused, NotPossible };
+    // Refused: a symbolic link in its place; Failed: it cannot be opened or taken for another
+    // reason (the reason in *failure); NotPossible: none can be made, where nothing can be
+    // written either.
+    enum class LockTypes { Held, TakenByAnother, Refused, Failed, NotPossible };
 
-    LockTypes _lock();
+    LockTypes _lock(std::string& failure);
     OpenTypes _open(const std::string& name, std::string& reason);
     void _close();
     // One try of a write; false with the reason in _writeError and the errno it left in seen.

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The game refuses a data directory it must not use, with a message and status 2, before it shows
-# anything: one another copy holds (here flock(1) holds the lock the game takes), and a matgo.db
+# anything: one another copy holds (here flock(1) holds the lock the game takes), one whose lock
+# cannot be taken (a folder in its place, a file this user may not open), and a matgo.db
 # that is a symbolic link, which leaves nothing created where it points. A data directory reached
 # through links (a home folder on another disk) is used where it really is, however it is named.
 set -uo pipefail
@@ -29,6 +30,28 @@ grep -q "^matgo: another copy of matgo or matgo-sim is using the saved data in $
 "$matgo" --headless --frames 2 --data-dir "$dir" >/dev/null 2>"$tmp/err"
 status=$?
 [ "$status" -eq 0 ] || fail "the same directory, free again: status $status"
+
+# A lock that cannot be taken: a folder in its place, and a file this user may not open (run as
+# another user when this one is root, who may open anything).
+dir=$tmp/no-lock
+mkdir -p "$dir/matgo.db.lock"
+"$matgo" --headless --frames 2 --data-dir "$dir" >/dev/null 2>"$tmp/err"
+status=$?
+[ "$status" -eq 2 ] || fail "a folder in the place of the lock: status $status, not 2"
+grep -q "^matgo: .*$dir/matgo.db.lock" "$tmp/err" || fail "a folder in the place of the lock: not said"
+rmdir "$dir/matgo.db.lock"
+as_user=()
+[ "$(id -u)" -eq 0 ] && as_user=(setpriv --reuid=65534 --regid=65534 --clear-groups)
+chmod 777 "$dir"
+chmod 755 "$tmp"
+"${as_user[@]}" "$matgo" --headless --frames 2 --data-dir "$dir" >/dev/null 2>"$tmp/err" ||
+    fail "a first run as another user: status $?"
+chmod 000 "$dir/matgo.db.lock"
+[ "$(id -u)" -eq 0 ] && chown root "$dir/matgo.db.lock"
+"${as_user[@]}" "$matgo" --headless --frames 2 --data-dir "$dir" >/dev/null 2>"$tmp/err"
+status=$?
+[ "$status" -eq 2 ] || fail "a lock this user may not open: status $status, not 2"
+grep -q "^matgo: .*$dir/matgo.db.lock" "$tmp/err" || fail "a lock this user may not open: not said"
 
 dir=$tmp/link
 mkdir -p "$dir" "$tmp/elsewhere"

@@ -495,6 +495,35 @@ TEST_F(MgSqliteKeyValueStoreTest, OneStoreAtATimeOwnsTheFile) {
     EXPECT_EQ(next.GetString("Meter"), "still first");
 }
 
+// A lock that cannot be taken is no lock: the store refuses, as for one another copy holds,
+// rather than let two copies overwrite each other's progress.
+TEST_F(MgSqliteKeyValueStoreTest, ALockFileThatCannotBeOpenedIsRefused) {
+    const fs::path lock = _file.string() + ".lock";
+    fs::create_directory(lock);  // a folder in its place
+    {
+        MgSqliteKeyValueStore store(_file);
+        EXPECT_NE(store.Refusal().find(lock.string()), std::string::npos) << store.Refusal();
+        EXPECT_EQ(store.Refusal().find('\n'), std::string::npos);
+        EXPECT_FALSE(store.SetString("Meter", "unlocked"));
+        EXPECT_FALSE(fs::exists(_file));
+    }
+    fs::remove(lock);
+    // A lock file of another user's, which this one may not open.
+    { ASSERT_TRUE(MgSqliteKeyValueStore(_file).SetString("Meter", "kept")); }
+    fs::permissions(lock, fs::perms::none);
+    fs::permissions(_dir, fs::perms::all);
+    fs::permissions(_file, fs::perms::all);
+    const auto run = [&] {
+        constexpr uid_t nobody = 65534;
+        if (::geteuid() == 0 && (::setgid(nobody) != 0 || ::setuid(nobody) != 0)) std::exit(2);
+        MgSqliteKeyValueStore store(_file);
+        std::fprintf(stderr, "refusal: %s\n", store.Refusal().c_str());
+        std::exit(store.Refusal().empty() || store.SetString("Meter", "unlocked") ? 1 : 0);
+    };
+    EXPECT_EXIT(run(), testing::ExitedWithCode(0), "refusal: .*" + lock.string());
+    EXPECT_EQ(MgSqliteKeyValueStore(_file).GetString("Meter"), "kept");
+}
+
 // A link anywhere in the path of the data directory is the user's own choice (a home folder
 // on another disk): the store works in the real directory behind it.
 TEST_F(MgSqliteKeyValueStoreTest, ADirectoryReachedThroughSymbolicLinksIsUsed) {
