@@ -4,10 +4,10 @@
 #include <cstdint>
 #include <memory>
 
+#include "app/MgAutoplayKeys.h"
 #include "events/MgEngineCalls.h"
 #include "events/MgGameEvent.h"
 #include "sim/MgComputerRulesPolicy.h"
-#include "table/MgAutoplayKeys.h"
 
 class MgGameContext;
 class MgMeter;

@@ -28,7 +28,7 @@
 #include "scene/MgGallery.h"
 #include "scene/MgGallerySheet.h"
 #include "scene/MgTableScene.h"
-#include "table/MgGameManager.h"
+#include "stage/MgGameManager.h"
 #include "ui/MgUiTitle.h"
 #if __has_include("platform/sdl/MgSdlBackend.h")
 #include "platform/sdl/MgSdlBackend.h"

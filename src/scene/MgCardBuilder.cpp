@@ -11,8 +11,8 @@
 #include "scene/MgCardTextures.h"
 #include "scene/MgSceneFonts.h"
 #include "scene/MgSceneStyle.h"
+#include "stage/MgUiRenderOrder.h"
 #include "table/MgUiCard.h"
-#include "table/MgUiRenderOrder.h"
 
 namespace {
 

@@ -12,13 +12,13 @@
 #include "scene/MgCardTextures.h"
 #include "scene/MgPicture.h"
 #include "scene/MgTableArt.h"
+#include "stage/MgUiCardPosition.h"
+#include "stage/MgUiTabletPosition.h"
+#include "stage/SafeArea.h"
 #include "table/MgUiCardManager.h"
-#include "table/MgUiCardPosition.h"
 #include "table/MgUiDeck.h"
 #include "table/MgUiPicker.h"
 #include "table/MgUiPickerManager.h"
-#include "table/MgUiTabletPosition.h"
-#include "table/SafeArea.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "scene/MgSceneFonts.h"
 #include "scene/MgSceneStyle.h"
 #include "scene/MgSceneTexts.h"
-#include "table/MgUiVersion.h"
+#include "stage/MgUiVersion.h"
 #include "ui/MgUiTitle.h"
 
 namespace {

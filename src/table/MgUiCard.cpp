@@ -12,12 +12,12 @@
 #include "platform/MgText.h"
 #include "platform/MgTween.h"
 #include "platform/MgUtilsWait.h"
+#include "stage/MgAudio.h"
+#include "stage/MgUiCardPosition.h"
+#include "stage/MgUiCardSpeed.h"
+#include "stage/MgUiRenderOrder.h"
 #include "subgame/MgSubGameContext.h"
-#include "table/MgAudio.h"
 #include "table/MgUiCardManager.h"
-#include "table/MgUiCardPosition.h"
-#include "table/MgUiCardSpeed.h"
-#include "table/MgUiRenderOrder.h"
 #include "ui/MgUiGetParticle.h"
 
 namespace {

@@ -7,10 +7,10 @@
 #include "platform/MgNode.h"
 #include "platform/MgParticleEmitter.h"
 #include "platform/MgUtilsWait.h"
-#include "table/MgAudio.h"
+#include "stage/MgAudio.h"
+#include "stage/MgUiCardSpeed.h"
+#include "stage/MgUiRenderOrder.h"
 #include "table/MgUiCard.h"
-#include "table/MgUiCardSpeed.h"
-#include "table/MgUiRenderOrder.h"
 #include "ui/MgUiDust.h"
 
 void MgUiCardManager::OnCreate() {

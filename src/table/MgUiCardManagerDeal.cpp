@@ -1,10 +1,10 @@
 #include "engine/MgCardAttribs.h"
 #include "engine/MgGameContext.h"
 #include "platform/MgUtilsWait.h"
-#include "table/MgAudio.h"
+#include "stage/MgAudio.h"
+#include "stage/MgUiCardSpeed.h"
 #include "table/MgUiCard.h"
 #include "table/MgUiCardManager.h"
-#include "table/MgUiCardSpeed.h"
 #include "table/MgUiDeck.h"
 
 namespace {

@@ -4,9 +4,9 @@
 #include "engine/MgGameContext.h"
 #include "engine/MgPaytableSet.h"
 #include "platform/MgUtilsWait.h"
+#include "stage/MgUiCardSpeed.h"
 #include "table/MgUiCard.h"
 #include "table/MgUiCardManager.h"
-#include "table/MgUiCardSpeed.h"
 #include "ui/MgUiDisplayInfo.h"
 #include "ui/MgUiPaytable.h"
 

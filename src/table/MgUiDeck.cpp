@@ -7,7 +7,7 @@
 #include "platform/MgImage.h"
 #include "platform/MgNode.h"
 #include "platform/MgUtilsWait.h"
-#include "table/MgUiCardPosition.h"
+#include "stage/MgUiCardPosition.h"
 
 void MgUiDeck::OnCreate() {
     Instance = this;

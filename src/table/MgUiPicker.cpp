@@ -2,8 +2,8 @@
 
 #include "platform/MgNode.h"
 #include "platform/MgTween.h"
-#include "table/MgUiCardPosition.h"
-#include "table/MgUiCardSpeed.h"
+#include "stage/MgUiCardPosition.h"
+#include "stage/MgUiCardSpeed.h"
 
 namespace {
 

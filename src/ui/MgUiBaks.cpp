@@ -4,7 +4,7 @@
 #include "platform/MgAnimation.h"
 #include "platform/MgNode.h"
 #include "platform/MgUtilsWait.h"
-#include "table/MgUiCardPosition.h"
+#include "stage/MgUiCardPosition.h"
 
 namespace {
 

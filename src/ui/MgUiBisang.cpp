@@ -3,8 +3,8 @@
 #include "platform/MgAnimation.h"
 #include "platform/MgNode.h"
 #include "platform/MgUtilsWait.h"
-#include "table/MgGameManager.h"
-#include "table/MgUiCardPosition.h"
+#include "stage/MgGameManager.h"
+#include "stage/MgUiCardPosition.h"
 
 namespace {
 

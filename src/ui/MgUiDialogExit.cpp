@@ -1,7 +1,7 @@
 #include "ui/MgUiDialogExit.h"
 
 #include "platform/MgApplication.h"
-#include "table/MgInput.h"
+#include "stage/MgInput.h"
 #include "ui/MgUiSound.h"
 
 void MgUiDialogExit::OnCreate() {

@@ -8,8 +8,8 @@
 #include "platform/MgScreen.h"
 #include "platform/MgTime.h"
 #include "scene/MgCardTextures.h"
-#include "table/MgAudio.h"
-#include "table/MgInput.h"
+#include "stage/MgAudio.h"
+#include "stage/MgInput.h"
 
 namespace {
 

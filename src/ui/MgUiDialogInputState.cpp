@@ -1,6 +1,6 @@
 #include "ui/MgUiDialogInputState.h"
 
-#include "table/MgInput.h"
+#include "stage/MgInput.h"
 
 void MgUiDialogInputState::_open() {
     if (auto* input = MgInput::Instance) input->PushState(_stateName);

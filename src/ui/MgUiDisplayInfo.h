@@ -4,7 +4,7 @@
 
 #include "engine/MgConst.h"
 #include "platform/MgVec3.h"
-#include "table/MgAudio.h"
+#include "stage/MgAudio.h"
 #include "ui/MgUiDialogBase.h"
 
 // The banners of a turn's special plays (ddadak, bbuck, jjock, taking one's own bbuck, sweep,

@@ -2,7 +2,7 @@
 
 #include "engine/MgGameContext.h"
 #include "platform/MgNode.h"
-#include "table/MgUiCardPosition.h"
+#include "stage/MgUiCardPosition.h"
 #include "ui/MgUiOverlayFade.h"
 #include "ui/MgUiSound.h"
 

@@ -4,7 +4,7 @@
 
 #include "engine/MgConst.h"
 #include "platform/MgView.h"
-#include "table/MgAudio.h"
+#include "stage/MgAudio.h"
 
 class MgNode;
 

@@ -5,7 +5,7 @@
 #include "platform/MgImage.h"
 #include "platform/MgNode.h"
 #include "platform/MgTween.h"
-#include "table/MgUiCardPosition.h"
+#include "stage/MgUiCardPosition.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "table/MgAudio.h"
+#include "stage/MgAudio.h"
 
 // How the dialogs and overlays ask for a sound: through the scene's one sound player, and not at
 // all when none lives (a view tested on its own).

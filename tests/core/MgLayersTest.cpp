@@ -7,7 +7,7 @@
 //                                                       the compiler's intrinsics in .cpp only
 //   platform  platform                                  + core; native headers in .cpp only
 //   backend   platform/sdl platform/headless            + platform, native libraries
-//   views     table ui subgame/ui services scene        core and the platform's own headers
+//   views     stage services ui subgame/ui table scene  core and the platform's own headers
 //   app       app                                       everything
 #include <gtest/gtest.h>
 
@@ -29,7 +29,7 @@ Layer LayerOf(const std::string& path) {
     if (under("subgame/ui/")) return Layer::Views;
     for (const char* f : {"core/", "events/", "engine/", "progress/", "sim/", "subgame/"})
         if (under(f)) return Layer::Core;
-    for (const char* f : {"table/", "ui/", "services/", "scene/"})
+    for (const char* f : {"stage/", "services/", "ui/", "table/", "scene/"})
         if (under(f)) return Layer::Views;
     if (under("app/")) return Layer::App;
     // A generated header of build settings at the root (MgBuildConfig.h).

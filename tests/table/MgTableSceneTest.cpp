@@ -14,7 +14,7 @@
 #include "platform/MgTime.h"
 #include "platform/headless/MgHeadlessBackend.h"
 #include "scene/MgTableScene.h"
-#include "table/MgGameManager.h"
+#include "stage/MgGameManager.h"
 #include "table/MgUiCard.h"
 #include "table/MgUiCardManager.h"
 #include "ui/MgUiTitle.h"

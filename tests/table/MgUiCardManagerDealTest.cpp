@@ -9,12 +9,12 @@
 #include "platform/MgScreen.h"
 #include "scene/MgCardTextures.h"
 #include "scene/MgTableScene.h"
+#include "stage/MgUiRenderOrder.h"
 #include "support/MgViewHarness.h"
 #include "table/MgUiCard.h"
 #include "table/MgUiCardManager.h"
 #include "table/MgUiDeck.h"
 #include "table/MgUiPicker.h"
-#include "table/MgUiRenderOrder.h"
 #include "ui/MgUiTitle.h"
 
 namespace {

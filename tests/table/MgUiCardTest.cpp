@@ -7,10 +7,10 @@
 #include "platform/MgNode.h"
 #include "scene/MgCardTextures.h"
 #include "scene/MgTableScene.h"
+#include "stage/MgUiCardPosition.h"
 #include "support/MgViewHarness.h"
 #include "table/MgUiCard.h"
 #include "table/MgUiCardManager.h"
-#include "table/MgUiCardPosition.h"
 
 namespace {
 

@@ -15,10 +15,10 @@
 #include "platform/MgNode.h"
 #include "scene/MgCardTextures.h"
 #include "scene/MgHudBuilder.h"
+#include "stage/MgInput.h"
+#include "stage/MgUiCardPosition.h"
+#include "stage/SafeArea.h"
 #include "support/MgViewHarness.h"
-#include "table/MgInput.h"
-#include "table/MgUiCardPosition.h"
-#include "table/SafeArea.h"
 
 class MgHudTest : public ::testing::Test {
 protected:

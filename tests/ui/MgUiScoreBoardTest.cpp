@@ -8,7 +8,7 @@
 #include "platform/MgInputEvent.h"
 #include "platform/MgText.h"
 #include "scene/MgSceneStyle.h"
-#include "table/MgInput.h"
+#include "stage/MgInput.h"
 #include "ui/MgUiBaks.h"
 #include "ui/MgUiBisang.h"
 #include "ui/MgUiDialogGetDetails.h"

@@ -3,7 +3,7 @@
 #include "core/MgUtils.h"
 #include "platform/MgNode.h"
 #include "platform/MgText.h"
-#include "table/MgAudio.h"
+#include "stage/MgAudio.h"
 #include "ui/MgUiSound.h"
 
 void MgUiDialogSubGameInfo::OnCreate() {

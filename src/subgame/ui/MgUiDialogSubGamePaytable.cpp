@@ -1,7 +1,7 @@
 #include "subgame/ui/MgUiDialogSubGamePaytable.h"
 
 #include "platform/MgNode.h"
-#include "table/MgInput.h"
+#include "stage/MgInput.h"
 #include "ui/MgUiSound.h"
 
 void MgUiDialogSubGamePaytable::OnCreate() {

@@ -4,8 +4,8 @@
 #include "events/MgGameEvent.h"
 #include "platform/MgNode.h"
 #include "platform/MgText.h"
+#include "stage/MgAudio.h"
 #include "subgame/MgSubGameContext.h"
-#include "table/MgAudio.h"
 #include "ui/MgUiNumberText.h"
 #include "ui/MgUiSound.h"
 

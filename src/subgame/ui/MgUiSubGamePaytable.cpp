@@ -4,7 +4,7 @@
 #include "platform/MgNode.h"
 #include "platform/MgText.h"
 #include "platform/MgUtilsWait.h"
-#include "table/MgAudio.h"
+#include "stage/MgAudio.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
-#include "table/MgUiCardPosition.h"
+#include "stage/MgUiCardPosition.h"
 
 #include <algorithm>
 
 #include "platform/MgNode.h"
 #include "platform/MgScreen.h"
 #include "platform/MgUtilsNode.h"
-#include "table/MgGameManager.h"
-#include "table/SafeArea.h"
+#include "stage/MgGameManager.h"
+#include "stage/SafeArea.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
-#include "table/MgUiTabletPosition.h"
+#include "stage/MgUiTabletPosition.h"
 
 #include "platform/MgNode.h"
-#include "table/MgGameManager.h"
+#include "stage/MgGameManager.h"
 
 void MgUiTabletPosition::OnStart() {
     if (target == nullptr) return;

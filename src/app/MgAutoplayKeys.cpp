@@ -1,4 +1,4 @@
-#include "table/MgAutoplayKeys.h"
+#include "app/MgAutoplayKeys.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "table/MgInput.h"
+#include "stage/MgInput.h"
 
 #include <algorithm>
 

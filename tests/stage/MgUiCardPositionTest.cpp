@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "progress/MgOption.h"
-#include "table/MgUiCardPosition.h"
-#include "table/MgUiCardSpeed.h"
+#include "stage/MgUiCardPosition.h"
+#include "stage/MgUiCardSpeed.h"
 
 namespace {
 

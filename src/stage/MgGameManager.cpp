@@ -1,4 +1,4 @@
-#include "table/MgGameManager.h"
+#include "stage/MgGameManager.h"
 
 #include <cmath>
 #include <limits>

@@ -1,7 +1,7 @@
-#include "table/MgUiTabletSelector.h"
+#include "stage/MgUiTabletSelector.h"
 
 #include "platform/MgNode.h"
-#include "table/MgGameManager.h"
+#include "stage/MgGameManager.h"
 
 void MgUiTabletSelector::OnStart() {
     const bool tablet = MgGameManager::IsTablet();

@@ -13,9 +13,9 @@
 #include "progress/MgMeter.h"
 #include "progress/MgOption.h"
 #include "progress/MgRecovery.h"
-#include "table/MgGameManager.h"
-#include "table/MgUiVersion.h"
-#include "table/SafeArea.h"
+#include "stage/MgGameManager.h"
+#include "stage/MgUiVersion.h"
+#include "stage/SafeArea.h"
 
 namespace {
 

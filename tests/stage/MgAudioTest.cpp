@@ -9,7 +9,7 @@
 #include "platform/headless/MgHeadlessBackend.h"
 #include "progress/MgOption.h"
 #include "scene/MgSoundBank.h"
-#include "table/MgAudio.h"
+#include "stage/MgAudio.h"
 
 namespace {
 

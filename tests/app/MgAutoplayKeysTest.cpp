@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/MgAutoplayKeys.h"
 #include "core/MgRandom.h"
 #include "events/MgEngineCalls.h"
 #include "events/MgEventText.h"
@@ -16,7 +17,6 @@
 #include "sim/MgHeadlessTable.h"
 #include "sim/MgTableChecker.h"
 #include "support/MgViewHarness.h"
-#include "table/MgAutoplayKeys.h"
 #include "ui/MgUiTitle.h"
 
 namespace {

@@ -1,8 +1,8 @@
-#include "table/MgUiVersion.h"
+#include "stage/MgUiVersion.h"
 
 #include "core/MgUtils.h"
 #include "platform/MgText.h"
-#include "table/MgVersion.h"
+#include "stage/MgVersion.h"
 
 std::string MgUiVersion::Label() {
     return MgUtils::Format("v{0}.{1}.{2}", MgVersion::Major, MgVersion::Minor, MgVersion::Release);

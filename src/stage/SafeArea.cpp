@@ -1,4 +1,4 @@
-#include "table/SafeArea.h"
+#include "stage/SafeArea.h"
 
 #include "platform/MgLayout.h"
 #include "platform/MgNode.h"

@@ -5,7 +5,7 @@
 #include "platform/MgNode.h"
 #include "platform/MgRuntime.h"
 #include "platform/headless/MgHeadlessBackend.h"
-#include "table/MgInput.h"
+#include "stage/MgInput.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "platform/MgView.h"
-#include "table/MgUiPosition.h"
+#include "stage/MgUiPosition.h"
 
 // The slots of every card on the table, computed once when the view is created from the size of
 // the safe area and from whether the device is a tablet. Coordinates are those of the card

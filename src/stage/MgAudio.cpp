@@ -1,4 +1,4 @@
-#include "table/MgAudio.h"
+#include "stage/MgAudio.h"
 
 #include "core/MgViewRandom.h"
 #include "platform/MgAudioClip.h"

@@ -1,4 +1,4 @@
-#include "table/MgUiCardSpeed.h"
+#include "stage/MgUiCardSpeed.h"
 
 #include "progress/MgOption.h"
 
