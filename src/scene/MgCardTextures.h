@@ -7,11 +7,12 @@
 #include <thread>
 
 #include "platform/MgTexture.h"
+#include "stage/MgCardFaces.h"
 
 // The card pictures as textures at the screen's density, painted the first time each is asked
 // for and kept: the 64 card indexes (51..63 share the placeholder look) and the back. WarmUp()
 // paints the rest on a worker thread, so the first deal does not wait for the brush.
-class MgCardTextures {
+class MgCardTextures final : public MgCardFaces {
 public:
     static inline MgCardTextures* Instance = nullptr;
 
@@ -22,8 +23,7 @@ public:
     MgCardTextures& operator=(const MgCardTextures&) = delete;
 
     float Scale() const { return _scale; }
-    // Index 0..63; anything else gives the back.
-    const std::shared_ptr<MgTexture>& Face(int index);
+    const std::shared_ptr<MgTexture>& Face(int index) override;
     const std::shared_ptr<MgTexture>& Back();
 
     void WarmUp();

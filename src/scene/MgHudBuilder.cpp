@@ -404,6 +404,7 @@ void buildMoney(MgNode& space, MgNode& mainTop, const MgUiCardPosition& slots, b
         &MoneyLines{com, left, comRow, A::Left}.Line("credits", 0, true, S::AmountText);
     MgUiLastWins& comLast = lastWins(com, 1, {com, left, comRow, A::Left}, 1);
     auto& jackpot = com.AddPart<MgUiJackpot>();
+    jackpot.texts = {T::JackpotNow, T::JackpotNext, T::JackpotAfterNext, T::JackpotIn};
     jackpot.text =
         &MoneyLines{com, right, comRow, A::Right}.Line("jackpot", 0, false, S::HudMutedText);
 

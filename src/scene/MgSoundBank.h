@@ -10,11 +10,12 @@
 #include "platform/MgAudioClip.h"
 #include "scene/MgSoundSynth.h"
 #include "scene/MgVoiceBank.h"
+#include "stage/MgSoundClips.h"
 
 // The clips of the table scene: every effect, every voice line in its variants and the sub-game
 // hand names. A clip is made the first time it is asked for and kept; WarmUp() makes all of
 // them on a worker thread so that start-up pays nothing and the first play rarely waits.
-class MgSoundBank {
+class MgSoundBank final : public MgSoundClips {
 public:
     static inline MgSoundBank* Instance = nullptr;
 
@@ -23,13 +24,9 @@ public:
     MgSoundBank(const MgSoundBank&) = delete;
     MgSoundBank& operator=(const MgSoundBank&) = delete;
 
-    // `type` is a value of MgAudio.Types; None and unknown values give an empty clip.
-    std::shared_ptr<MgAudioClip> Effect(int type);
-    // The variants of a MgAudio.VoiceTypes line (empty clips where speech is unavailable); an
-    // empty list for None and unknown values.
-    std::vector<std::shared_ptr<MgAudioClip>> Voices(int voiceType);
-    // The spoken name of a sub-game hand by its SuddaPaytableTypes value.
-    std::shared_ptr<MgAudioClip> Hand(int paytableType);
+    std::shared_ptr<MgAudioClip> Effect(int type) override;
+    std::vector<std::shared_ptr<MgAudioClip>> Voices(int voiceType) override;
+    std::shared_ptr<MgAudioClip> Hand(int paytableType) override;
 
     void WarmUp();
     // Waits for a running warm-up to finish.

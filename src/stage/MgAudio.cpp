@@ -4,7 +4,7 @@
 #include "platform/MgAudioClip.h"
 #include "platform/MgAudioSource.h"
 #include "progress/MgOption.h"
-#include "scene/MgSoundBank.h"
+#include "stage/MgSoundClips.h"
 
 namespace {
 

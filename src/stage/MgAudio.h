@@ -8,12 +8,12 @@
 
 class MgAudioClip;
 class MgAudioSource;
-class MgSoundBank;
+class MgSoundClips;
 
 // The one sound player of the table: effects and voice lines each rotate over a small pool of
 // sources, so that sounds started in quick succession overlap instead of cutting each other off;
 // the logo channel, for the openings of a big game and of the duel, ignores the sound options.
-// The clips come from the sound bank, each fetched the first time it is asked for.
+// The clips come from the scene's clips, each fetched the first time it is asked for.
 class MgAudio : public MgView {
 public:
     enum class Types {
@@ -85,11 +85,11 @@ public:
 
     static inline MgAudio* Instance = nullptr;
 
-    // Scene values: the pools (at least one source each) and the bank the clips come from.
+    // Scene values: the pools (at least one source each) and where the clips come from.
     std::vector<MgAudioSource*> fxSources;
     std::vector<MgAudioSource*> voiceSources;
     MgAudioSource* logoSource = nullptr;
-    MgSoundBank* bank = nullptr;
+    MgSoundClips* bank = nullptr;
 
     // Plays an effect unless effects are off; an identifier outside the table plays nothing.
     void PlayFx(Types type);

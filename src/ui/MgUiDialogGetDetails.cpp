@@ -7,8 +7,8 @@
 #include "platform/MgNode.h"
 #include "platform/MgScreen.h"
 #include "platform/MgTime.h"
-#include "scene/MgCardTextures.h"
 #include "stage/MgAudio.h"
+#include "stage/MgCardFaces.h"
 #include "stage/MgInput.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "events/MgGameEvent.h"
 #include "ui/MgUiDialogBase.h"
 
-class MgCardTextures;
+class MgCardFaces;
 class MgImage;
 class MgNode;
 
@@ -20,7 +20,7 @@ public:
     static constexpr std::string_view InputStateName = "get-details";
 
     // The card faces, by card index.
-    MgCardTextures* fronts = nullptr;
+    MgCardFaces* fronts = nullptr;
     // Seat 0's slots, then seat 1's.
     std::vector<MgImage*> gwangs, mungs, tees, pees;
     std::array<MgNode*, 2> pee23Rows{};

@@ -2,7 +2,6 @@
 
 #include "core/MgUtils.h"
 #include "engine/MgGameContext.h"
-#include "scene/MgSceneTexts.h"
 #include "ui/MgUiNumberText.h"
 
 void MgUiJackpot::Refresh() {
@@ -10,16 +9,16 @@ void MgUiJackpot::Refresh() {
     const int remains = MgGameContext::Instance->NumJackpotRemains();
     switch (remains) {
         case 0:
-            text->SetText(MgSceneTexts::JackpotNow);
+            text->SetText(texts.now);
             return;
         case 1:
-            text->SetText(MgSceneTexts::JackpotNext);
+            text->SetText(texts.next);
             return;
         case 2:
-            text->SetText(MgSceneTexts::JackpotAfterNext);
+            text->SetText(texts.afterNext);
             return;
         default:
-            MgUtils::FormatTo(_label, MgSceneTexts::JackpotIn, remains);
+            MgUtils::FormatTo(_label, texts.in, remains);
             text->SetText(_label);
     }
 }

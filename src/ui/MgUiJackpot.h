@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "events/MgGameEvent.h"
 #include "platform/MgView.h"
@@ -11,6 +12,10 @@ class MgUiNumberText;
 class MgUiJackpot : public MgView {
 public:
     MgUiNumberText* text = nullptr;
+    // What it says: the big game now, next, after next, and in "{0}" games.
+    struct Texts {
+        std::string_view now, next, afterNext, in;
+    } texts;
 
     void Refresh();
 

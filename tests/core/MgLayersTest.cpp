@@ -9,6 +9,14 @@
 //   backend   platform/sdl platform/headless            + platform, native libraries
 //   views     stage services ui subgame/ui table scene  core and the platform's own headers
 //   app       app                                       everything
+//
+// The views stand on each other in one order, each reaching only the folders beneath it:
+//
+//   stage < services < ui < subgame/ui < table < scene
+//
+// stage is what every view stands on (input states, screen fitting, card slots, the sound
+// player, the bootstrap); the duel's views stand on the dialogs of ui; table, the
+// choreography, drives both; scene builds them all and hands each what it needs.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -35,6 +43,20 @@ Layer LayerOf(const std::string& path) {
     // A generated header of build settings at the root (MgBuildConfig.h).
     if (path.find('/') == std::string::npos) return Layer::Config;
     return Layer::Unknown;
+}
+
+// Where a view's folder stands in the order of the views; -1 for a path outside the views.
+int ViewRank(const std::string& path) {
+    static const char* const order[] = {"stage/",      "services/", "ui/",
+                                        "subgame/ui/", "table/",    "scene/"};
+    for (int rank = 0; rank < 6; ++rank)
+        if (path.rfind(order[rank], 0) == 0) return rank;
+    return -1;
+}
+
+std::string FolderOf(const std::string& path) {
+    if (path.rfind("subgame/ui/", 0) == 0) return "subgame/ui";
+    return path.substr(0, path.find('/'));
 }
 
 // Why `file` may not include `header` (written between quotes, or between angle brackets when
@@ -80,6 +102,8 @@ std::string Refusal(const std::string& file, const std::string& header, bool ang
         case Layer::Views:
             if (to == Layer::Backend) return "is a view and may not reach a backend";
             if (to == Layer::App) return "is a view and may not reach the app";
+            if (to == Layer::Views && ViewRank(header) > ViewRank(file))
+                return "stands below " + FolderOf(header) + " and may not reach up into it";
             return {};
         default:
             return {};
@@ -126,6 +150,22 @@ TEST(MgLayers, TheTableOfWhatMayIncludeWhat) {
         {"app/main.cpp", "platform/sdl/MgSdlBackend.h", false, true},
         {"platform/MgApplication.cpp", "MgBuildConfig.h", false, true},
         {"widgets/MgThing.cpp", "core/MgUtils.h", false, false},
+        // The views, one way: each reaches down, never up.
+        {"ui/MgUiMenu.cpp", "stage/MgInput.h", false, true},
+        {"ui/MgUiMenu.cpp", "services/MgGpgs.h", false, true},
+        {"ui/MgUiMenu.cpp", "table/MgUiCardManager.h", false, false},
+        {"ui/MgUiJackpot.cpp", "scene/MgSceneTexts.h", false, false},
+        {"stage/MgAudio.cpp", "scene/MgSoundBank.h", false, false},
+        {"stage/MgUiCardPosition.cpp", "ui/MgUiDialogBase.h", false, false},
+        {"services/MgGpgs.cpp", "ui/MgUiDialogToast.h", false, false},
+        {"services/MgGpgs.cpp", "stage/MgInput.h", false, true},
+        {"subgame/ui/MgUiDialogSubGameInfo.h", "ui/MgUiDialogBase.h", false, true},
+        {"ui/MgUiDialogBase.h", "subgame/ui/MgUiDialogSubGameInfo.h", false, false},
+        {"table/MgUiCardManagerDuel.cpp", "subgame/ui/MgUiSubGameOverCard.h", false, true},
+        {"subgame/ui/MgUiSubGameButtons.cpp", "table/MgUiCard.h", false, false},
+        {"table/MgUiCard.cpp", "scene/MgCardTextures.h", false, false},
+        {"scene/MgTableScene.cpp", "table/MgUiCardManager.h", false, true},
+        {"scene/MgHudBuilder.cpp", "stage/MgAudio.h", false, true},
     };
     for (const Case& c : cases)
         EXPECT_EQ(Refusal(c.file, c.header, c.angled).empty(), c.allowed)
