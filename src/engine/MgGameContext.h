@@ -68,6 +68,18 @@ public:
     };
 
     static constexpr int JackpotStages = 5;
+    // Drawn games double the stake per game; the exponent is bounded so that a long run of
+    // drawn games cannot overflow the multiplier.
+    static constexpr int MaxNagariPower = 20;
+    // The big game's stake multiplier, and the one after a watched advertisement.
+    static constexpr int JackpotNTimes = 5;
+    static constexpr int JackpotRewardedNTimes = 20;
+    // The refill of a broke user, in stakes of the user's level.
+    static constexpr int BankruptcyStakes = 100;
+    // The stake multiplier of a game dealt after `nagaries` drawn games in a row (0: none).
+    static constexpr int NagariNTimesAfter(int nagaries) {
+        return nagaries > 0 ? 1 << (nagaries < MaxNagariPower ? nagaries : MaxNagariPower) : 0;
+    }
     static constexpr int NumBadaks = 12;
     static constexpr int NumTurns = 20;
     static constexpr int FirstSkipCardIndex = 52;

@@ -19,10 +19,6 @@ const std::string kAdBankruptcy = "bankruptcy";
 // seat, other seat.
 constexpr std::array<int, 6> kPacketSizes = {4, 5, 5, 4, 5, 5};
 
-// Bigger stakes after drawn games double per game; the exponent is bounded so that a long run
-// of drawn games cannot overflow the multiplier.
-constexpr int kMaxNagariPower = 20;
-
 }  // namespace
 
 MgGameContext::MgGameContext() : _players{MgPlayer(0), MgPlayer(1)} {
@@ -107,7 +103,7 @@ bool MgGameContext::_runGate() {
         return false;
     }
     if (meter.Credits() <= 0) {
-        MgGameEvent::Bankruptcy.Emit(this, _amountScore * 100, _initAmount);
+        MgGameEvent::Bankruptcy.Emit(this, _amountScore * BankruptcyStakes, _initAmount);
         return false;
     }
     if (_numPlays == JackpotStages) {
@@ -129,7 +125,7 @@ bool MgGameContext::_runGate() {
             MgGameEvent::DialogJackpot.Emit(this);
             return false;
         }
-        _eventNTimes = _jackpotRewarded ? 20 : 5;
+        _eventNTimes = _jackpotRewarded ? JackpotRewardedNTimes : JackpotNTimes;
         return true;
     }
     if (_adId >= 0) {
@@ -162,8 +158,7 @@ void MgGameContext::_deal() {
     _state = StateTypes::Init;
     _amountScore = MgLevelData::AmountScore(MgMeter::Instance->Level());
     _initAmount = MgMeter::Instance->Credits();
-    const int nagaries = _kernel.numNagaries;
-    _nagariNTimes = nagaries > 0 ? 1 << std::min(nagaries, kMaxNagariPower) : 0;
+    _nagariNTimes = NagariNTimesAfter(_kernel.numNagaries);
 
     // The packets as they lay in the deck, for the deal's presentation.
     auto at = _cards.begin();

@@ -119,7 +119,7 @@ void MgGameContext::ClickBankruptcy(bool b) {
     // The refill is for a broke user between games; a repeated answer must not refill again.
     auto& meter = *MgMeter::Instance;
     if (_kernel.gameStarted || meter.Credits() > 0) return _ignored();
-    meter.SetCredits(_amountScore * 100);
+    meter.SetCredits(_amountScore * BankruptcyStakes);
     _saveMeter();
     MgGameEvent::SyncCredits.Emit(this, 0.0f);
     if (b) _adId = 2;

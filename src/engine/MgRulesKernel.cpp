@@ -120,7 +120,7 @@ void MgRulesKernel::Shuffle() {
 void MgRulesKernel::_clearSeat(Seat& seat) {
     static constexpr Seat empty = [] {
         Seat s;
-        s.lastGoScore = 6;
+        s.lastGoScore = StopScore - 1;
         s.score = MgKernelScore::Of(MgKernelScore::Inputs{});
         return s;
     }();
@@ -430,10 +430,10 @@ MgRulesKernel::Pick MgRulesKernel::PickCard(int index) {
                 _takeOneOfTwo(pile, index);
             } else if (j == 4) {
                 if (seat.IsMyBbuck(index)) {
-                    currentNumTakePees += 2;
+                    currentNumTakePees += OwnBbuckPees;
                     pick.display = D::GetMyBbuck;
                 } else {
-                    currentNumTakePees += 1;
+                    currentNumTakePees += StealPees;
                     pick.display = D::GetBbuck;
                 }
                 _mergeIntoTakes(pile);
@@ -479,7 +479,7 @@ MgRulesKernel::Flip MgRulesKernel::OpenTopCard(bool bonus) {
     if (isBonus(card)) {
         if (currentTakes.Empty()) {
             _addToGet(seat, card);
-            currentNumTakePees += 1;
+            currentNumTakePees += StealPees;
             Rescore(CurrentPlayerIndex());
         } else {
             _intoBadak(card, currentTakes.Front());
@@ -492,10 +492,10 @@ MgRulesKernel::Flip MgRulesKernel::OpenTopCard(bool bonus) {
         const int n = _monthCardsOnFloor(card / 4);
         if (n == 3) {
             if (o == 1 && seat.bbucks.size == 1) {
-                info.pay = 14;
+                info.pay = SecondBbuckPay;
                 info.window = W::_2bbuck;
             } else if (o == 0) {
-                info.pay = 7;
+                info.pay = FirstTurnPay;
                 info.window = W::_1bbuck;
             }
             seat.bbucks.Push(card / 4);
@@ -504,10 +504,10 @@ MgRulesKernel::Flip MgRulesKernel::OpenTopCard(bool bonus) {
             info.display = D::Bbuck;
         } else if (n == 4) {
             if (o == 0) {
-                info.pay = 7;
+                info.pay = FirstTurnPay;
                 info.window = W::_1ddadak;
             }
-            currentNumTakePees += 1;
+            currentNumTakePees += StealPees;
             _mergeIntoTakes(pile);
             currentSelects.Clear();
             info.display = D::Ddadak;
@@ -521,19 +521,19 @@ MgRulesKernel::Flip MgRulesKernel::OpenTopCard(bool bonus) {
         } else {
             if (o != 9 && same(currentPick, card)) {
                 // The hand card found no match and the flip lands on it: a kiss.
-                currentNumTakePees += 1;
+                currentNumTakePees += StealPees;
                 if (o == 0) {
-                    info.pay = 7;
+                    info.pay = FirstTurnPay;
                     info.window = W::_1jjock;
                 }
                 info.display = D::Jjock;
             }
             if (n == 4) {
                 if (seat.IsMyBbuck(card)) {
-                    currentNumTakePees += 2;
+                    currentNumTakePees += OwnBbuckPees;
                     info.display = D::GetMyBbuck;
                 } else {
-                    currentNumTakePees += 1;
+                    currentNumTakePees += StealPees;
                     info.display = D::GetBbuck;
                 }
             }
@@ -676,7 +676,7 @@ void MgRulesKernel::_rescorePiles(Seat& seat) {
 }
 
 bool MgRulesKernel::_sweep() {
-    _stealPees(1);
+    _stealPees(StealPees);
     RefreshScores();
     return true;
 }

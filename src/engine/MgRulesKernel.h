@@ -23,6 +23,16 @@ public:
 
     static constexpr int NumBadaks = 12;
     static constexpr int MaxPile = 8;
+    // The least basic score a seat may stop on; each go asks for a higher one.
+    static constexpr int StopScore = 7;
+    // Stakes paid at once for a bbuck, a jjock or a ddadak in the seat's first turn, and for a
+    // bbuck in each of its first two turns (in the second).
+    static constexpr int FirstTurnPay = 7;
+    static constexpr int SecondBbuckPay = 14;
+    // Pees taken from the other seat for each jjock, ddadak, sweep, bonus flip or eaten bbuck.
+    static constexpr int StealPees = 1;
+    // Pees taken for eating one's own bbuck.
+    static constexpr int OwnBbuckPees = 2;
 
     // A small ordered list of card indexes.
     template <int N>

@@ -32,13 +32,14 @@ namespace T = MgSceneTexts;
 using B = MgDialogBuilder;
 
 // The menu panel, in its own units (origin at its centre).
-constexpr float kMenuHeight = 1400.0f;
+constexpr float kMenuHeight = 1480.0f;
 constexpr float kRowSfxY = 440.0f;
 constexpr float kRowVoiceY = 290.0f;
 constexpr float kRowSpeedY = 140.0f;
 constexpr float kRowLevelY = -10.0f;
-constexpr float kAccountRow0Y = -150.0f;
-constexpr float kAccountRow1Y = -300.0f;
+constexpr float kRowRulesY = -160.0f;
+constexpr float kAccountRow0Y = -310.0f;
+constexpr float kAccountRow1Y = -460.0f;
 constexpr float kLabelX = -S::PanelWidth / 2 + S::PanelPadding;
 constexpr float kChipsRight = S::PanelWidth / 2 - S::PanelPadding;
 constexpr float kChipGap = 16.0f;
@@ -131,6 +132,10 @@ MgUiMenu& menu(MgNode& parent, B& b) {
         b, panel, "level", {T::MenuLevelNormal, T::MenuLevelStrong, T::MenuLevelMaster}, kRowLevelY,
         kThreeChipWidth,
         {[m] { m->OnClickLevel0(); }, [m] { m->OnClickLevel1(); }, [m] { m->OnClickLevel2(); }});
+
+    rowLabel(panel, "rulesLabel", T::MenuRules, kRowRulesY);
+    chips<1>(b, panel, "rules", {T::MenuRulesOpen}, kRowRulesY, kTwoChipWidth,
+             {[m] { m->OnClickRules(); }});
 
     const float ax = kAccountWidth / 2 + S::ButtonGap / 2;
     view.signedOutButtons.push_back(&b.Button(

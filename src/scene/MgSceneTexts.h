@@ -240,4 +240,133 @@ inline constexpr std::string_view DataLoadCompleteTitle = "불러오기 완료";
 inline constexpr std::string_view DataLoadCompleteLine0 = "클라우드의 기록을 불러왔습니다.";
 inline constexpr std::string_view DataLoadCompleteLine1 = "게임을 다시 시작해 주세요.";
 
+// The rules guide: pages of the cards and the rules. Every figure is a "{0}" filled from the
+// rules themselves, so each text is a whole sentence whatever the number.
+inline constexpr std::string_view MenuRules = "규칙";
+inline constexpr std::string_view MenuRulesOpen = "보기";
+inline constexpr std::string_view GuidePrevious = "이전";
+inline constexpr std::string_view GuideNext = "다음";
+inline constexpr std::string_view GuideClose = "닫기";
+inline constexpr std::string_view GuidePageNumber = "{0} / {1}";
+inline constexpr std::string_view GuideKeys = "← → 넘기기 · Esc 닫기";
+
+inline constexpr std::string_view GuideCardsTitle = "화투 {0}장";
+inline constexpr std::string_view GuideCards0 = "화투는 열두 달, 달마다 네 장씩 모두 {0}장입니다.";
+inline constexpr std::string_view GuideCards1 =
+    "세로 한 줄이 한 달로, 왼쪽이 1월 소나무, 오른쪽이 12월 비입니다.";
+inline constexpr std::string_view GuideCards2 =
+    "이 게임은 보너스 패 {0}장을 더해 {1}장으로 합니다.";
+
+inline constexpr std::string_view GuideKindsTitle = "패의 종류";
+inline constexpr std::string_view GuideKindGwang = "광";
+inline constexpr std::string_view GuideKindMung = "열끗";
+inline constexpr std::string_view GuideKindTee = "띠";
+inline constexpr std::string_view GuideKindDoublePee = "쌍피";
+inline constexpr std::string_view GuideKindBonus = "보너스";
+inline constexpr std::string_view GuideKinds0 = "나머지 {0}장은 피입니다.";
+inline constexpr std::string_view GuideKinds1 =
+    "쌍피는 피 {0}장으로, 보너스 패는 피 {1}장이나 {2}장으로 셉니다.";
+inline constexpr std::string_view GuideKinds2 =
+    "9월 열끗(국진)은 먹을 때 열끗으로 둘지 쌍피로 쓸지 고릅니다.";
+
+inline constexpr std::string_view GuideTurnTitle = "한 차례";
+inline constexpr std::string_view GuideTurn0 = "손의 패 {0}장, 바닥에 {1}장을 깔고 시작합니다.";
+inline constexpr std::string_view GuideTurn1 =
+    "자기 차례에는 손에서 한 장을 내고, 더미의 맨 위 한 장을 뒤집습니다.";
+inline constexpr std::string_view GuideTurn2 =
+    "낸 패나 뒤집은 패가 바닥의 같은 달 패와 만나면 둘 다 가져옵니다.";
+inline constexpr std::string_view GuideTurn3 =
+    "바닥에 같은 달이 두 장 있으면 그중 가져올 한 장을 고릅니다.";
+inline constexpr std::string_view GuideTurn4 = "짝이 없는 패는 바닥에 남습니다.";
+inline constexpr std::string_view GuideTurn5 =
+    "손에서 보너스 패를 내면 그 패를 가져오고 한 장을 더 냅니다.";
+inline constexpr std::string_view GuideTurn6 = "가져온 패는 광, 열끗, 띠, 피로 모여 점수가 됩니다.";
+
+inline constexpr std::string_view GuideScoreTitle = "점수";
+inline constexpr std::string_view GuideSetGodori = "고도리";
+inline constexpr std::string_view GuideSetHongdan = "홍단";
+inline constexpr std::string_view GuideSetChungdan = "청단";
+inline constexpr std::string_view GuideSetChodan = "초단";
+inline constexpr std::string_view GuideScore0 = "피는 {0}장부터 1점이고, 한 장마다 1점씩 더합니다.";
+inline constexpr std::string_view GuideScore1 =
+    "띠는 {0}장부터, 열끗은 {1}장부터 1점이고, 한 장마다 1점씩 더합니다.";
+inline constexpr std::string_view GuideScore2 =
+    "광은 3장에 {0}점, 4장에 {1}점, 5장에 {2}점이고, 비광이 든 3장은 {3}점입니다.";
+inline constexpr std::string_view GuideScore3 =
+    "고도리는 {0}점, 홍단과 청단과 초단은 저마다 {1}점입니다.";
+inline constexpr std::string_view GuideScore4 = "열끗이 {0}장 이상이면 점수가 두 배입니다.";
+
+inline constexpr std::string_view GuideGoTitle = "고와 스톱";
+inline constexpr std::string_view GuideGo0 =
+    "점수가 {0}점 이상 나면 고와 스톱 가운데 하나를 고릅니다.";
+inline constexpr std::string_view GuideGo1 = "스톱하면 판이 끝나고 진 쪽이 점수만큼 냅니다.";
+inline constexpr std::string_view GuideGo2 = "고하면 판이 이어지고, 고마다 {0}점이 더해집니다.";
+inline constexpr std::string_view GuideGo3 = "{0}고부터는 고할 때마다 점수가 두 배가 됩니다.";
+inline constexpr std::string_view GuideGo4 =
+    "고한 뒤에는 점수가 더 올라야 다시 고와 스톱을 고릅니다.";
+inline constexpr std::string_view GuideGo5 = "고한 쪽이 지면 고박으로 두 배를 냅니다.";
+inline constexpr std::string_view GuideGo6 = "마지막 차례에 점수가 나면 묻지 않고 스톱합니다.";
+
+inline constexpr std::string_view GuideBakTitle = "배수와 박";
+inline constexpr std::string_view GuideBak0 =
+    "흔들기: 같은 달 세 장을 든 채 그중 한 장을 내며 흔들면 점수가 {0}배입니다.";
+inline constexpr std::string_view GuideBak1 =
+    "폭탄: 같은 달 세 장을 한꺼번에 내어 바닥의 한 장을 먹으면 점수가 {0}배입니다.";
+inline constexpr std::string_view GuideBak2 = "박은 진 쪽이 내는 돈을 하나마다 {0}배로 늘립니다.";
+inline constexpr std::string_view GuideBak3 =
+    "광박: 이긴 쪽이 광 {0}장 이상인데 진 쪽에 광이 없을 때입니다.";
+inline constexpr std::string_view GuideBak4 =
+    "피박: 이긴 쪽이 피 {0}장 이상인데 진 쪽의 피가 1장에서 {1}장일 때입니다.";
+inline constexpr std::string_view GuideBak5 =
+    "멍박: 이긴 쪽이 열끗 {0}장 이상인데 진 쪽에 열끗이 없을 때입니다.";
+inline constexpr std::string_view GuideBak6 = "고박: 진 쪽이 고를 부른 적이 있을 때입니다.";
+
+inline constexpr std::string_view GuideSpecialTitle = "뻑, 쪽, 따닥, 싹쓸이";
+inline constexpr std::string_view GuideSpecial0 =
+    "뻑: 낸 패를 먹었는데 뒤집은 패도 같은 달이면 세 장이 바닥에 묶입니다.";
+inline constexpr std::string_view GuideSpecial1 =
+    "묶인 뻑을 먹으면 상대의 피 {0}장을, 자기가 싼 뻑이면 {1}장을 받습니다.";
+inline constexpr std::string_view GuideSpecial2 =
+    "쪽: 짝 없이 낸 패에 뒤집은 패가 붙으면 상대의 피 {0}장을 받습니다.";
+inline constexpr std::string_view GuideSpecial3 =
+    "따닥: 바닥의 같은 달 두 장을 낸 패와 뒤집은 패로 다 먹으면 피 {0}장을 받습니다.";
+inline constexpr std::string_view GuideSpecial4 =
+    "싹쓸이: 바닥을 모두 쓸어 오면 피 {0}장을 받습니다.";
+inline constexpr std::string_view GuideSpecial5 =
+    "첫 차례의 뻑, 쪽, 따닥은 곧바로 점당 냥의 {0}배를, 첫 두 차례 연이은 뻑은 {1}배를 받습니다.";
+
+inline constexpr std::string_view GuideEndsTitle = "총통, 삼뻑, 나가리";
+inline constexpr std::string_view GuideEnds0 =
+    "총통: 같은 달 네 장을 손에 받으면 {0}점으로 끝내거나 그대로 칠 수 있습니다.";
+inline constexpr std::string_view GuideEnds1 = "삼뻑: 한 판에 뻑을 세 번 싸면 {0}점으로 이깁니다.";
+inline constexpr std::string_view GuideEnds2 =
+    "나가리: 아무도 나지 못하면 비기고, 다음 판은 판돈이 {0}배입니다.";
+inline constexpr std::string_view GuideEnds3 =
+    "바닥에 같은 달 네 장이 깔리면 그 판은 다시 돌립니다.";
+
+inline constexpr std::string_view GuideMoneyTitle = "판돈과 레벨";
+inline constexpr std::string_view GuideMoney0 = "진 쪽은 점수에 점당 냥과 배수를 곱한 만큼 냅니다.";
+inline constexpr std::string_view GuideMoneyStake = "레벨 {0}: 점당 {1}냥";
+inline constexpr std::string_view GuideMoney1 =
+    "상대의 냥이 바닥나면 레벨이 오르고, 더 부자인 상대를 만납니다.";
+inline constexpr std::string_view GuideMoney2 =
+    "내 냥이 바닥나면 점당 냥의 {0}배를 채워 주고, 광고를 보면 그 판을 시작할 때의 냥으로 채워 "
+    "줍니다.";
+inline constexpr std::string_view GuideMoney3 =
+    "{0}판마다 큰 판이 와서 판돈이 {1}배, 광고를 보면 {2}배입니다.";
+
+inline constexpr std::string_view GuideDuelTitle = "더블업";
+inline constexpr std::string_view GuideDuel0 =
+    "이긴 판의 돈을 걸고, 두 장의 섯다 족보로 상대와 겨룹니다.";
+inline constexpr std::string_view GuideDuelHand = "{0}: {1}";
+
+inline constexpr std::string_view GuideKeysTitle = "조작";
+inline constexpr std::string_view GuideKeys0 =
+    "손의 패를 누르거나, 숫자 키 1부터 0까지로 첫 장부터 열 번째 장을 냅니다.";
+inline constexpr std::string_view GuideKeys1 =
+    "물음에는 단추를 누르거나, Y와 N(고는 G, 스톱은 S)으로 답합니다.";
+inline constexpr std::string_view GuideKeys2 =
+    "화살표로 단추를 옮기고 Enter로 누릅니다. Esc는 앞의 창을 닫습니다.";
+inline constexpr std::string_view GuideKeys3 = "이 안내는 ←와 →로 넘기고, Esc나 닫기로 닫습니다.";
+
 }  // namespace MgSceneTexts

@@ -9,6 +9,7 @@
 #include "platform/MgScreen.h"
 #include "scene/MgCardTextures.h"
 #include "scene/MgDialogsBuilder.h"
+#include "scene/MgGuideBuilder.h"
 #include "scene/MgHudBuilder.h"
 #include "scene/MgMenuBuilder.h"
 #include "scene/MgOverlaysBuilder.h"
@@ -99,6 +100,8 @@ MgTableScene::Views MgTableScene::Build(MgNode& root, const Options& options) {
     MgKeyValueStore* store =
         views.manager->Store() != nullptr ? views.manager->Store() : options.store;
     views.menu = MgMenuBuilder::Build(root, {store, options.cloudFolder, pixelsPerUnit, &top});
+    // Over the menu that opens it.
+    views.rulesGuide = &MgGuideBuilder::Build(root, *cards, pixelsPerUnit);
     // An advertisement covers everything.
     views.ads = MgAdsBuilder::Build(root, options.ads, pixelsPerUnit);
     return views;

@@ -13,6 +13,7 @@ class MgKeyValueStore;
 class MgNode;
 class MgGameManager;
 class MgUiCardManager;
+class MgUiRulesGuide;
 class MgUiTitle;
 
 // The table scene: the bootstrap and input views, the sound player, the blanket, the deck, the
@@ -47,6 +48,7 @@ public:
         MgMenuBuilder::Views menu;
         MgAdsBuilder::Views ads;
         MgSubGameBuilder::Views subGame;
+        MgUiRulesGuide* rulesGuide = nullptr;
     };
 
     static Views Build(MgNode& root, const Options& options);

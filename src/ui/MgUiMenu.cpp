@@ -16,6 +16,7 @@
 #include "ui/MgUiButtonScale.h"
 #include "ui/MgUiDialogDataLoadConfirm.h"
 #include "ui/MgUiRating.h"
+#include "ui/MgUiRulesGuide.h"
 #include "ui/MgUiSound.h"
 
 namespace {
@@ -129,6 +130,10 @@ void MgUiMenu::OnClickLoad() {
 void MgUiMenu::OnClickRating() {
     click();
     if (MgUiRating::Instance != nullptr) MgUiRating::Instance->Open();
+}
+
+void MgUiMenu::OnClickRules() {
+    if (MgUiRulesGuide::Instance != nullptr) MgUiRulesGuide::Instance->Open();
 }
 
 void MgUiMenu::_refresh() {

@@ -63,6 +63,8 @@ public:
     void OnClickSave();
     void OnClickLoad();
     void OnClickRating();
+    // Opens the rules guide over the menu.
+    void OnClickRules();
 
     // No game or duel is being played: the progress may be replaced.
     static bool BetweenGames();
