@@ -84,15 +84,15 @@ await_end "the Enter key"
 start cloud
 click menuButton 971 1836
 settle "the menu opening"
-click account 335 900
+click account 335 740
 await_more '^matgo: cloud: sign-in Success$' 0 60 || fail "the account did not sign in"
-click save 335 750
+click save 335 590
 await_more '^matgo: cloud: write Success$' 0 60 || fail "the progress was not saved to the cloud"
 decrypt <"$MATGO_CLOUD_DIR/matgoRecord" | grep -q '"credits":1000' ||
     fail "the cloud copy is not the progress: $(decrypt <"$MATGO_CLOUD_DIR/matgoRecord")"
 printf '%s' '{"level":3,"comCredits":90000,"credits":4200,"signedIn":1}' | encrypt \
     >"$MATGO_CLOUD_DIR/matgoRecord"
-click load 745 750
+click load 745 590
 settle "the load question"
 click yes 730 808
 await_more '^matgo: cloud: read Success$' 0 60 || fail "the cloud copy was not read"
