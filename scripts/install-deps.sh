@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   # toolchain
-  g++ cmake pkg-config clang clang-format libclang-rt-14-dev
+  g++ cmake pkg-config clang clang-14 clang-format libclang-rt-14-dev
   # core
   nlohmann-json3-dev libssl-dev openssl
   # platform

@@ -23,8 +23,8 @@ float note(int semitones) {
     return 440.0f * std::pow(2.0f, semitones / 12.0f);
 }
 // Note numbers from A4 of the notes the jingles use.
-constexpr int C5 = 3, D5 = 5, E5 = 7, F5 = 8, G5 = 10, A5 = 12, B5 = 14, C6 = 15, D6 = 17, E6 = 19,
-              G6 = 22, A4 = 0, G4 = -2, E4 = -5, C4 = -9, F4 = -4;
+constexpr int C5 = 3, D5 = 5, E5 = 7, G5 = 10, A5 = 12, B5 = 14, C6 = 15, E6 = 19, G6 = 22, A4 = 0,
+              G4 = -2, E4 = -5, C4 = -9, F4 = -4;
 
 // A buffer that grows as voices are mixed into it.
 class Mix {
