@@ -31,7 +31,8 @@ struct MgCommandLine {
     std::string dataDir;
     int windowWidth = 540;
     int windowHeight = 960;
-    // Whether --window was given; otherwise the window fits the screen's usable area.
+    // Whether --window was given; otherwise the window opens where it was left, or on a first
+    // start at about 80% of a landscape screen (540 x 960 on a portrait one).
     bool windowGiven = false;
     // How the advertisements behave: "none" (never loaded: a desktop player sees none), "show"
     // (the stand-in panel) or "fail" (showing fails); the last two are for tests.

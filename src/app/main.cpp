@@ -18,9 +18,11 @@
 #include "platform/MgNode.h"
 #include "platform/MgPointerRouter.h"
 #include "platform/MgRuntime.h"
+#include "platform/MgScreen.h"
 #include "platform/MgSqliteKeyValueStore.h"
 #include "platform/MgTexture.h"
 #include "platform/MgTime.h"
+#include "platform/MgWindowState.h"
 #include "platform/headless/MgHeadlessBackend.h"
 #include "progress/MgMeter.h"
 #include "progress/MgRecovery.h"
@@ -40,7 +42,7 @@ namespace {
 // Large enough for a task switcher's view; smaller places scale it down.
 constexpr int WindowIconSize = 128;
 
-std::unique_ptr<MgBackend> makeBackend(const MgCommandLine& options) {
+std::unique_ptr<MgBackend> makeBackend(const MgCommandLine& options, MgKeyValueStore* store) {
     if (options.headless) {
         auto backend =
             std::make_unique<MgHeadlessBackend>(options.windowWidth, options.windowHeight);
@@ -49,9 +51,11 @@ std::unique_ptr<MgBackend> makeBackend(const MgCommandLine& options) {
     }
 #ifdef MG_HAS_WINDOW
     MgWindowOptions window;
-    window.width = options.windowWidth;
-    window.height = options.windowHeight;
-    window.fitDisplay = !options.windowGiven;
+    if (options.windowGiven) {
+        window.width = options.windowWidth;
+        window.height = options.windowHeight;
+    }
+    if (store != nullptr) window.kept = MgWindowState::Decode(store->GetString(MgWindowState::Key));
     MgPicture icon = MgAppIcon::Render(WindowIconSize);
     window.icon = MgTexture::FromRgba(icon.width, icon.height, std::move(icon.rgba));
     return MgSdlBackend::Create(window);
@@ -156,7 +160,7 @@ int main(int argc, char** argv) {
     std::unique_ptr<MgEventLog> eventLog;
     if (options->logEvents) eventLog = std::make_unique<MgEventLog>();
 
-    std::unique_ptr<MgBackend> backend = makeBackend(*options);
+    std::unique_ptr<MgBackend> backend = makeBackend(*options, store.get());
     if (!backend) {
         std::fputs("matgo: no window could be opened; try --headless\n", stderr);
         return 1;
@@ -184,6 +188,7 @@ int main(int argc, char** argv) {
             autoplay = std::make_unique<MgAutoplayRun>(*MgGameContext::Instance, *MgMeter::Instance,
                                                        options->games, seed.value_or(0));
         bool idle = false;
+        MgScreenInfo shown;
         for (std::int64_t frame = 0;
              (frames == 0 || frame < frames) && !MgApplication::QuitRequested() &&
              !(autoplay && autoplay->Over());
@@ -196,6 +201,20 @@ int main(int argc, char** argv) {
             runtime.Frame();
             if (frame == 0 && eventLog)
                 MgEventLog::Print("layout", MgGameManager::IsTablet() ? "tablet" : "phone");
+            // The canvas's pixels and whether the window fills its screen, whenever they change
+            // (full screen, a resize), so that the end-to-end tests know when to look.
+            if (eventLog) {
+                const MgScreenInfo& screen = MgScreen::Info();
+                const bool changed = screen.width != shown.width || screen.height != shown.height ||
+                                     screen.fullScreen != shown.fullScreen;
+                if (frame == 0 || changed)
+                    MgEventLog::Print(
+                        "window",
+                        (std::to_string(screen.width) + "x" + std::to_string(screen.height))
+                            .c_str(),
+                        screen.fullScreen ? " full" : "");
+                shown = screen;
+            }
             // Nothing moves and nothing is due: what is on screen stays as it is until the
             // player acts, so the end-to-end tests know when to look.
             const bool nowIdle =
@@ -211,6 +230,10 @@ int main(int argc, char** argv) {
                 status = 1;
         }
     }
+    // The window opens where it was left, at the next start.
+    if (store && !options->headless)
+        if (const auto window = backend->WindowState())
+            store->SetString(MgWindowState::Key, window->Encode());
     if (store) {
         MgRecovery::SaveFailed -= sayFailedSave;
         MgRecovery::ReadFailed -= sayFailedRead;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "platform/MgFont.h"
 #include "platform/MgInputEvent.h"
 #include "platform/MgScreen.h"
+#include "platform/MgWindowState.h"
 
 class MgAudioClip;
 class MgDrawList;
@@ -33,11 +35,15 @@ struct MgAudioPlay {
 
 // Window and frame settings of a backend that opens a window.
 struct MgWindowOptions {
-    // Points (the window is sharp on high-density screens).
-    int width = 540;
-    int height = 960;
-    // Shrinks the window, keeping its shape, when the display has less room than that.
-    bool fitDisplay = false;
+    // An asked size in points, at the desktop's scale (the window is sharp on high-density
+    // screens), fitted to the screen keeping its shape; 0 x 0: none asked.
+    int width = 0;
+    int height = 0;
+    // Where the window was at the end of the last run, restored when no size is asked.
+    std::optional<MgWindowState> kept;
+    // False: exactly width x height window units (0 x 0: 540 x 960), centred, whatever the
+    // screens say (tests on SDL's offscreen display, whose size means nothing).
+    bool placed = true;
     std::string title = "맞고";
     // The window's icon (none: the desktop's default).
     std::shared_ptr<const MgTexture> icon;
@@ -93,6 +99,10 @@ public:
 
     // Asks the frame pacing for a rate, in frames per second (0: the display's).
     virtual void SetTargetFrameRate(int fps);
+
+    // Where the window lies and how it shows, to be kept for the next run; nothing without a
+    // window.
+    virtual std::optional<MgWindowState> WindowState() const { return std::nullopt; }
 
     // Estimated metrics, for when no font can be loaded: an ASCII character is half an em wide,
     // any other (Hangul) a whole one.

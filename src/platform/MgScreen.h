@@ -11,6 +11,8 @@ struct MgScreenInfo {
     MgRect safeArea{0, 0, 1080, 1920};
     // Hz; 0 when the display does not say.
     int refreshRate = 60;
+    // The window fills its screen.
+    bool fullScreen = false;
 };
 
 class MgScreen {
@@ -29,6 +31,17 @@ public:
                                : 1920.0f;
     }
 
+    // Whether the window fills its screen (the backend says, each frame).
+    static bool FullScreen() { return _info.fullScreen; }
+    // Asks the backend to enter or leave full screen at the next frame (a menu row does).
+    static void RequestFullScreen(bool fullScreen) { _fullScreenRequest = fullScreen ? 1 : 0; }
+    // The request not yet taken: 1 enter, 0 leave, -1 none. Taking it clears it.
+    static int TakeFullScreenRequest() {
+        const int request = _fullScreenRequest;
+        _fullScreenRequest = -1;
+        return request;
+    }
+
     // The screen never dims or locks by itself while the game runs.
     static void KeepAwake(bool keepAwake) { _keepAwake = keepAwake; }
     static bool KeepsAwake() { return _keepAwake; }
@@ -40,4 +53,5 @@ public:
 private:
     static inline MgScreenInfo _info;
     static inline bool _keepAwake = false;
+    static inline int _fullScreenRequest = -1;
 };

@@ -87,7 +87,11 @@ std::unique_ptr<MgBackend> MgSdlBackend::Create(const MgWindowOptions& options) 
 
 bool MgSdlBackend::_open(const MgWindowOptions& options) {
     std::string error;
-    if (!_window.Open(options.title, options.width, options.height, error, options.fitDisplay)) {
+    const bool opened =
+        options.placed
+            ? _window.OpenPlaced(options.title, options.width, options.height, options.kept, error)
+            : _window.Open(options.title, options.width, options.height, error);
+    if (!opened) {
         std::fprintf(stderr, "matgo: cannot open a window: %s\n", error.c_str());
         return false;
     }
@@ -156,6 +160,9 @@ double MgSdlBackend::NextFrameDelta(double) {
         else
             SDL_EnableScreenSaver();
     }
+    // The menu's full-screen row.
+    if (const int request = MgScreen::TakeFullScreenRequest(); request >= 0)
+        _window.SetFullScreen(request == 1);
     // A frame that was not presented did not wait for the display: it is paced by sleeping.
     const double sleep = _presented ? _pacer.SleepAfterFrame(secondsNow())
                                     : _pacer.SleepAfterUnshownFrame(secondsNow());
@@ -202,6 +209,7 @@ MgScreenInfo MgSdlBackend::Screen() const {
     // A desktop window has no notch or rounded corner: the whole canvas is safe.
     info.safeArea = {0.0f, 0.0f, static_cast<float>(info.width), static_cast<float>(info.height)};
     info.refreshRate = static_cast<int>(std::lround(_displayRate));
+    info.fullScreen = _window.FullScreen();
     return info;
 }
 
@@ -222,7 +230,19 @@ void MgSdlBackend::PollInput(std::vector<MgInputEvent>& events) {
             _frame = nullptr;
             continue;
         }
+        // F11 and Alt+Enter fill the screen or give the window back, on every screen of the
+        // game; neither is also a key of the game.
+        if (event.type == SDL_KEYDOWN && event.key.repeat == 0 &&
+            (event.key.keysym.scancode == SDL_SCANCODE_F11 ||
+             ((event.key.keysym.scancode == SDL_SCANCODE_RETURN ||
+               event.key.keysym.scancode == SDL_SCANCODE_KP_ENTER) &&
+              (event.key.keysym.mod & KMOD_ALT) != 0))) {
+            _window.SetFullScreen(!_window.FullScreen());
+            _redrawRequested = true;
+            continue;
+        }
         if (event.type == SDL_WINDOWEVENT) {
+            _window.NoteGeometry();
             switch (event.window.event) {
                 case SDL_WINDOWEVENT_SIZE_CHANGED:
                     _refreshGeometry();

@@ -5,31 +5,18 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <vector>
 
 #include "platform/MgTexture.h"
+#include "platform/MgWindowPlacement.h"
+#include "platform/sdl/MgSdlDesktopScale.h"
 #include "platform/sdl/MgSdlX11.h"
 
 MgSdlWindow::~MgSdlWindow() {
     Close();
 }
 
-namespace {
-
-// Room left for the window manager's title bar and frame.
-constexpr int kDecoration = 48;
-
-}  // namespace
-
-void MgSdlWindow::FitInto(int usableWidth, int usableHeight, int& width, int& height) {
-    if (width <= 0 || height <= 0 || usableWidth <= 0 || usableHeight <= kDecoration) return;
-    const double k = std::min({1.0, static_cast<double>(usableWidth) / width,
-                               static_cast<double>(usableHeight - kDecoration) / height});
-    width = std::max(1, static_cast<int>(width * k));
-    height = std::max(1, static_cast<int>(height * k));
-}
-
-bool MgSdlWindow::Open(const std::string& title, int width, int height, std::string& error,
-                       bool fitDisplay) {
+bool MgSdlWindow::_start(std::string& error) {
     Close();
     // Touch and mouse each report once: no mouse events made up from touches and no touches
     // made up from the mouse (the backend also drops any that come anyway).
@@ -54,7 +41,10 @@ bool MgSdlWindow::Open(const std::string& title, int width, int height, std::str
             error = "no display to open a window on (neither DISPLAY nor WAYLAND_DISPLAY is set)";
             return false;
         }
-        if (!hasWayland) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+        // A Wayland desktop is drawn natively (at its own scale, sharp), with X11 behind it for
+        // an SDL built without Wayland.
+        SDL_SetHint(SDL_HINT_VIDEODRIVER,
+                    hasWayland ? (hasX11 ? "wayland,x11" : "wayland") : "x11");
     }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         if (!askedByName && !hasWayland)
@@ -75,18 +65,42 @@ bool MgSdlWindow::Open(const std::string& title, int width, int height, std::str
         Close();
         return false;
     }
-    if (width <= 0 || height <= 0) {
-        width = 540;
-        height = 960;
+    return true;
+}
+
+bool MgSdlWindow::Open(const std::string& title, int width, int height, std::string& error) {
+    if (!_start(error)) return false;
+    MgWindowState place;
+    place.width = width > 0 && height > 0 ? width : MgWindowPlacement::PortraitWidth;
+    place.height = width > 0 && height > 0 ? height : MgWindowPlacement::PortraitHeight;
+    return _create(title, place, true, error);
+}
+
+bool MgSdlWindow::OpenPlaced(const std::string& title, int askedWidth, int askedHeight,
+                             std::optional<MgWindowState> kept, std::string& error) {
+    if (!_start(error)) return false;
+    std::vector<MgWindowPlacement::Area> screens;
+    for (int i = 0, n = SDL_GetNumVideoDisplays(); i < n; ++i) {
+        SDL_Rect usable{};
+        if (SDL_GetDisplayUsableBounds(i, &usable) == 0 && usable.w > 0 && usable.h > 0)
+            screens.push_back({usable.x, usable.y, usable.w, usable.h});
     }
-    SDL_Rect usable{};
-    if (fitDisplay && SDL_GetDisplayUsableBounds(0, &usable) == 0)
-        FitInto(usable.w, usable.h, width, height);
+    _scale = MgSdlDesktopScale::Read(0);
+    const MgWindowState place =
+        MgWindowPlacement::Choose(screens, kept, askedWidth, askedHeight, _scale);
+    return _create(title, place, screens.empty(), error);
+}
+
+bool MgSdlWindow::_create(const std::string& title, const MgWindowState& place, bool centred,
+                          std::string& error) {
+    const int width = place.width, height = place.height;
     // Hidden until the renderer exists: an accelerated renderer may make the window anew, and a
     // window shown before that would appear, vanish and appear again under another id.
-    _window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
-                               height,
-                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
+    const int x = centred ? static_cast<int>(SDL_WINDOWPOS_CENTERED) : place.x;
+    const int y = centred ? static_cast<int>(SDL_WINDOWPOS_CENTERED) : place.y;
+    _window = SDL_CreateWindow(title.c_str(), x, y, width, height,
+                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN |
+                                   (place.maximized ? SDL_WINDOW_MAXIMIZED : 0));
     if (!_window) {
         error = SDL_GetError();
         Close();
@@ -112,8 +126,63 @@ bool MgSdlWindow::Open(const std::string& title, int width, int height, std::str
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
     // After the renderer: an accelerated one may have made the window anew.
     MgSdlX11::Adopt(_window, title);
+    _normal = place;
+    _normal.maximized = _normal.fullScreen = false;
     SDL_ShowWindow(_window);
+    if (place.fullScreen) SetFullScreen(true);
+    NoteGeometry();
     return true;
+}
+
+void MgSdlWindow::NoteGeometry() {
+    if (!_window) return;
+    const Uint32 flags = SDL_GetWindowFlags(_window);
+    // Only the window's own rectangle is kept: a maximised or full-screen one is the screen's.
+    if (_screenFilled ||
+        (flags & (SDL_WINDOW_MAXIMIZED | SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MINIMIZED)) != 0)
+        return;
+    SDL_GetWindowPosition(_window, &_normal.x, &_normal.y);
+    SDL_GetWindowSize(_window, &_normal.width, &_normal.height);
+}
+
+MgWindowState MgSdlWindow::State() const {
+    MgWindowState state = _normal;
+    if (_window) {
+        const Uint32 flags = SDL_GetWindowFlags(_window);
+        state.maximized = (flags & SDL_WINDOW_MAXIMIZED) != 0;
+        state.fullScreen = FullScreen();
+    }
+    return state;
+}
+
+bool MgSdlWindow::FullScreen() const {
+    return _window && (_screenFilled || (SDL_GetWindowFlags(_window) & SDL_WINDOW_FULLSCREEN) != 0);
+}
+
+void MgSdlWindow::SetFullScreen(bool fullScreen) {
+    if (!_window || fullScreen == FullScreen()) return;
+    if (fullScreen) NoteGeometry();
+    if (_screenFilled || (fullScreen && !MgSdlX11::HasWindowManager(_window))) {
+        // No window manager to ask (a kiosk session, a bare X server): the window itself
+        // becomes a borderless one over its whole screen, and leaving gives its frame back.
+        SDL_Rect bounds{};
+        if (fullScreen &&
+            SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(_window)), &bounds) != 0)
+            return;
+        _screenFilled = fullScreen;
+        SDL_SetWindowBordered(_window, fullScreen ? SDL_FALSE : SDL_TRUE);
+        const MgWindowState to =
+            fullScreen ? MgWindowState{bounds.x, bounds.y, bounds.w, bounds.h} : _normal;
+        SDL_SetWindowPosition(_window, to.x, to.y);
+        SDL_SetWindowSize(_window, to.width, to.height);
+        return;
+    }
+    // The desktop's own mode: no mode switch, and leaving gives the window back as it was.
+    SDL_SetWindowFullscreen(_window, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    if (!fullScreen && !(SDL_GetWindowFlags(_window) & SDL_WINDOW_MAXIMIZED)) {
+        SDL_SetWindowSize(_window, _normal.width, _normal.height);
+        SDL_SetWindowPosition(_window, _normal.x, _normal.y);
+    }
 }
 
 void MgSdlWindow::Close() {
@@ -124,6 +193,7 @@ void MgSdlWindow::Close() {
     }
     _renderer = nullptr;
     _window = nullptr;
+    _screenFilled = false;
     if (_videoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     _videoStarted = false;
     _vsync = false;

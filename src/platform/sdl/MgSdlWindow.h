@@ -1,14 +1,18 @@
 #pragma once
 
+#include <optional>
 #include <string>
+
+#include "platform/MgWindowState.h"
 
 class MgTexture;
 struct SDL_Window;
 struct SDL_Renderer;
 
-// The game's window and its renderer: portrait, resizable, 540 x 960 points unless asked
-// otherwise, drawn at the drawable's full pixel density so that a high-density screen is sharp.
-// The renderer is hardware accelerated with vsync where the system offers it, else software.
+// The game's window and its renderer: resizable, placed by MgWindowPlacement (an asked size,
+// else the state kept from the last run, else a first start's), drawn at the drawable's full
+// pixel density so that a high-density screen is sharp. The renderer is hardware accelerated
+// with vsync where the system offers it, else software.
 class MgSdlWindow {
 public:
     MgSdlWindow() = default;
@@ -16,15 +20,26 @@ public:
     MgSdlWindow(const MgSdlWindow&) = delete;
     MgSdlWindow& operator=(const MgSdlWindow&) = delete;
 
-    // False, with the reason in error, when no display or renderer is available. With
-    // `fitDisplay` a window larger than the display's usable area (the screen less its panels)
-    // shrinks to fit it, keeping its shape.
-    bool Open(const std::string& title, int width, int height, std::string& error,
-              bool fitDisplay = false);
-    // The size of a width x height window shrunk, keeping its shape, to fit a usable area of
-    // usableWidth x usableHeight that must also hold the window's title bar.
-    static void FitInto(int usableWidth, int usableHeight, int& width, int& height);
+    // False, with the reason in error, when no display or renderer is available. A window of
+    // exactly width x height window units, centred (0 x 0: 540 x 960).
+    bool Open(const std::string& title, int width, int height, std::string& error);
+    // The game's window: `askedWidth` x `askedHeight` points (0 x 0: none asked) at the
+    // desktop's scale, fitted to the primary screen's usable area keeping its shape; else the
+    // kept state on the screens present; else a first start's.
+    bool OpenPlaced(const std::string& title, int askedWidth, int askedHeight,
+                    std::optional<MgWindowState> kept, std::string& error);
     void Close();
+
+    // Where the window lies and how it shows, for the next start: the rectangle it had when
+    // last neither maximised nor full screen.
+    MgWindowState State() const;
+    // Follows the window's moves and sizes (called for every window event).
+    void NoteGeometry();
+    bool FullScreen() const;
+    // Full screen on the window's display, or back to the window as it was.
+    void SetFullScreen(bool fullScreen);
+    // The desktop's scale the window was opened at (1 on Wayland, where SDL scales).
+    float DesktopScale() const { return _scale; }
     // Shows the picture as the window's icon (task bar, window list, title bar).
     void SetIcon(const MgTexture& icon);
 
@@ -41,7 +56,15 @@ public:
     float Dpi() const;
 
 private:
+    bool _start(std::string& error);
+    bool _create(const std::string& title, const MgWindowState& place, bool centred,
+                 std::string& error);
+
     SDL_Window* _window = nullptr;
+    MgWindowState _normal;
+    // Full screen made by hand, where no window manager does it.
+    bool _screenFilled = false;
+    float _scale = 1.0f;
     SDL_Renderer* _renderer = nullptr;
     bool _videoStarted = false;
     bool _vsync = false;

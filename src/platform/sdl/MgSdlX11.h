@@ -14,6 +14,9 @@ class MgSdlX11 {
 public:
     // Called once the window exists, and again whenever its title changes.
     static void Adopt(SDL_Window* window, const std::string& title);
+    // Whether a window manager runs on the window's X display (one that names itself on the
+    // root window, as the EWMH asks); true on other displays, where SDL's own way serves.
+    static bool HasWindowManager(SDL_Window* window);
     // Whether the window was destroyed from outside (the game should end its loop).
     static bool WindowGone();
     // Called once SDL has destroyed the window, before the display closes: from then on errors

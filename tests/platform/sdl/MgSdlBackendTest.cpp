@@ -31,7 +31,9 @@ protected:
         setenv("SDL_RENDER_DRIVER", "software", 1);
         setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
-        _backend = MgSdlBackend::Create(MgWindowOptions{});
+        MgWindowOptions window;
+        window.placed = false;
+        _backend = MgSdlBackend::Create(window);
         if (!_backend) GTEST_SKIP() << "SDL's offscreen video driver is not available";
     }
     void TearDown() override {

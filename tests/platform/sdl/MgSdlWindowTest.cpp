@@ -12,23 +12,6 @@ namespace {
 
 // SDL's offscreen video driver makes real windows and renderers without any display. The software
 // renderer keeps the GL drivers out: once unloaded, their allocations read as leaks.
-TEST(MgSdlWindow, TheDefaultWindowShrinksToAScreenWithLessRoomKeepingItsShape) {
-    struct Case {
-        int usableW, usableH, w, h;
-    } cases[] = {
-        {1366, 728, 382, 680},   // a 1366 x 768 screen less its panel: the whole table shows
-        {1920, 1050, 540, 960},  // room enough: as asked
-        {300, 2000, 300, 533},   // a narrow screen limits the width
-        {0, 0, 540, 960},        // a display that tells nothing: as asked
-    };
-    for (const Case& c : cases) {
-        int w = 540, h = 960;
-        MgSdlWindow::FitInto(c.usableW, c.usableH, w, h);
-        EXPECT_EQ(w, c.w) << c.usableW << "x" << c.usableH;
-        EXPECT_EQ(h, c.h) << c.usableW << "x" << c.usableH;
-    }
-}
-
 TEST(MgSdlWindow, OpensPortraitAtTheAskedSize) {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     setenv("SDL_RENDER_DRIVER", "software", 1);
