@@ -91,6 +91,23 @@ void sayFailedRead(const void*, MgRecovery::Types type, const std::string& reaso
                  recordName(type), reason.c_str());
 }
 
+// A record reset to the defaults is said once, with why and where its copy is kept.
+void sayReset(const void* sender, MgRecovery::Types type, const std::string& why) {
+    const auto* recovery = static_cast<const MgRecovery*>(sender);
+    const std::string kept = recovery != nullptr ? recovery->KeptAside(type) : std::string();
+    if (!kept.empty())
+        std::fprintf(stderr,
+                     "matgo: warning: the saved %s could not be used (%s); it is kept aside as "
+                     "\"%s\" in matgo.db and the %s start from the defaults\n",
+                     recordName(type), why.c_str(), kept.c_str(),
+                     type == MgRecovery::Types::Meter ? "progress and statistics" : "options");
+    else
+        std::fprintf(stderr,
+                     "matgo: warning: the saved %s could not be used (%s) nor kept aside; this "
+                     "run plays from the defaults and saves nothing over it\n",
+                     recordName(type), why.c_str());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -149,6 +166,7 @@ int main(int argc, char** argv) {
         }
         MgRecovery::SaveFailed += sayFailedSave;
         MgRecovery::ReadFailed += sayFailedRead;
+        MgRecovery::RecordReset += sayReset;
     }
 
     if (options->logClicks)
@@ -237,6 +255,7 @@ int main(int argc, char** argv) {
     if (store) {
         MgRecovery::SaveFailed -= sayFailedSave;
         MgRecovery::ReadFailed -= sayFailedRead;
+        MgRecovery::RecordReset -= sayReset;
     }
     return status;
 }

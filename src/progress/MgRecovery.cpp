@@ -21,11 +21,20 @@ const char* storageKey(MgRecovery::Types type) {
     return nullptr;
 }
 
-std::optional<MgJsonObject> readRecord(const std::string& stored, const std::string& key) {
-    if (stored.empty() || stored.size() > MgRecovery::MaxStoredLength) return std::nullopt;
+std::optional<MgJsonObject> readRecord(const std::string& stored, const std::string& key,
+                                       std::string& why) {
+    if (stored.size() > MgRecovery::MaxStoredLength) {
+        why = "it is longer than any record of the game";
+        return std::nullopt;
+    }
     const auto plain = MgCrypto::Decrypt(stored, key);
-    if (!plain) return std::nullopt;
-    return MgJsonObject::Parse(*plain);
+    if (!plain) {
+        why = "it cannot be decrypted: damaged, cut short, or written with another record key";
+        return std::nullopt;
+    }
+    auto record = MgJsonObject::Parse(*plain);
+    if (!record) why = "it holds no record of the game";
+    return record;
 }
 
 }  // namespace
@@ -87,12 +96,56 @@ bool MgRecovery::Load(Types type) {
         return false;
     }
     _heldBack[static_cast<int>(type)].clear();
-    if (_loadText(type, stored)) return true;
-    if (!stored.empty()) {
-        const std::string aside = std::string(name) + ".unreadable";
-        if (_store.GetString(aside) != stored) _store.SetString(aside, stored);
-    }
+    _keptAside[static_cast<int>(type)].clear();
+    std::string why;
+    if (_loadText(type, stored, &why)) return true;
+    if (!stored.empty()) _keepAside(type, stored, why);
     return false;
+}
+
+std::string MgRecovery::KeptAsideKey(Types type, int copy) {
+    const std::string base = std::string(storageKey(type)) + ".unreadable";
+    return copy <= 1 ? base : base + "." + std::to_string(copy);
+}
+
+const std::string& MgRecovery::KeptAside(Types type) const {
+    return _keptAside[static_cast<int>(type) & 1];
+}
+
+void MgRecovery::_keepAside(Types type, const std::string& stored, const std::string& why) {
+    const int index = static_cast<int>(type);
+    // The copies are kept newest first, one after another; one kept already (options that were
+    // not saved again since) is not kept twice.
+    int last = MaxKeptAside;
+    for (int copy = 1; copy <= MaxKeptAside; ++copy) {
+        const std::string kept = _store.GetString(KeptAsideKey(type, copy));
+        if (kept == stored) {
+            _keptAside[index] = KeptAsideKey(type, copy);
+            RecordReset.Emit(this, type, why);
+            return;
+        }
+        if (kept.empty()) {
+            last = copy;
+            break;
+        }
+    }
+    // Each older copy moves one place on; past the last place the oldest is let go. A crash
+    // in between leaves one copy twice, never none.
+    bool kept = true;
+    for (int copy = last; copy > 1 && kept; --copy)
+        kept = _store.SetString(KeptAsideKey(type, copy),
+                                _store.GetString(KeptAsideKey(type, copy - 1)));
+    kept = kept && _store.SetString(KeptAsideKey(type, 1), stored);
+    if (kept) {
+        _keptAside[index] = KeptAsideKey(type, 1);
+    } else {
+        // The defaults must not replace the only copy of it.
+        _heldBack[index] = "the unreadable saved " +
+                           std::string(type == Types::Meter ? "progress" : "options") +
+                           " could not be kept aside (" + _store.WriteError() +
+                           ") and is kept as it was, not replaced by this run's";
+    }
+    RecordReset.Emit(this, type, why);
 }
 
 void MgRecovery::LoadAll() {
@@ -121,19 +174,23 @@ std::string MgRecovery::_encryptedMeter() const {
     return MgCrypto::Encrypt(MgMeter::Instance->Save(), _k).value_or(std::string());
 }
 
-bool MgRecovery::_loadText(Types type, const std::string& stored) {
-    const auto record = readRecord(stored, _k);
+bool MgRecovery::_loadText(Types type, const std::string& stored, std::string* why) {
+    std::string reason;
+    const auto record = readRecord(stored, _k, reason);
+    bool loaded = false;
     switch (type) {
         case Types::Meter:
             if (MgMeter::Instance == nullptr) return false;
-            if (record && MgMeter::Instance->Load(*record)) return true;
-            MgMeter::Instance->SetDefault();
-            return false;
+            loaded = record && MgMeter::Instance->Load(*record);
+            if (!loaded) MgMeter::Instance->SetDefault();
+            break;
         case Types::Option:
             if (MgOption::Instance == nullptr) return false;
-            if (record && MgOption::Instance->Load(*record)) return true;
-            MgOption::Instance->SetDefault();
-            return false;
+            loaded = record && MgOption::Instance->Load(*record);
+            if (!loaded) MgOption::Instance->SetDefault();
+            break;
     }
-    return false;
+    if (!loaded && why != nullptr)
+        *why = record ? "it holds figures the game never writes" : reason;
+    return loaded;
 }

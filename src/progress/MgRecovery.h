@@ -12,8 +12,9 @@ class MgGameContext;
 class MgKeyValueStore;
 
 // Keeps the meter and the options between runs: each record as the Base64 text of its encrypted
-// JSON in the key-value store, under the name of its type. A stored record that is missing or
-// no record of ours quietly leaves its owner at the defaults. A store that could not be read at
+// JSON in the key-value store, under the name of its type. A stored record that is missing leaves
+// its owner at the defaults; one that is no record of ours does too, but is first kept aside
+// and the reset is said (RecordReset). A store that could not be read at
 // all (another program holding the file) leaves the owner at the defaults too, but the stored
 // record is then still the player's: it is said (ReadFailed), and every save of that record is
 // held back until a load of it succeeds, so that the defaults never replace it. A save the
@@ -25,6 +26,8 @@ public:
 
     // Longer stored text is no record of ours; it is refused before it is decoded.
     static constexpr std::size_t MaxStoredLength = 64 * 1024;
+    // How many unreadable copies of each record are kept aside; a newer one lets the oldest go.
+    static constexpr int MaxKeptAside = 10;
 
     static inline MgRecovery* Instance = nullptr;
 
@@ -34,6 +37,10 @@ public:
     // Emitted when the store could not be read for a record, with the store's reason; from then
     // on the record's saves are held back (SavesHeldBack).
     static inline MgEvent<const void*, Types, const std::string&> ReadFailed;
+    // Emitted when a stored record could not be used and its owner was reset to the defaults,
+    // with why in words; the record was kept aside under KeptAside(type) (or, when it could not
+    // be, its saves are held back).
+    static inline MgEvent<const void*, Types, const std::string&> RecordReset;
 
     MgRecovery(MgGameContext* context, MgKeyValueStore& store);
     ~MgRecovery();
@@ -49,9 +56,14 @@ public:
     // The store's reason for the latest save not kept; empty when none failed.
     const std::string& LastSaveError() const { return _lastSaveError; }
     // True when the stored record was read; otherwise its owner is at the defaults. A stored
-    // text that could not be read is first copied under "<name>.unreadable", so that the next
-    // save does not destroy the only copy of it. A load that succeeds ends a hold.
+    // text that could not be used is first kept aside (KeptAside), so that the next save does
+    // not destroy the only copy of it, and RecordReset says so. A load that succeeds ends a hold.
     bool Load(Types type);
+    // Where the latest load kept the unreadable stored record; empty when it kept none. The
+    // copies are "<name>.unreadable" (the newest), then "<name>.unreadable.2" and on to
+    // MaxKeptAside (the oldest).
+    const std::string& KeptAside(Types type) const;
+    static std::string KeptAsideKey(Types type, int copy);
     // True while the record's saves are held back: the store could not be read for it, so what
     // is stored may be the player's progress, and the defaults in memory must not replace it.
     // Such a save does nothing and fails as a save the store refused.
@@ -69,7 +81,9 @@ public:
 
 private:
     std::string _encryptedMeter() const;
-    bool _loadText(Types type, const std::string& stored);
+    // Why a record could not be used goes to *why.
+    bool _loadText(Types type, const std::string& stored, std::string* why = nullptr);
+    void _keepAside(Types type, const std::string& stored, const std::string& why);
 
     MgGameContext* _context;
     MgKeyValueStore& _store;
@@ -79,6 +93,8 @@ private:
     std::string _lastSaveError;
     // Why each record's saves are held back (by type); empty when they are not.
     std::string _heldBack[2];
+    // Where each record's latest load kept it aside (by type).
+    std::string _keptAside[2];
     MgRecordCipher _cipher;
     std::string _text;
     std::string _stored;

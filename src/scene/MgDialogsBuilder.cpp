@@ -272,6 +272,8 @@ MgUiDialogToast& toast(MgNode& parent, B& b) {
     notice.progressText = T::SaveFailedProgress;
     notice.optionText = T::SaveFailedOption;
     notice.notReadText = T::RecordsNotRead;
+    notice.resetProgressText = T::RecordResetProgress;
+    notice.resetOptionText = T::RecordResetOption;
     parent.AddChild(std::move(host));
     return view;
 }

@@ -147,6 +147,9 @@ inline constexpr std::string_view SaveFailedProgress = "진행 상황을 저장�
 inline constexpr std::string_view SaveFailedOption = "설정을 저장하지 못했습니다";
 // Records the store could not read at the start (the game then saves nothing over them).
 inline constexpr std::string_view RecordsNotRead = "저장된 기록을 읽지 못했습니다";
+// A stored record the game could not use: kept aside, and the defaults took its place.
+inline constexpr std::string_view RecordResetProgress = "기록을 읽지 못해 따로 보관했습니다";
+inline constexpr std::string_view RecordResetOption = "설정을 읽지 못해 따로 보관했습니다";
 // The double-up duel.
 inline constexpr std::string_view SubGameInfoHand = "상대 패: {0}";
 inline constexpr std::string_view SubGameInfoHint = "바닥 패 한 장을 고르세요";

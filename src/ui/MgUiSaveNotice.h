@@ -11,13 +11,18 @@
 // by another program). The game plays on from memory and the next save point writes the whole
 // record again, so the notice only tells; it asks nothing. When the table opens on records the
 // store could not read (the game then plays from the defaults and saves nothing over them), it
-// says that first. It sits on the toast's node, which stays active for the life of the scene.
+// says that first; when it opens on a record that could not be used, and was kept aside while
+// the defaults took its place, it says that. It sits on the toast's node, which stays active for
+// the life of the scene.
 class MgUiSaveNotice : public MgView {
 public:
     // Scene values: what the toast says for each record, and for records not read.
     std::string_view progressText;
     std::string_view optionText;
     std::string_view notReadText;
+    // What it says for a record reset to the defaults and kept aside.
+    std::string_view resetProgressText;
+    std::string_view resetOptionText;
 
 protected:
     void OnStart() override;

@@ -196,6 +196,88 @@ TEST_F(MgRecoveryTest, ARecordTheStoreCouldNotReadIsNeverSavedOverUntilALoadSucc
     MgRecovery::SaveFailed -= Event::Delegator::Callable(&onSave);
 }
 
+// Every unreadable record is kept, newest first, up to a bound; each reset is said with why.
+TEST_F(MgRecoveryTest, EveryUnreadableRecordIsKeptAsideAndEachResetIsSaid) {
+    using Event = decltype(MgRecovery::RecordReset);
+    std::vector<FailedSave> heard;
+    auto onReset = [&heard](const void*, MgRecovery::Types type, const std::string& why) {
+        heard.push_back({type, why});
+    };
+    MgRecovery::RecordReset += Event::Delegator::Callable(&onReset);
+    const std::string valid = encrypt(defaultMeter);
+    struct Case {
+        std::string stored;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"not base64 at all", "cannot be decrypted"},
+        {valid.substr(0, valid.size() - 4), "cannot be decrypted"},  // cut short
+        {*MgCrypto::Encrypt(defaultMeter, "a different key"), "cannot be decrypted"},
+        {encrypt("[1,2,3]"), "no record"},
+        {encrypt(R"({"level":3,"gamesPlayed":-7})"), "figures the game never writes"},
+    };
+    std::vector<std::string> stored;
+    for (int round = 0; round < 3; ++round)
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.stored.substr(0, 40));
+            // Each one different, as a record damaged again would be.
+            const std::string text = round == 0 ? c.stored : c.stored + std::string(round, ' ');
+            _store.SetString("Meter", text);
+            heard.clear();
+            EXPECT_FALSE(_recovery.Load(MgRecovery::Types::Meter));
+            ASSERT_EQ(heard.size(), 1u);
+            EXPECT_EQ(heard[0].type, MgRecovery::Types::Meter);
+            if (round == 0) {
+                EXPECT_NE(heard[0].reason.find(c.why), std::string::npos) << heard[0].reason;
+            }
+            EXPECT_EQ(_recovery.KeptAside(MgRecovery::Types::Meter), "Meter.unreadable");
+            stored.insert(stored.begin(), text);
+        }
+    // The newest MaxKeptAside of the 15, newest first; the oldest five were let go.
+    for (int copy = 1; copy <= MgRecovery::MaxKeptAside; ++copy)
+        EXPECT_EQ(_store.GetString(MgRecovery::KeptAsideKey(MgRecovery::Types::Meter, copy)),
+                  stored[copy - 1])
+            << copy;
+    EXPECT_EQ(MgRecovery::KeptAsideKey(MgRecovery::Types::Meter, 2), "Meter.unreadable.2");
+    EXPECT_EQ(_store.GetString("Meter.unreadable.11"), "");
+
+    // The same unreadable options at every start (nothing saved them since) are kept once.
+    MgMemoryKeyValueStore store;
+    MgRecovery recovery{nullptr, store};
+    store.SetString("Option", "damaged options");
+    for (int start = 0; start < 3; ++start) {
+        heard.clear();
+        EXPECT_FALSE(recovery.Load(MgRecovery::Types::Option));
+        EXPECT_EQ(heard.size(), 1u);
+        EXPECT_EQ(recovery.KeptAside(MgRecovery::Types::Option), "Option.unreadable");
+    }
+    EXPECT_EQ(store.Size(), 2u);
+    // A record that loads keeps nothing aside and says nothing.
+    heard.clear();
+    EXPECT_TRUE(_recovery.Save(MgRecovery::Types::Meter));
+    EXPECT_TRUE(_recovery.Load(MgRecovery::Types::Meter));
+    EXPECT_EQ(_recovery.KeptAside(MgRecovery::Types::Meter), "");
+    EXPECT_TRUE(heard.empty());
+    MgRecovery::RecordReset -= Event::Delegator::Callable(&onReset);
+}
+
+// A copy that cannot be kept aside (a full disk) must not be replaced by the defaults.
+TEST_F(MgRecoveryTest, AnUnreadableRecordThatCannotBeKeptAsideIsNotSavedOver) {
+    RefusingStore store;
+    store.full = false;
+    store.SetString("Meter", "damaged");
+    store.full = true;
+    MgRecovery recovery{nullptr, store};
+    EXPECT_FALSE(recovery.Load(MgRecovery::Types::Meter));
+    EXPECT_EQ(recovery.KeptAside(MgRecovery::Types::Meter), "");
+    EXPECT_TRUE(recovery.SavesHeldBack(MgRecovery::Types::Meter));
+    store.full = false;
+    EXPECT_FALSE(recovery.Save(MgRecovery::Types::Meter));
+    EXPECT_NE(recovery.LastSaveError().find("could not be kept aside"), std::string::npos)
+        << recovery.LastSaveError();
+    EXPECT_EQ(store.GetString("Meter"), "damaged");
+}
+
 TEST_F(MgRecoveryTest, AMeterTheGameCannotHaveWrittenIsKeptAsideAndTheDefaultsTakeOver) {
     // Past the tables' last level the stake is 0 and the level-ups would never end; negative
     // credits would overflow the sums made of them.

@@ -165,4 +165,38 @@ TEST(DialogsSceneStart, RecordsThatCouldNotBeReadAreToldInTheToastAsTheTableOpen
         backend.Screenshot(std::string(dir) + "/recordsNotRead.png");
 }
 
+// A record that cannot be used is reset to the defaults and kept aside; the table says so as it
+// opens, in either layout.
+TEST(DialogsSceneStart, ARecordResetToTheDefaultsIsToldInTheToastAsTheTableOpens) {
+    struct Case {
+        const char* stored;
+        const char* toast;
+        int width, height;
+    };
+    for (const Case& c : {Case{"Meter", "기록을 읽지 못해 따로 보관했습니다", 540, 960},
+                          Case{"Meter", "기록을 읽지 못해 따로 보관했습니다", 1200, 1600},
+                          Case{"Option", "설정을 읽지 못해 따로 보관했습니다", 540, 960}}) {
+        SCOPED_TRACE(std::string(c.stored) + " " + std::to_string(c.width));
+        MgMemoryKeyValueStore store;
+        store.SetString(c.stored, "not a record");
+        MgMeter meter;
+        MgOption option;
+        MgRecovery recovery(nullptr, store);
+        recovery.LoadAll();
+        MgHeadlessBackend backend{c.width, c.height};
+        backend.SetClock(MgHeadlessBackend::ClockTypes::Jump);
+        MgRuntime runtime{backend};
+        MgCardTextures cards{0.7f};
+        runtime.Frame();
+        const auto views = MgDialogsBuilder::Build(runtime.Root(), cards, 1.0f);
+        runtime.RunFor(0.5);
+        ASSERT_NE(views.toast, nullptr);
+        EXPECT_TRUE(views.toast->IsOpened());
+        EXPECT_EQ(views.toast->text->Text(), c.toast);
+        if (const char* dir = std::getenv("MATGO_SHOTS_DIR"))
+            backend.Screenshot(std::string(dir) + "/recordReset-" + c.stored + "-" +
+                               std::to_string(c.width) + ".png");
+    }
+}
+
 }  // namespace
