@@ -1,12 +1,19 @@
 #include "platform/MgSequencer.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/MgTime.h"
 
 namespace {
 constexpr std::uint64_t kSlotMask = 0xffffffffull;
-}
+// How far before its wake-up time a wait is due: its float's rounding (a float is within a
+// part in 16 million of the decimal it stands for; this allows a few steps of arithmetic on
+// it), and at least a tiny allowance for float durations summed in double. Both are far below
+// a frame, so a wait never resumes a frame early.
+constexpr double kFloatSlack = 1.0 / (1 << 20);
+constexpr double kMinSlack = 1e-9;
+}  // namespace
 
 MgSequencer::MgSequencer() {
     _instance = this;
@@ -114,6 +121,10 @@ void MgSequencer::WaitSeconds(int slot, float seconds) {
     Entry& e = _entries[slot];
     e.wait = WaitTypes::Seconds;
     e.wakeTime = MgTime::TimeExact() + static_cast<double>(seconds);
+    // A wait is written as a decimal and kept as a float, which may round it up by a few parts
+    // in ten million (0.1f is 0.1 + 1.5e-9): the wait is due once the decimal's time has come,
+    // a frame sooner than the float's own time would make it at 60 Hz.
+    e.slack = std::max(kMinSlack, std::fabs(static_cast<double>(seconds)) * kFloatSlack);
     e.waitFrame = MgTime::FrameCount();
     e.waitOrder = ++_waitCounter;
 }
@@ -136,13 +147,11 @@ void MgSequencer::WaitEndOfFrame(int slot) {
 void MgSequencer::ResumeDue() {
     const double now = MgTime::TimeExact();
     const std::int64_t frame = MgTime::FrameCount();
-    // A tiny allowance, so that float durations summed in double land on the frame they name.
-    constexpr double kEpsilon = 1e-9;
     _due.clear();
     for (std::size_t i = 0; i < _entries.size(); ++i) {
         const Entry& e = _entries[i];
         if (!e.live || e.waitFrame >= frame) continue;
-        if ((e.wait == WaitTypes::Seconds && e.wakeTime <= now + kEpsilon) ||
+        if ((e.wait == WaitTypes::Seconds && e.wakeTime <= now + e.slack) ||
             e.wait == WaitTypes::NextFrame)
             _due.push_back(static_cast<int>(i));
     }

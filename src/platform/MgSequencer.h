@@ -53,6 +53,8 @@ private:
         std::uint32_t generation = 0;
         WaitTypes wait = WaitTypes::None;
         double wakeTime = 0.0;
+        // How long before wakeTime a timed wait counts as due.
+        double slack = 0.0;
         std::int64_t waitFrame = 0;
         std::uint64_t waitOrder = 0;
         bool running = false;

@@ -126,6 +126,33 @@ TEST_F(Sequences, OnAFixedStepAWaitResumesInTheFirstFrameAfterItsTime) {
     EXPECT_TRUE(has("after b"));
 }
 
+TEST_F(Sequences, OnA60HzClockEveryWaitTakesTheFramesItNames) {
+    // The choreography's waits are written as decimals and kept as floats, whose rounding
+    // (0.1f is 0.1 + 1.5e-9) must not cost the frame on which the decimal time falls.
+    backend.SetClock(MgHeadlessBackend::ClockTypes::Step);
+    // Well into a game, where the clock is a long sum of frame steps.
+    for (int i = 0; i < 5000; ++i)
+        runtime.Frame();
+    const struct {
+        float seconds;
+        int frames;
+    } cases[] = {{0.05f, 3}, {0.1f, 6},  {0.14f, 9},  {0.2f, 12}, {0.25f, 15}, {0.3f, 18},
+                 {0.4f, 24}, {0.5f, 30}, {0.6f, 36},  {0.7f, 42}, {0.8f, 48},  {1.0f, 60},
+                 {1.4f, 84}, {1.5f, 90}, {2.8f, 168}, {0.01f, 1}, {0.016f, 1}, {0.017f, 2}};
+    for (const auto& c : cases) {
+        view.steps.clear();
+        view.StartSequence(view.waits(c.seconds, 0.0f));
+        int frames = 0;
+        while (std::find(view.steps.begin(), view.steps.end(), "after a") == view.steps.end() &&
+               frames < 1000) {
+            runtime.Frame();
+            ++frames;
+        }
+        EXPECT_EQ(frames, c.frames) << c.seconds << " s";
+        runtime.Frame();  // the wait of zero that follows
+    }
+}
+
 TEST_F(Sequences, NextFrameAndEndOfFrameWaits) {
     view.steps.clear();
     view.StartSequence(view.frames());

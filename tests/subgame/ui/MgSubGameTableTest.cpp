@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,20 @@ TEST_F(Duel, TheDealThePickTheRevealAndTheResultKeepTheirTimes) {
     // The duel asks the main game for its next deal.
     const auto calls = h.Calls(true);
     EXPECT_NE(std::find(calls.begin(), calls.end(), "NewGame"), calls.end());
+    EXPECT_EQ(h.subGame.NumIgnoredCalls(), 0);
+}
+
+TEST_F(Duel, OnA60HzClockTheDealTakesTheFramesItsWaitsName) {
+    // The jump clock lands on every wake-up; a real screen's frames come every 1/60 s, and each
+    // wait resumes in the first of them at or after its time.
+    deal({5, 9});
+    int frames = 0;
+    while (time("SubGame.DrawFinished") < 0 && frames < 600) {
+        h.Frame(1.0 / 60.0);
+        ++frames;
+    }
+    // 1.86 s of waits, all on whole frames but the 0.06 s one, which takes four.
+    EXPECT_EQ(std::lround((time("SubGame.DrawFinished") - time("SubGameNewGame")) * 60.0), 112);
     EXPECT_EQ(h.subGame.NumIgnoredCalls(), 0);
 }
 
