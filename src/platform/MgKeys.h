@@ -4,8 +4,8 @@
 #include <cstddef>
 
 // The keys the game answers besides the back key: the letters of the dialogs' answers (Y yes,
-// N no, G go, S stop, by the letter on the key), Enter, the arrows and the digits (by the key's
-// place, so that any keyboard layout has them).
+// N no, G go, S stop, H the hint, by the letter on the key), Enter, the arrows and the digits (by
+// the key's place, so that any keyboard layout has them).
 enum class MgKeyTypes {
     Yes,
     No,
@@ -26,6 +26,8 @@ enum class MgKeyTypes {
     Digit7,
     Digit8,
     Digit9,
+    // H, by the letter: what the master would do now.
+    Hint,
     Count,
 };
 

@@ -243,6 +243,10 @@ inline constexpr std::string_view DataLoadCompleteTitle = "불러오기 완료";
 inline constexpr std::string_view DataLoadCompleteLine0 = "클라우드의 기록을 불러왔습니다.";
 inline constexpr std::string_view DataLoadCompleteLine1 = "게임을 다시 시작해 주세요.";
 
+// The hint: the top bar's button, and the tag over what the master would play or answer.
+inline constexpr std::string_view HintButton = "힌트";
+inline constexpr std::string_view HintTag = "고수의 수";
+
 // The rules guide: pages of the cards and the rules. Every figure is a "{0}" filled from the
 // rules themselves, so each text is a whole sentence whatever the number.
 inline constexpr std::string_view MenuRules = "규칙";

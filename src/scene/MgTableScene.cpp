@@ -10,6 +10,7 @@
 #include "scene/MgCardTextures.h"
 #include "scene/MgDialogsBuilder.h"
 #include "scene/MgGuideBuilder.h"
+#include "scene/MgHintBuilder.h"
 #include "scene/MgHudBuilder.h"
 #include "scene/MgMenuBuilder.h"
 #include "scene/MgOverlaysBuilder.h"
@@ -95,6 +96,8 @@ MgTableScene::Views MgTableScene::Build(MgNode& root, const Options& options) {
     views.subGame =
         MgSubGameBuilder::Build(*views.cards->container, *table, *cards, pixelsPerUnit, views.hud);
     dialogs.result->doubleUpAvailable = true;
+    // Over the table's questions, which it answers too; its mark over the dialogs.
+    views.hint = &MgHintBuilder::Build(*table, *table, *views.cards, dialogs, pixelsPerUnit);
     views.root = &root.AddChild(std::move(table));
     // Beside the table, once the bootstrap has loaded the records.
     MgKeyValueStore* store =

@@ -13,6 +13,7 @@ class MgKeyValueStore;
 class MgNode;
 class MgGameManager;
 class MgUiCardManager;
+class MgUiHint;
 class MgUiRulesGuide;
 class MgUiTitle;
 
@@ -49,6 +50,7 @@ public:
         MgAdsBuilder::Views ads;
         MgSubGameBuilder::Views subGame;
         MgUiRulesGuide* rulesGuide = nullptr;
+        MgUiHint* hint = nullptr;
     };
 
     static Views Build(MgNode& root, const Options& options);

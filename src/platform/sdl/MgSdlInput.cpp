@@ -29,6 +29,8 @@ std::optional<MgKeyTypes> answerKey(const SDL_Keysym& key) {
             return MgKeyTypes::Go;
         case SDLK_s:
             return MgKeyTypes::Stop;
+        case SDLK_h:
+            return MgKeyTypes::Hint;
         default:
             break;
     }
