@@ -8,6 +8,7 @@
 #include "platform/MgParticleEmitter.h"
 #include "platform/MgScreen.h"
 #include "platform/MgTexture.h"
+#include "scene/MgCardArt.h"
 #include "scene/MgCardBuilder.h"
 #include "scene/MgCardTextures.h"
 #include "scene/MgPicture.h"
@@ -19,6 +20,7 @@
 #include "table/MgUiDeck.h"
 #include "table/MgUiPicker.h"
 #include "table/MgUiPickerManager.h"
+#include "table/MgUiSubGamePickerManager.h"
 
 namespace {
 
@@ -105,6 +107,34 @@ void buildPickers(MgNode& parent, float pixelsPerUnit) {
     node.AddPart(std::move(manager));
 }
 
+// The duel's markers: a gold arrow on the upper part of each floor card, pointing down at it,
+// in the card's own units (each marker takes its card's scale). It lies on the face-down card
+// rather than above it, since a tablet's floor lies close under the board of hands.
+constexpr int kSubGameMarkers = 4;
+constexpr float kSubGameMarkerWidth = 48.0f;
+constexpr float kSubGameMarkerHeight = 40.0f;
+constexpr float kSubGameMarkerInset = 10.0f;
+// The arrow's picture is drawn 36 units wide.
+constexpr float kSubGameMarkerArtWidth = 36.0f;
+
+void buildSubGamePickers(MgNode& parent, float pixelsPerUnit) {
+    MgNode& node = parent.CreateChild("subGamePickers");
+    auto manager = std::make_unique<MgUiSubGamePickerManager>();
+    // Painted for the largest floor card, so that no marker is stretched past its pixels.
+    const auto marker = textureOf(MgTableArt::SubGameMarker(
+        pixelsPerUnit * kCardPaintScale * kSubGameMarkerWidth / kSubGameMarkerArtWidth));
+    const float lift = MgCardArt::Height * 0.5f - kSubGameMarkerInset - kSubGameMarkerHeight * 0.5f;
+    for (int i = 0; i < kSubGameMarkers; ++i) {
+        MgNode& picker = node.CreateChild("marker" + std::to_string(i));
+        MgNode& picture = picker.CreateChild("picture");
+        picture.SetLocalPosition({0.0f, lift, 0.0f});
+        picture.AddPart<MgImage>(marker, kSubGameMarkerWidth, kSubGameMarkerHeight);
+        picker.SetActive(false);
+        manager->pickers.push_back(&picker);
+    }
+    node.AddPart(std::move(manager));
+}
+
 MgParticleEmitter& buildDust(MgNode& parent, float pixelsPerUnit) {
     MgNode& node = parent.CreateChild("dust");
     MgParticleEmitter::Settings s;
@@ -132,6 +162,7 @@ MgUiCardManager& MgTableBuilder::Build(MgNode& parent, MgCardTextures& cards, fl
     MgUiCardManager& manager = buildCards(safe, cards, pixelsPerUnit);
     manager.deck = safe.Find("deck")->GetPart<MgUiDeck>();
     buildPickers(safe, pixelsPerUnit);
+    buildSubGamePickers(safe, pixelsPerUnit);
     manager.dust = &buildDust(safe, pixelsPerUnit);
     return manager;
 }

@@ -5,7 +5,8 @@ class MgNode;
 class MgUiCardManager;
 
 // The table region: the blanket, and in the safe area the card slots, the deck, the cards,
-// the hints over the user's hand and the dust of the floor.
+// the hints over the user's hand, the duel's markers over its floor cards and the dust of the
+// floor.
 class MgTableBuilder {
 public:
     // `pixelsPerUnit` is the screen's pixels per canvas unit, so pictures stay sharp.

@@ -26,6 +26,7 @@
 #include "subgame/ui/MgUiSubGamePot.h"
 #include "table/MgUiCard.h"
 #include "table/MgUiCardManager.h"
+#include "table/MgUiSubGamePickerManager.h"
 #include "ui/MgUiCredit.h"
 #include "ui/MgUiLevelAmountScore.h"
 #include "ui/MgUiMainSub.h"
@@ -325,6 +326,34 @@ protected:
         }
     }
 };
+
+TEST_P(DuelLayout, TheMarkersBobClearOfTheDuelsTextsAndBoard) {
+    Deal({12, 24}, {1, 16, 20, 28}, 32000);
+    ASSERT_TRUE(DealShown());
+    h.Frame();
+    MgNode& host = *views.cards->Node().Parent()->Find("subGamePickers");
+    const auto& markers = host.GetPart<MgUiSubGamePickerManager>()->pickers;
+    std::vector<std::pair<std::string, Box>> texts;
+    shownTexts(views.hud.mainSub->Node(), texts);
+    shownTexts(*views.hud.mainSub->Node().Find("subTop"), texts, true);
+    shownTexts(*views.hud.mainSub->Node().Find("subBottom"), texts, true);
+    shownTexts(*views.subGame.info->container, texts);
+    // A whole period of the wave, a frame at a time.
+    for (int frame = 0; frame < 40; ++frame) {
+        h.Frame(1.0 / 60.0);
+        for (std::size_t i = 0; i < markers.size(); ++i) {
+            ASSERT_TRUE(markers[i]->ActiveInHierarchy());
+            const MgNode& picture = *markers[i]->Find("picture");
+            const auto* image = picture.GetPart<MgImage>();
+            const Box box = boxOf(picture.WorldTransform(), -image->Width() * 0.5f,
+                                  -image->Height() * 0.5f, image->Width(), image->Height());
+            for (const auto& [words, at] : texts)
+                EXPECT_FALSE(box.Overlaps(at)) << "\"" << words << "\" on marker " << i;
+        }
+    }
+    Shot(std::string(GetParam() ? "tablet-" : "phone-") + "markers");
+    EXPECT_EQ(h.subGame.NumIgnoredCalls(), 0);
+}
 
 TEST_P(DuelLayout, NothingLiesOnTheDuelsCards) {
     const std::string screen = GetParam() ? "tablet-" : "phone-";

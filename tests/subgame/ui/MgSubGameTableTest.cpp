@@ -10,6 +10,7 @@
 #include "platform/MgNode.h"
 #include "scene/MgCardTextures.h"
 #include "scene/MgTableScene.h"
+#include "stage/MgUiCardPosition.h"
 #include "subgame/MgSubGameContext.h"
 #include "subgame/ui/MgDuelTable.h"
 #include "subgame/ui/MgUiDialogSubGameInfo.h"
@@ -18,6 +19,7 @@
 #include "support/MgViewHarness.h"
 #include "table/MgUiCard.h"
 #include "table/MgUiCardManager.h"
+#include "table/MgUiSubGamePickerManager.h"
 #include "ui/MgUiButtonScale.h"
 #include "ui/MgUiTitle.h"
 
@@ -56,6 +58,69 @@ TEST_F(Duel, TheDealThePickTheRevealAndTheResultKeepTheirTimes) {
     // The duel asks the main game for its next deal.
     const auto calls = h.Calls(true);
     EXPECT_NE(std::find(calls.begin(), calls.end(), "NewGame"), calls.end());
+    EXPECT_EQ(h.subGame.NumIgnoredCalls(), 0);
+}
+
+TEST(DuelMarkers, BobBetweenTheCardAndFourteenUnitsAboveIt) {
+    const struct {
+        double t;
+        float height;
+    } cases[] = {{0.0, 0.0f},
+                 {0.25, 11.0f},
+                 {0.5, 6.0f},
+                 {14.0 / 44.0, 14.0f},
+                 {28.0 / 44.0, 0.0f},
+                 {7.0 / 44.0, 7.0f},
+                 {100.25, 14.0f - std::fabs(std::fmod(44.0f * 100.25f, 28.0f) - 14.0f)}};
+    for (const auto& c : cases)
+        EXPECT_NEAR(MgUiSubGamePickerManager::Bob(c.t), c.height, 1e-3f) << c.t;
+}
+
+TEST_F(Duel, MarkersBobOverTheFloorCardsWhileTheUserIsToPick) {
+    MgNode& host = *views.cards->Node().Parent()->Find("subGamePickers");
+    auto& markers = *host.GetPart<MgUiSubGamePickerManager>();
+    ASSERT_EQ(markers.pickers.size(), 4u);
+    auto shown = [&] {
+        int n = 0;
+        for (MgNode* marker : markers.pickers)
+            n += marker->ActiveInHierarchy() ? 1 : 0;
+        return n;
+    };
+    deal({5, 9});
+    // Not while the cards are dealt: the user may not pick yet.
+    h.RunFor(0.5);
+    EXPECT_EQ(shown(), 0);
+    ASSERT_TRUE(DealShown());
+    h.Frame();
+    EXPECT_EQ(shown(), 4);
+    // Every frame each marker lies over its own floor card, at the height of the wave, and
+    // takes its card's size.
+    const auto& slots = MgUiCardPosition::Instance->SuddaBadaks();
+    for (int frame = 0; frame < 40; ++frame) {
+        h.Frame(1.0 / 60.0);
+        const float bob = MgUiSubGamePickerManager::Bob(h.Now());
+        for (std::size_t i = 0; i < 4; ++i) {
+            const MgNode& marker = *markers.pickers[i];
+            EXPECT_FLOAT_EQ(marker.LocalPosition().x, slots[i].Position.x) << i;
+            EXPECT_NEAR(marker.LocalPosition().y, slots[i].Position.y + bob, 1e-3f) << i;
+            EXPECT_FLOAT_EQ(marker.LocalScale().x, slots[i].Scale.x) << i;
+        }
+    }
+    // On the upper half of its face-down card, pointing at it.
+    const MgNode& card = views.cards->Card(1).Node();
+    float cardX, cardY, arrowX, arrowBottom;
+    card.WorldTransform().Apply(0.0f, 0.0f, cardX, cardY);
+    const MgNode& picture = *markers.pickers[0]->Find("picture");
+    const auto* image = picture.GetPart<MgImage>();
+    picture.WorldTransform().Apply(0.0f, -image->Height() * 0.5f, arrowX, arrowBottom);
+    EXPECT_NEAR(arrowX, cardX, 4.0f);
+    EXPECT_GT(arrowBottom, cardY);
+    // The markers go with the pick, and the floor card takes the tap through them.
+    ASSERT_TRUE(h.Tap(views.cards->Card(1).back->Node()));
+    h.Frame();
+    EXPECT_EQ(shown(), 0);
+    EXPECT_FALSE(markers.IsOpened());
+    EXPECT_GE(time("SubGame.PickCard"), 0.0);
     EXPECT_EQ(h.subGame.NumIgnoredCalls(), 0);
 }
 
