@@ -19,11 +19,13 @@
 #include "platform/MgPointerRouter.h"
 #include "platform/MgRuntime.h"
 #include "platform/MgScreen.h"
+#include "platform/MgSqliteJournalStore.h"
 #include "platform/MgSqliteKeyValueStore.h"
 #include "platform/MgTexture.h"
 #include "platform/MgTime.h"
 #include "platform/MgWindowState.h"
 #include "platform/headless/MgHeadlessBackend.h"
+#include "progress/MgGameJournal.h"
 #include "progress/MgMeter.h"
 #include "progress/MgRecovery.h"
 #include "scene/MgAppIcon.h"
@@ -81,6 +83,13 @@ void sayFailedSave(const void* sender, MgRecovery::Types type, const std::string
                      "matgo: the %s could not be saved (%s); playing on, the next save tries "
                      "again\n",
                      recordName(type), reason.c_str());
+}
+
+void sayFailedJournal(const void*, const std::string& reason) {
+    std::fprintf(stderr,
+                 "matgo: the game in progress could not be saved (%s); playing on, the game is "
+                 "kept with the progress when it ends\n",
+                 reason.c_str());
 }
 
 void sayFailedRead(const void*, MgRecovery::Types type, const std::string& reason) {
@@ -157,6 +166,8 @@ int main(int argc, char** argv) {
     // holds the data directory's lock, so a second copy stops here, as does a matgo.db that is
     // a symbolic link.
     std::unique_ptr<MgSqliteKeyValueStore> store;
+    std::unique_ptr<MgSqliteJournalStore> journalStore;
+    std::unique_ptr<MgGameJournal> journal;
     if (!options->gallery) {
         ::signal(SIGXFSZ, SIG_IGN);  // a file-size limit fails a save; it must not end the game
         store = MgSqliteKeyValueStore::OpenDefault();
@@ -164,9 +175,17 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "matgo: %s\n", store->Refusal().c_str());
             return 2;
         }
+        // Every game is kept beside the records; a file of a newer layout is not touched.
+        journalStore = std::make_unique<MgSqliteJournalStore>(*store);
+        if (!journalStore->Refusal().empty()) {
+            std::fprintf(stderr, "matgo: %s\n", journalStore->Refusal().c_str());
+            return 2;
+        }
+        journal = std::make_unique<MgGameJournal>(*journalStore);
         MgRecovery::SaveFailed += sayFailedSave;
         MgRecovery::ReadFailed += sayFailedRead;
         MgRecovery::RecordReset += sayReset;
+        MgGameJournal::InProgressFailed += sayFailedJournal;
     }
 
     if (options->logClicks)
@@ -256,6 +275,7 @@ int main(int argc, char** argv) {
         MgRecovery::SaveFailed -= sayFailedSave;
         MgRecovery::ReadFailed -= sayFailedRead;
         MgRecovery::RecordReset -= sayReset;
+        MgGameJournal::InProgressFailed -= sayFailedJournal;
     }
     return status;
 }

@@ -93,6 +93,11 @@ public:
 
     // --- State and deal ---------------------------------------------------------------------
     void NewGame();
+    // What a game takes over from the games before it, set between games so that a game kept
+    // in the journal is dealt and played again as it was: who begins, the drawn games in a row,
+    // the big game's stage (plays since the last one) and its multiplier (0 for none). Ignored
+    // while a game runs.
+    void SetCarryOver(int first, int numNagaries, int numPlays, int eventNTimes);
     StateTypes State() const { return _state; }
     int Turn() const { return _kernel.turn; }
     MgPlayer& Player(int n) { return _players[n]; }

@@ -70,6 +70,18 @@ bool MgGameContext::_popCards(int n, std::vector<int>& out) {
     return true;
 }
 
+void MgGameContext::SetCarryOver(int first, int numNagaries, int numPlays, int eventNTimes) {
+    if (_kernel.gameStarted) return _ignored();
+    _kernel.first = first & 1;
+    _kernel.numNagaries = std::max(numNagaries, 0);
+    _numPlays = std::clamp(numPlays, 0, JackpotStages);
+    // A big game's offer was answered before its deal: the gate deals it at once.
+    _jackpotRewardReady = _numPlays == JackpotStages;
+    _jackpotRewarded = eventNTimes >= 20;
+    _eventNTimes = std::max(eventNTimes, 0);
+    _adId = -1;
+}
+
 void MgGameContext::_newGame() {
     if (_kernel.gameStarted) return _ignored();
     // A new game forfeits the double-up of the last one.

@@ -69,6 +69,11 @@ public:
     const std::filesystem::path& File() const { return _file; }
     // Where an unreadable file was put; empty when none was.
     const std::filesystem::path& SetAside() const { return _setAside; }
+    // The open database, for the tables kept beside the records (MgSqliteJournalStore);
+    // nullptr when the store is refused or could not open even in memory.
+    sqlite3* Connection() const { return _db; }
+    // Why writes reach memory only this run; empty when they reach the file.
+    const std::string& NotKept() const { return _notKept; }
 
 private:
     enum class OpenTypes { Ok, Unusable, Unavailable, Refused };

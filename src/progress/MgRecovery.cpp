@@ -4,6 +4,7 @@
 
 #include "core/MgKeyValueStore.h"
 #include "progress/MgCrypto.h"
+#include "progress/MgGameJournal.h"
 #include "progress/MgJsonObject.h"
 #include "progress/MgMeter.h"
 #include "progress/MgOption.h"
@@ -72,10 +73,17 @@ bool MgRecovery::Save(Types type) {
         return false;
     }
     const bool encrypted = _cipher.Encrypt(_text, _stored);
-    _lastSaveFailed = !encrypted || !_store.SetString(name, _stored);
+    // The games the meter settled are kept in the same transaction as the meter.
+    MgGameJournal* journal = type == Types::Meter ? MgGameJournal::Instance : nullptr;
+    const bool withGames = journal != nullptr && journal->HasPending();
+    std::string gamesError;
+    _lastSaveFailed = !encrypted || (withGames ? !journal->Commit(name, _stored, gamesError)
+                                               : !_store.SetString(name, _stored));
     if (!_lastSaveFailed) return true;
     ++_numFailedSaves;
-    _lastSaveError = encrypted ? _store.WriteError() : "the record could not be encrypted";
+    _lastSaveError = !encrypted  ? "the record could not be encrypted"
+                     : withGames ? gamesError
+                                 : _store.WriteError();
     if (_lastSaveError.empty()) _lastSaveError = "the store did not keep it";
     SaveFailed.Emit(this, type, _lastSaveError);
     return false;
