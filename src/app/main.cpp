@@ -32,6 +32,7 @@
 #include "scene/MgGallery.h"
 #include "scene/MgGallerySheet.h"
 #include "scene/MgTableScene.h"
+#include "sim/MgResume.h"
 #include "stage/MgGameManager.h"
 #include "ui/MgUiTitle.h"
 #if __has_include("platform/sdl/MgSdlBackend.h")
@@ -90,6 +91,18 @@ void sayFailedJournal(const void*, const std::string& reason) {
                  "matgo: the game in progress could not be saved (%s); playing on, the game is "
                  "kept with the progress when it ends\n",
                  reason.c_str());
+}
+
+void saySetAside(const void*, const std::string& why) {
+    std::fprintf(stderr,
+                 "matgo: the game in progress could not be taken up again (%s); it is kept aside "
+                 "in the journal and a new game starts\n",
+                 why.c_str());
+}
+
+void sayResumed(const void*, const char* where) {
+    std::printf("matgo: the game in progress is taken up again at %s\n", where);
+    std::fflush(stdout);
 }
 
 void sayFailedRead(const void*, MgRecovery::Types type, const std::string& reason) {
@@ -186,6 +199,8 @@ int main(int argc, char** argv) {
         MgRecovery::ReadFailed += sayFailedRead;
         MgRecovery::RecordReset += sayReset;
         MgGameJournal::InProgressFailed += sayFailedJournal;
+        MgResume::SetAsideNotice += saySetAside;
+        MgResume::ResumedNotice += sayResumed;
     }
 
     if (options->logClicks)
@@ -276,6 +291,8 @@ int main(int argc, char** argv) {
         MgRecovery::ReadFailed -= sayFailedRead;
         MgRecovery::RecordReset -= sayReset;
         MgGameJournal::InProgressFailed -= sayFailedJournal;
+        MgResume::SetAsideNotice -= saySetAside;
+        MgResume::ResumedNotice -= sayResumed;
     }
     return status;
 }

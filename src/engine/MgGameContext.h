@@ -98,6 +98,10 @@ public:
     // the big game's stage (plays since the last one) and its multiplier (0 for none). Ignored
     // while a game runs.
     void SetCarryOver(int first, int numNagaries, int numPlays, int eventNTimes);
+    // Tells the views the whole state of a running game again, for a table that was not there
+    // while it was played (a game taken up from the journal): the credits, both scores, the
+    // icons and alarms, every card, and the user's turn when it is the user's.
+    void ShowState();
     StateTypes State() const { return _state; }
     int Turn() const { return _kernel.turn; }
     MgPlayer& Player(int n) { return _players[n]; }

@@ -49,6 +49,18 @@ void MgGameContext::StateFinished(StateTypes current) {
     _refreshScores();
 }
 
+void MgGameContext::ShowState() {
+    const MgEngineCalls::Call call(this, "ShowState");
+    if (!_kernel.gameStarted) return _ignored();
+    MgGameEvent::SyncCredits.Emit(this, 0.0f);
+    _refreshScores();
+    _scoreChanged();
+    _emitIcons();
+    _checkBisang();
+    MgGameEvent::SyncAllCards.Emit(this);
+    if (_state == StateTypes::MyTurn) MgGameEvent::TurnStarted.Emit(this, 0, _kernel.turn);
+}
+
 void MgGameContext::TurnReturned() {
     const MgEngineCalls::Call call(this, "TurnReturned");
     const StepCheck check(*this);

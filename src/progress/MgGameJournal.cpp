@@ -346,6 +346,8 @@ void MgGameJournal::_onResult(const void* sender, MgGameResultTypes, int winner,
         plays.bombs = s.numBombs;
         plays.shakes = s.waves.size;
     }
+    // A rehearsal keeps the game it heard where it can be compared.
+    if (_rehearsal) return;
     _pending.push_back(Pending{++_lastId, std::move(r), false});
     _current.reset();
 }

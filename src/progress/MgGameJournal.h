@@ -57,6 +57,10 @@ public:
     // While set, nothing is written: a replay on the live engine rebuilds the game in progress
     // as it goes, and writes it once when it has caught up (WriteInProgress).
     void SetQuiet(bool quiet) { _quiet = quiet; }
+    // While set, nothing is written and a game that ends is not kept: a trial replay on engines
+    // of its own, to see that a kept game plays again as it was. The game heard stays in
+    // Current().
+    void SetRehearsal(bool rehearsal) { _quiet = _rehearsal = rehearsal; }
     // Writes the game in progress now; false when the store did not keep it.
     bool WriteInProgress();
     // A game resumed keeps the time it was first dealt.
@@ -122,6 +126,7 @@ private:
     std::optional<MgGameRecord::Duel> _duel;
 
     bool _quiet = false;
+    bool _rehearsal = false;
     bool _inProgressFailed = false;
     std::vector<std::uint8_t> _bytes;
 };

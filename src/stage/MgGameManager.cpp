@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include "engine/MgAutoPlayer.h"
 #include "engine/MgCardAttribs.h"
@@ -10,9 +11,11 @@
 #include "platform/MgScreen.h"
 #include "platform/MgSqliteKeyValueStore.h"
 #include "platform/MgTime.h"
+#include "progress/MgGameJournal.h"
 #include "progress/MgMeter.h"
 #include "progress/MgOption.h"
 #include "progress/MgRecovery.h"
+#include "sim/MgResume.h"
 #include "subgame/MgSubGameContext.h"
 
 MgGameManager::MgGameManager() = default;
@@ -38,10 +41,23 @@ void MgGameManager::OnCreate() {
     // 5-6. The screen stays awake; frames at the display's rate.
     MgScreen::KeepAwake(true);
     MgApplication::SetTargetFrameRate(TargetFrameRate(MgScreen::RefreshRate()));
+    // A game the last run left unfinished is rehearsed before the live engines exist, and
+    // played on them before any view listens.
+    std::optional<MgResume> resume;
+    if (createEngines && MgGameJournal::Instance != nullptr)
+        resume.emplace(*MgGameJournal::Instance);
     if (createEngines) _createEngines();
     // The computer plays its hand card from inside the start of its turn.
     _computer = std::make_unique<MgAutoPlayer>(1, MgGameContext::Instance);
     if (MgKeyValueStore* kept = _levelStore()) _computer->SetLevel(MgOpponentLevel::Load(*kept));
+    if (resume && resume->Resumable() && MgGameContext::Instance != nullptr &&
+        MgMeter::Instance != nullptr) {
+        const MgOpponentLevels chosen = _computer->Level();
+        resume->Play(*MgGameContext::Instance, *MgMeter::Instance, *_computer,
+                     !_recovery->SavesHeldBack(MgRecovery::Types::Meter));
+        // The level chosen in the menu applies from the computer's next decision, as always.
+        _computer->SetLevel(chosen);
+    }
 }
 
 MgOpponentLevels MgGameManager::OpponentLevel() const {

@@ -11,6 +11,7 @@
 #include "stage/MgUiCardSpeed.h"
 #include "stage/MgUiRenderOrder.h"
 #include "table/MgUiCard.h"
+#include "table/MgUiDeck.h"
 #include "ui/MgUiDust.h"
 
 void MgUiCardManager::OnCreate() {
@@ -60,7 +61,21 @@ void MgUiCardManager::_startUp() {
 void MgUiCardManager::OnClickForNewGame() {
     if (_gameContext == nullptr) _gameContext = MgGameContext::Instance;
     if (_gameContext == nullptr) return;
+    // A game taken up from the journal is laid as it stands, without the deal.
+    if (_gameContext->GameStarted() && !Dealing() && !Playing()) return _layRunningGame();
     _gameContext->NewGame();
+}
+
+void MgUiCardManager::_layRunningGame() {
+    _startUp();
+    if (!_ready) return;
+    for (MgUiCard* card : _cards)
+        card->Initialize();
+    if (deck != nullptr) {
+        deck->NumCards(_gameContext->NumDeckCards());
+        deck->Apply();
+    }
+    _gameContext->ShowState();
 }
 
 void MgUiCardManager::SortCards() {

@@ -72,8 +72,9 @@ private:
     // Builds the cards, once; true when the table can play (every card and the engine there).
     void _startUp();
 
-    // A. The deal.
+    // A. The deal, or a running game laid as it stands.
     MgSequence _newGame();
+    void _layRunningGame();
     // B. A played card: the lift, the deck's flips, the capture.
     MgSequence _pickCard();
     // C. Every card re-laid from the engine's state (the cards in `order` are delayed by their

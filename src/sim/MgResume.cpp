@@ -1,0 +1,113 @@
+#include "sim/MgResume.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "core/MgJournalStore.h"
+#include "engine/MgAutoPlayer.h"
+#include "engine/MgCardAttribs.h"
+#include "engine/MgGameContext.h"
+#include "progress/MgGameJournal.h"
+#include "progress/MgJsonObject.h"
+#include "progress/MgMeter.h"
+
+namespace {
+
+bool startsWith(const std::vector<MgGameRecord::Decision>& all,
+                const std::vector<MgGameRecord::Decision>& prefix) {
+    return prefix.size() <= all.size() && std::equal(prefix.begin(), prefix.end(), all.begin());
+}
+
+}  // namespace
+
+MgJournalReplay::Outcome MgResume::PlayAlone(const MgGameRecord& record, int user) {
+    // The engines of the replay register themselves; whatever was registered comes back.
+    MgGameContext* const liveContext = MgGameContext::Instance;
+    MgMeter* const liveMeter = MgMeter::Instance;
+    struct Restore {
+        MgGameContext* context;
+        MgMeter* meter;
+        ~Restore() {
+            MgGameContext::Instance = context;
+            MgMeter::Instance = meter;
+        }
+    } restore{liveContext, liveMeter};
+    std::optional<MgCardAttribs> attribs;
+    if (MgCardAttribs::Instance == nullptr) attribs.emplace();
+    MgGameContext context;
+    context.SetMirror(MgGameContext::MirrorTypes::Off);
+    MgMeter meter;
+    const std::string start = "{\"level\":" + std::to_string(record.level) +
+                              ",\"credits\":" + std::to_string(record.creditsBefore) +
+                              ",\"comCredits\":" + std::to_string(record.comCreditsBefore) + "}";
+    MgJournalReplay::Outcome outcome;
+    if (const auto json = MgJsonObject::Parse(start); !json || !meter.Load(*json)) {
+        outcome.stop = MgJournalReplay::StopTypes::Mismatch;
+        outcome.why = "the game's start is no meter of ours";
+        return outcome;
+    }
+    MgAutoPlayer computer(1, &context);
+    MgJournalReplay replay(context, computer);
+    return replay.Play(record, user);
+}
+
+MgResume::MgResume(MgGameJournal& journal) : _journal(journal) {
+    const std::vector<std::uint8_t> bytes = _journal.Store().InProgress();
+    if (bytes.empty()) return;
+    auto record = MgGameRecord::Decode(bytes);
+    if (!record) {
+        _setAside("it is no game this build can read");
+        return;
+    }
+    _record = std::move(*record);
+    _userDecisions = MgJournalReplay::UserDecisionsBeforeLastTurn(_record);
+    _journal.SetRehearsal(true);
+    const auto outcome = PlayAlone(_record, _userDecisions);
+    const auto& heard = _journal.Current();
+    _journal.SetRehearsal(false);
+    using Stop = MgJournalReplay::StopTypes;
+    if (outcome.stop != Stop::MyTurn && outcome.stop != Stop::Finished) {
+        _setAside(std::string("it stopped at ") + MgJournalReplay::Name(outcome.stop) +
+                  (outcome.why.empty() ? "" : ": " + outcome.why));
+        return;
+    }
+    // The computer must have decided as it did the first time.
+    if (!heard || !startsWith(_record.decisions, heard->decisions)) {
+        _setAside("the computer decides otherwise in this build");
+        return;
+    }
+    _resumable = true;
+}
+
+void MgResume::_setAside(const std::string& why) {
+    _journal.SetRehearsal(false);
+    _journal.Store().SetAsideInProgress(why);
+    _outcome.type = Types::SetAside;
+    _outcome.why = why;
+    SetAsideNotice.Emit(this, why);
+}
+
+MgResume::Outcome MgResume::Play(MgGameContext& context, MgMeter& meter, MgAutoPlayer& computer,
+                                 bool recordsRead) {
+    if (!_resumable) return _outcome;
+    _resumable = false;
+    if (!recordsRead) {
+        _setAside("the saved progress it was dealt from could not be read");
+        return _outcome;
+    }
+    if (meter.Level() != _record.level || meter.Credits() != _record.creditsBefore ||
+        meter.ComCredits() != _record.comCreditsBefore) {
+        _setAside("the saved progress is not the one the game was dealt from");
+        return _outcome;
+    }
+    _journal.SetQuiet(true);
+    MgJournalReplay replay(context, computer);
+    const auto outcome = replay.Play(_record, _userDecisions);
+    _journal.SetQuiet(false);
+    _journal.SetStarted(_record.started);
+    _journal.WriteInProgress();
+    _outcome.type = Types::Resumed;
+    _outcome.stop = outcome.stop;
+    ResumedNotice.Emit(this, MgJournalReplay::Name(outcome.stop));
+    return _outcome;
+}
