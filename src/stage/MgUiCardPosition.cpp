@@ -13,6 +13,10 @@ namespace {
 // How far the duel's picked card rises above its slot, and the room it keeps from the floor.
 constexpr float kPickLift = 90.0f;
 constexpr float kPickGap = 12.0f;
+// The top bar's buttons (the hint's and the menu's, 170 wide, 24 from the corner and 16 apart)
+// take the top right corner; the computer's row of ten lies left of them with a small gap,
+// its cards overlapping where a full-width row would reach under the buttons.
+constexpr float kTopBarRoom = 24.0f + 170.0f + 16.0f + 170.0f + 20.0f;
 
 }  // namespace
 
@@ -54,7 +58,9 @@ void MgUiCardPosition::Layout(float width, float height, bool isTablet) {
         s = cell / cw;
         const float x = cell * 0.5f + (cell * static_cast<float>(d) - w * 0.5f);
         _myHandsSmall[d] = {{x, s * (ch * 0.5f) - h * 0.5f, 0.0f}, {s, s, 1.0f}};
-        _com0Hands[d] = {{x, h * 0.5f - (t ? 0.0f : s * ch * 0.3f), 0.0f}, {s, s, 1.0f}};
+        const float comStep = std::min(cell, (w - kTopBarRoom - cell) / 9.0f);
+        const float comX = cell * 0.5f + comStep * static_cast<float>(d) - w * 0.5f;
+        _com0Hands[d] = {{comX, h * 0.5f - (t ? 0.0f : s * ch * 0.3f), 0.0f}, {s, s, 1.0f}};
     }
 
     // The floor: a middle row around the deck, an upper and a lower row of four.

@@ -221,7 +221,8 @@ MgSequence MgUiCard::_moveToCom0Hand(float delay) {
     MgTween::Scale(Node(), slot.Scale, d);
     MgTween::Rotate(Node(), 0.0f, d);
     co_await MgUtils::WaitForSeconds(d);
-    _zIndex(zIndexHand);
+    // The computer's row overlaps left of the top bar: each card lies on the one before it.
+    _zIndex(zIndexHand + _targetIndex);
     setActive(overShadow, false);
     setActive(shadow, false);
 }

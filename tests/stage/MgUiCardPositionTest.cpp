@@ -34,6 +34,11 @@ TEST(MgUiCardPosition, APhoneOf1080By1920HasTheWorkedSlots) {
     // The computer's row is lowered by 0.3 of its card height from the top edge.
     const float s = 108.0f / 110.0f;
     EXPECT_NEAR(p.Com0Hands()[0].Position.y, 960.0f - s * 166.0f * 0.3f, 0.01f);
+    // Its ten cards overlap, 63.56 apart from x -486, so that the last (at 86, reaching 140)
+    // stays 400 units clear of the right edge, where the top bar's buttons lie.
+    EXPECT_NEAR(p.Com0Hands()[0].Position.x, -486.0f, 0.01f);
+    EXPECT_NEAR(p.Com0Hands()[1].Position.x - p.Com0Hands()[0].Position.x, 63.56f, 0.01f);
+    EXPECT_NEAR(p.Com0Hands()[9].Position.x, 86.0f, 0.01f);
 }
 
 TEST(MgUiCardPosition, ATabletRowHoldsNineCardsAndTheComputersRowSitsOnTheEdge) {

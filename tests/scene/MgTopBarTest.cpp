@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "engine/MgGameContext.h"
+#include "platform/MgAffine.h"
+#include "platform/MgNode.h"
+#include "scene/MgCardTextures.h"
+#include "scene/MgTableScene.h"
+#include "support/MgViewHarness.h"
+#include "table/MgUiCard.h"
+#include "table/MgUiCardManager.h"
+#include "ui/MgUiButtonScale.h"
+#include "ui/MgUiTitle.h"
+
+namespace {
+
+struct Box {
+    float left, bottom, right, top;
+    bool Overlaps(const Box& o) const {
+        return left < o.right && o.left < right && bottom < o.top && o.bottom < top;
+    }
+};
+
+Box boxOf(const MgNode& node, float x, float y, float w, float h) {
+    const MgAffine world = node.WorldTransform();
+    Box b{1e9f, 1e9f, -1e9f, -1e9f};
+    for (const auto& [px, py] : {std::pair{x, y}, {x + w, y}, {x, y + h}, {x + w, y + h}}) {
+        float wx, wy;
+        world.Apply(px, py, wx, wy);
+        b = {std::min(b.left, wx), std::min(b.bottom, wy), std::max(b.right, wx),
+             std::max(b.top, wy)};
+    }
+    return b;
+}
+
+// Every button that takes a tap while no dialog is open: the top bar's.
+void shownButtons(const MgNode& node, std::vector<const MgNode*>& out) {
+    if (!node.ActiveInHierarchy()) return;
+    if (node.GetPart<MgUiButtonScale>() != nullptr && node.HitRect()) out.push_back(&node);
+    for (std::size_t i = 0; i < node.ChildCount(); ++i)
+        shownButtons(node.Child(i), out);
+}
+
+struct Screen {
+    const char* name;
+    int width, height;
+    float dpi;
+};
+
+void PrintTo(const Screen& s, std::ostream* out) {
+    *out << s.name;
+}
+
+class TopBar : public ::testing::TestWithParam<Screen> {
+protected:
+    static MgViewHarness::Options optionsOf(const Screen& s) {
+        MgViewHarness::Options o;
+        o.width = s.width;
+        o.height = s.height;
+        o.dpi = s.dpi;
+        return o;
+    }
+    TopBar() : h(optionsOf(GetParam())) {
+        static MgCardTextures cards(0.2f);
+        MgTableScene::Options o;
+        o.store = &h.store;
+        o.warmUp = false;
+        o.createEngines = false;
+        o.cards = &cards;
+        views = MgTableScene::Build(h.Root(), o);
+        h.RunFor(0.5);
+    }
+    MgViewHarness h;
+    MgTableScene::Views views;
+};
+
+TEST_P(TopBar, ItsButtonsLieClearOfTheComputersHand) {
+    views.title->OnClick();
+    // The deal done, the computer holds its ten cards in its ten slots.
+    ASSERT_TRUE(
+        h.RunUntil([&] { return h.game.State() == MgGameContext::StateTypes::MyTurn; }, 20.0));
+    h.RunFor(0.5);
+    std::vector<const MgNode*> buttons;
+    shownButtons(h.Root(), buttons);
+    ASSERT_FALSE(buttons.empty());
+    int held = 0;
+    for (int index = 0; index < 64; ++index) {
+        const MgUiCard& card = views.cards->Card(index);
+        if (card.Target() != MgUiCard::MoveTargetTypes::Com0Hand) continue;
+        ++held;
+        const Box cardBox = boxOf(card.Node(), -55.0f, -83.0f, 110.0f, 166.0f);
+        for (const MgNode* button : buttons) {
+            const MgRect& r = *button->HitRect();
+            EXPECT_FALSE(cardBox.Overlaps(boxOf(*button, r.x, r.y, r.width, r.height)))
+                << "\"" << button->Name() << "\" on the computer's slot " << card.TargetIndex();
+        }
+    }
+    EXPECT_EQ(held, 10);
+    EXPECT_EQ(h.game.NumIgnoredCalls(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(PhoneAndTablet, TopBar,
+                         ::testing::Values(Screen{"Phone", 1080, 1920, 420.0f},
+                                           Screen{"Tablet", 1536, 2048, 264.0f}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
