@@ -16,6 +16,7 @@
 #include "events/MgEvent.h"
 #include "events/MgGameEvent.h"
 #include "sim/MgHeadlessTable.h"
+#include "sim/MgKernelTable.h"
 #include "support/MgAllocCounter.h"
 
 namespace {
@@ -171,6 +172,32 @@ void BM_TableGamesWithRecordsNoMirror(benchmark::State& state) {
     tableGames(state, true, MgGameContext::MirrorTypes::Off);
 }
 BENCHMARK(BM_TableGamesWithRecordsNoMirror);
+
+// matgo-sim's own table: the same games on the rules kernel and the meter alone, no context.
+void kernelTableGames(benchmark::State& state, bool keepRecords) {
+    MgRandom::Seed(1);
+    MgKernelTable table({.keepRecords = keepRecords});
+    for (int i = 0; i < 20; ++i)
+        table.PlayGame();
+    const std::uint64_t allocsBefore = MgAllocCounter::Count();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(table.PlayGame());
+    const auto games = static_cast<double>(state.iterations());
+    state.counters["games/s"] = benchmark::Counter(games, benchmark::Counter::kIsRate);
+    state.counters["allocs/game"] =
+        benchmark::Counter(static_cast<double>(MgAllocCounter::Count() - allocsBefore) / games);
+}
+
+void BM_KernelTableGames(benchmark::State& state) {
+    kernelTableGames(state, false);
+}
+BENCHMARK(BM_KernelTableGames);
+
+// As matgo-sim plays: the record saved after every game.
+void BM_KernelTableGamesWithRecords(benchmark::State& state) {
+    kernelTableGames(state, true);
+}
+BENCHMARK(BM_KernelTableGamesWithRecords);
 
 }  // namespace
 

@@ -2,6 +2,8 @@
 
 #include "sim/MgTablePolicy.h"
 
+class MgRulesKernel;
+
 // Seat 0 played by the computer's own rules: the first card of the hand with a pile of its
 // month on the floor, always shake, always a double pee, a random floor card, and go or stop by
 // the other seat's score. For the questions the computer is never asked, fixed answers: finish
@@ -15,6 +17,13 @@ public:
 
     explicit MgComputerRulesPolicy(float doubleUpChance = DoubleUpChance)
         : _doubleUpChance(doubleUpChance) {}
+
+    // The same rules on the rules kernel alone, for a table that plays without a game context.
+    static int HandCardByRule(const MgRulesKernel& kernel);
+    static int FloorCardByRule(int l, int r);
+    static bool GoByRule(const MgRulesKernel& kernel);
+    bool DoubleUpByChance(std::int64_t stake) const;
+    static int DuelCardByRule(const std::vector<int>& floor);
 
     int ChooseHandCard(const MgGameContext& game) override;
     bool Shake(const MgGameContext&, int) override { return true; }

@@ -59,6 +59,8 @@ struct MgTableCounters {
     // Games during which a save of the records was not kept by the store.
     std::int64_t unsavedGames = 0;
 
+    bool operator==(const MgTableCounters&) const = default;
+
     // Adds another table's counts, member by member (the runs of matgo-sim's workers).
     void Add(const MgTableCounters& other);
 };

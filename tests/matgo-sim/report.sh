@@ -38,8 +38,9 @@ awk '/^special plays/ { on = 1; next } on && /^  / && NF < 4 { print; bad = 1 } 
 
 # On a terminal: a progress line on stderr, cleared at the end.
 if command -v script >/dev/null 2>&1; then
-    script -qefc "'$sim' --games 6000 --seed 1 >/dev/null" /dev/null >"$tmp/tty" 2>&1
-    grep -q 'of 6000 games, [0-9]* games/s, [0-9].* left' "$tmp/tty" ||
+    # Long enough to outlast the first redraw (a quarter of a second) even on the kernel alone.
+    script -qefc "'$sim' --games 200000 --seed 1 >/dev/null" /dev/null >"$tmp/tty" 2>&1
+    grep -q 'of 200000 games, [0-9]* games/s, [0-9].* left' "$tmp/tty" ||
         fail "no progress line on a terminal: $(tr '\r' '\n' <"$tmp/tty" | head -c 300)"
 fi
 

@@ -1,7 +1,8 @@
 #!/bin/sh
-# --check changes no game: without it the game context plays on its rules kernel alone, with it
-# the lists are kept and compared; the figures of a seeded run are the same either way, for the
-# computer's rules and for the searching levels.
+# --check changes no game: without it matgo-sim plays on the rules kernel and the meter alone
+# (the game context with its lists off for the searching levels), with it through the game
+# context, its lists kept and compared; the figures of a seeded run are the same either way, for
+# the computer's rules and for the searching levels.
 sim="$1"
 status=0
 figures() {

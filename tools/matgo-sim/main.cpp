@@ -22,6 +22,7 @@
 
 #include "MgBuildConfig.h"
 #include "MgSimProgress.h"
+#include "core/MgKeyValueStore.h"
 #include "core/MgRandom.h"
 #include "engine/MgOpponentLevels.h"
 #include "events/MgEvent.h"
@@ -29,6 +30,7 @@
 #include "platform/MgSqliteKeyValueStore.h"
 #include "progress/MgRecovery.h"
 #include "sim/MgHeadlessTable.h"
+#include "sim/MgKernelTable.h"
 #include "sim/MgSearchPolicy.h"
 #include "sim/MgSimOptions.h"
 #include "sim/MgSimSummary.h"
@@ -105,12 +107,69 @@ void printViolations(const MgTableChecker& checker) {
                                    static_cast<std::int64_t>(checker.Violations().size())));
 }
 
-// Whether the game context keeps the views' lists beside its rules kernel: only for the checker,
-// which compares them with the kernel after every call. Otherwise the kernel alone plays (the
-// searching levels read it too), the same games.
-bool keepsLists(const MgSimOptions& options) {
-    return options.check;
-}
+// The table a run plays at. By default the rules kernel and the meter alone (MgKernelTable);
+// with --check, or a searching level (which reads the game context), the headless table through
+// the game context, whose lists are kept only for the checker that compares them with the
+// kernel after every call. Both play the same games.
+class SimTable {
+public:
+    SimTable(const MgSimOptions& options, std::uint64_t seed, MgKeyValueStore* store) {
+        if (!options.check && options.opponent == 0 && options.seat0 == 0) {
+            MgKernelTable::Options kernelOptions;
+            kernelOptions.store = store;
+            _kernel.emplace(kernelOptions);
+            return;
+        }
+        MgHeadlessTable::Options tableOptions;
+        tableOptions.store = store;
+        _seat0.emplace(static_cast<MgOpponentLevels>(options.seat0));
+        _table.emplace(tableOptions, options.seat0 > 0 ? &*_seat0 : nullptr);
+        _table->SetOpponentLevel(static_cast<MgOpponentLevels>(options.opponent));
+        if (!options.check) {
+            _table->Context().SetMirror(MgGameContext::MirrorTypes::Off);
+            return;
+        }
+        _checker.emplace(_table->Context(), _table->Meter());
+        _checker->SetSeed(seed);
+        _table->SetCallHook([this](const char* call) { _checker->AfterCall(call); });
+    }
+
+    // The game'th game of the run (from 1).
+    void PlayGame(std::int64_t game) {
+        if (_kernel) {
+            _kernel->PlayGame();
+            return;
+        }
+        if (_checker) _checker->SetGamesAsked(game);
+        _table->PlayGame();
+        // Lists of handlers replaced during the game are freed between games, as the game
+        // does once per frame.
+        MgEventReclaim();
+    }
+
+    const MgTableCounters& Counters() const {
+        return _kernel ? _kernel->Counters() : _table->Counters();
+    }
+    const MgMeter& Meter() const { return _kernel ? _kernel->Meter() : _table->Meter(); }
+    MgRecovery* Recovery() { return _kernel ? _kernel->Recovery() : _table->Recovery(); }
+
+    // The stalls and the checker's violations, which are printed.
+    std::int64_t Finish() {
+        std::int64_t violations = Counters().stalls;
+        if (_checker) {
+            _checker->Finish();
+            violations += _checker->NumViolations();
+            printViolations(*_checker);
+        }
+        return violations;
+    }
+
+private:
+    std::optional<MgKernelTable> _kernel;
+    std::optional<MgSearchPolicy> _seat0;
+    std::optional<MgHeadlessTable> _table;
+    std::optional<MgTableChecker> _checker;
+};
 
 // The replay command of a run cut short by Ctrl-C: the games that were played, with every option
 // that chose them.
@@ -144,33 +203,16 @@ struct RunResult {
 // Plays one run into `result`; false when Ctrl-C stopped it before its last game.
 bool playRun(std::uint64_t seed, std::int64_t games, const MgSimOptions& options,
              RunResult& result) {
-    const bool check = options.check;
     MgRandom::Seed(seed);
-    MgSearchPolicy seat0(static_cast<MgOpponentLevels>(options.seat0));
-    MgHeadlessTable table({}, options.seat0 > 0 ? &seat0 : nullptr);
-    table.SetOpponentLevel(static_cast<MgOpponentLevels>(options.opponent));
-    if (!keepsLists(options)) table.Context().SetMirror(MgGameContext::MirrorTypes::Off);
-    std::optional<MgTableChecker> checker;
-    if (check) {
-        checker.emplace(table.Context(), table.Meter());
-        checker->SetSeed(seed);
-        table.SetCallHook([&checker](const char* call) { checker->AfterCall(call); });
-    }
+    SimTable table(options, seed, nullptr);
     for (std::int64_t i = 0; i < games; ++i) {
         if (interrupted != 0) return false;
-        if (checker) checker->SetGamesAsked(i + 1);
-        table.PlayGame();
-        MgEventReclaim();
+        table.PlayGame(i + 1);
     }
     result.counters = table.Counters();
     result.standing = Standing::Of(table.Meter());
-    result.violations = table.Counters().stalls;
-    if (checker) {
-        checker->Finish();
-        result.violations += checker->NumViolations();
-        // Each violation names the run's own seed: the run alone replays it, without --jobs.
-        printViolations(*checker);
-    }
+    // Each violation names the run's own seed: the run alone replays it, without --jobs.
+    result.violations = table.Finish();
     return true;
 }
 
@@ -368,20 +410,7 @@ int main(int argc, char** argv) {
     ::sigaction(SIGINT, &stop, nullptr);
     if (options.jobs > 0) return runJobs(options, seed);
 
-    MgHeadlessTable::Options tableOptions;
-    tableOptions.store = store.get();
-    MgSearchPolicy seat0(static_cast<MgOpponentLevels>(options.seat0));
-    MgHeadlessTable table(tableOptions, options.seat0 > 0 ? &seat0 : nullptr);
-    table.SetOpponentLevel(static_cast<MgOpponentLevels>(options.opponent));
-    if (!keepsLists(options)) table.Context().SetMirror(MgGameContext::MirrorTypes::Off);
-
-    std::optional<MgTableChecker> checker;
-    if (options.check) {
-        checker.emplace(table.Context(), table.Meter());
-        checker->SetSeed(seed);
-        table.SetCallHook([&checker](const char* call) { checker->AfterCall(call); });
-    }
-
+    SimTable table(options, seed, store.get());
     const MgRecovery* recovery = table.Recovery();
     bool failing = false;
     MgSimProgress progress(stderr, options.games);
@@ -389,9 +418,8 @@ int main(int argc, char** argv) {
     const auto start = std::chrono::steady_clock::now();
     for (std::int64_t i = 0; i < options.games && interrupted == 0; ++i) {
         asked = i + 1;
-        if (checker) checker->SetGamesAsked(i + 1);
         const std::int64_t failedSaves = recovery->NumFailedSaves();
-        table.PlayGame();
+        table.PlayGame(asked);
         // Said when saving starts to fail, not again for every game while it goes on failing.
         if (store && recovery->NumFailedSaves() != failedSaves && !failing)
             std::fprintf(stderr,
@@ -400,9 +428,6 @@ int main(int argc, char** argv) {
                          static_cast<long long>(i), store->File().c_str(),
                          recovery->LastSaveError().c_str());
         failing = recovery->LastSaveFailed();
-        // Lists of handlers replaced during the game are freed between games, as the game
-        // does once per frame.
-        MgEventReclaim();
         progress.Played(asked);
     }
     progress.Clear();
@@ -410,12 +435,7 @@ int main(int argc, char** argv) {
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 
     const MgTableCounters& counters = table.Counters();
-    std::int64_t violations = counters.stalls;
-    if (checker) {
-        checker->Finish();
-        violations += checker->NumViolations();
-        printViolations(*checker);
-    }
+    const std::int64_t violations = table.Finish();
 
     printSummary(counters, Standing::Of(table.Meter()), seed, seconds, violations, options.check,
                  false);
