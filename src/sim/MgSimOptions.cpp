@@ -27,7 +27,8 @@ bool looksLikeOption(std::string_view text) {
 
 const char* MgSimOptions::Usage() {
     return "usage: matgo-sim --games N [--seed S] [--check] [--json] [--data-dir DIR] [--jobs N]\n"
-           "                 [--opponent LEVEL] [--seat0 LEVEL]\n"
+           "                 [--shard K/N] [--opponent LEVEL] [--seat0 LEVEL]\n"
+           "       matgo-sim --merge FILE... [--json]\n"
            "       matgo-sim --help | --version\n"
            "  --games N       play N complete games (1 or more)\n"
            "  --seed S        seed of the random source (0 to 2^64-1); a fresh one by default\n"
@@ -37,6 +38,10 @@ const char* MgSimOptions::Usage() {
            "  --jobs N        share the games out to N worker processes (1 to 256): runs of\n"
            "                  10000 games, each on a fresh table with a seed of its own, so the\n"
            "                  totals of a seeded run are the same whatever N\n"
+           "  --shard K/N     play only the K-th of N equal parts of those runs (with --seed), to\n"
+           "                  run the parts on other machines; --json keeps what --merge needs\n"
+           "  --merge FILE... add up the parts' outputs (each ending with its --json line) into\n"
+           "                  the summary of the whole run\n"
            "  --opponent LEVEL  how the computer (seat 1) plays: normal (the default), strong or\n"
            "                  master (searching the hidden cards)\n"
            "  --seat0 LEVEL   how seat 0 plays: normal (the computer's rules, the default),\n"
@@ -105,11 +110,38 @@ std::string MgSimOptions::Parse(const std::vector<std::string>& args, MgSimOptio
             if (!parseNumber(value, options.jobs) || options.jobs < 1 || options.jobs > MaxJobs)
                 return "--jobs wants a whole number from 1 to " + std::to_string(MaxJobs) +
                        ", not \"" + std::string(value) + "\"";
+        } else if (arg == "--shard") {
+            if (!takeValue()) return "--shard needs K/N, the part K of N parts";
+            const auto slash = value.find('/');
+            const bool parsed = slash != std::string_view::npos &&
+                                parseNumber(value.substr(0, slash), options.shard) &&
+                                parseNumber(value.substr(slash + 1), options.shards);
+            if (!parsed || options.shards < 1 || options.shards > MaxShards || options.shard < 1 ||
+                options.shard > options.shards)
+                return "--shard wants K/N with 1 <= K <= N <= " + std::to_string(MaxShards) +
+                       ", not \"" + std::string(value) + "\"";
+        } else if (arg == "--merge") {
+            if (inlineValue) options.merge.emplace_back(value);
+            while (i + 1 < args.size() && !std::string_view(args[i + 1]).starts_with("--"))
+                options.merge.push_back(args[++i]);
+            if (options.merge.empty()) return "--merge needs the files of the parts";
         } else {
             return "unknown argument \"" + args[i] + "\"";
         }
     }
+    if (!options.merge.empty()) {
+        // A merge plays nothing: what chose the games is in the parts.
+        for (const char* other : {"--games", "--seed", "--check", "--data-dir", "--jobs", "--shard",
+                                  "--opponent", "--seat0"})
+            if (seen.contains(std::string_view(other)))
+                return std::string(other) + " does not go with --merge, which plays nothing";
+        return {};
+    }
     if (!options.help && !options.version && !haveGames) return "--games N is required";
+    // The parts of a run on other machines must play the same games.
+    if (options.shards > 0 && !options.seed) return "--shard needs --seed, the same for each part";
+    if (options.shards > 0 && !options.dataDir.empty())
+        return "--shard and --data-dir do not go together";
     // Workers on fresh tables keep no record; one record file cannot follow several tables.
     if (options.jobs > 0 && !options.dataDir.empty())
         return "--jobs and --data-dir do not go together";

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <nlohmann/json.hpp>
+#include <type_traits>
 #include <vector>
 
 #include "engine/MgConst.h"
@@ -12,9 +13,10 @@
 namespace {
 
 // A figure of the summary: its JSON name, its count, and what it counts.
+template <typename Count>
 struct Line {
     const char* name;
-    std::int64_t count;
+    Count* count;
     const char* what;
 };
 
@@ -26,46 +28,49 @@ long long ll(std::int64_t v) {
     return static_cast<long long>(v);
 }
 
-// The figures in the order both the text and the JSON line show them.
-std::vector<Line> specialPlays(const MgTableCounters& c) {
+// The figures in the order both the text and the JSON line show them; through a counters that
+// may be written, for reading a part's JSON back.
+template <typename Counters>
+auto specialPlays(Counters& c) {
     using W = MgConst::WindowInfoTypes;
     using R = MgSubGameResultTypes;
-    const auto paid = [&](W w) { return c.firstTurnPayments[static_cast<int>(w)]; };
-    const auto duel = [&](R r) { return c.duelResults[static_cast<int>(r)]; };
-    return {
-        {"shakes", c.shakes, "three of a month shown, doubling the pay"},
-        {"bombs", c.bombs, "three of a month played onto the fourth"},
-        {"bbucks", c.bbucks, "piles of three stuck on the floor"},
-        {"bbuck_captures", c.getBbucks, "stuck piles taken, a pee from the other seat"},
-        {"own_bbuck_captures", c.getMyBbucks, "stuck piles taken by the seat that made them"},
+    using Count = std::remove_reference_t<decltype((c.games))>;
+    const auto paid = [&](W w) { return &c.firstTurnPayments[static_cast<int>(w)]; };
+    const auto duel = [&](R r) { return &c.duelResults[static_cast<int>(r)]; };
+    return std::vector<Line<Count>>{
+        {"shakes", &c.shakes, "three of a month shown, doubling the pay"},
+        {"bombs", &c.bombs, "three of a month played onto the fourth"},
+        {"bbucks", &c.bbucks, "piles of three stuck on the floor"},
+        {"bbuck_captures", &c.getBbucks, "stuck piles taken, a pee from the other seat"},
+        {"own_bbuck_captures", &c.getMyBbucks, "stuck piles taken by the seat that made them"},
         {"first_turn_bbuck", paid(W::_1bbuck), "bbucks paid at once in a seat's first turn"},
         {"first_two_turns_bbuck", paid(W::_2bbuck), "bbucks in both first turns, paid at once"},
         {"first_turn_jjock", paid(W::_1jjock), "jjocks paid at once in a first turn"},
         {"first_turn_ddadak", paid(W::_1ddadak), "ddadaks paid at once in a first turn"},
-        {"jjocks", c.jjocks, "a played card captured by its own flip"},
-        {"ddadaks", c.ddadaks, "two pairs of a month taken at once"},
-        {"sweeps", c.sweeps, "floors cleared (sseul)"},
-        {"bonus_plays", c.bonusPlays, "bonus cards played from a hand"},
-        {"floor_choices", c.choices, "choices between two floor cards asked of seat 0"},
-        {"mung2pees", c.mung2Pees, "month-9 animals counted as a double pee"},
-        {"goes", c.goes, "go decisions, both seats"},
-        {"stops", c.stops, "stop decisions, both seats"},
-        {"last_turn_stops", c.lastTurnStops, "games ended by a score in the last turn"},
-        {"chongtong_offers", c.chongtongOffers, "four of a month in seat 0's hand offered"},
-        {"chongtong_finishes", c.chongtongFinishes, "games seat 0 ended with four of a month"},
-        {"chongtong_void_deals", c.voids, "deals voided by four of a month on the floor"},
-        {"three_bbucks", c.threeBbucks, "games won by a seat's third bbuck"},
-        {"nagari", c.draws, "drawn games, doubling the next stake"},
-        {"gobak", c.gobaks, "losers who had gone paying double"},
-        {"pibak", c.pibaks, "losers with too few pees paying double"},
-        {"mungbak", c.mungbaks, "losers without animals paying double"},
-        {"gwangbak", c.gwangbaks, "losers without brights paying double"},
-        {"level_ups", c.levelUps, "the computer broke, a richer one met"},
-        {"bankruptcies", c.bankruptcies, "seat 0 broke and refilled"},
-        {"big_games", c.bigGames, "every sixth game, its stake multiplied"},
-        {"ads", c.ads, "advertisements asked for; none loads here"},
-        {"review_requests", c.reviewRequests, "review requests asked for"},
-        {"double_ups", c.doubleUps, "double-up duels taken after a win"},
+        {"jjocks", &c.jjocks, "a played card captured by its own flip"},
+        {"ddadaks", &c.ddadaks, "two pairs of a month taken at once"},
+        {"sweeps", &c.sweeps, "floors cleared (sseul)"},
+        {"bonus_plays", &c.bonusPlays, "bonus cards played from a hand"},
+        {"floor_choices", &c.choices, "choices between two floor cards asked of seat 0"},
+        {"mung2pees", &c.mung2Pees, "month-9 animals counted as a double pee"},
+        {"goes", &c.goes, "go decisions, both seats"},
+        {"stops", &c.stops, "stop decisions, both seats"},
+        {"last_turn_stops", &c.lastTurnStops, "games ended by a score in the last turn"},
+        {"chongtong_offers", &c.chongtongOffers, "four of a month in seat 0's hand offered"},
+        {"chongtong_finishes", &c.chongtongFinishes, "games seat 0 ended with four of a month"},
+        {"chongtong_void_deals", &c.voids, "deals voided by four of a month on the floor"},
+        {"three_bbucks", &c.threeBbucks, "games won by a seat's third bbuck"},
+        {"nagari", &c.draws, "drawn games, doubling the next stake"},
+        {"gobak", &c.gobaks, "losers who had gone paying double"},
+        {"pibak", &c.pibaks, "losers with too few pees paying double"},
+        {"mungbak", &c.mungbaks, "losers without animals paying double"},
+        {"gwangbak", &c.gwangbaks, "losers without brights paying double"},
+        {"level_ups", &c.levelUps, "the computer broke, a richer one met"},
+        {"bankruptcies", &c.bankruptcies, "seat 0 broke and refilled"},
+        {"big_games", &c.bigGames, "every sixth game, its stake multiplied"},
+        {"ads", &c.ads, "advertisements asked for; none loads here"},
+        {"review_requests", &c.reviewRequests, "review requests asked for"},
+        {"double_ups", &c.doubleUps, "double-up duels taken after a win"},
         {"duel_win", duel(R::Win), "duels won"},
         {"duel_win_amhaeng", duel(R::WinAmhaeng), "duels won by the amhaeng-eosa rule"},
         {"duel_win_thangjab", duel(R::WinThangJab), "duels won by the ddaeng-catcher rule"},
@@ -130,8 +135,8 @@ void MgSimSummary::Print(std::FILE* out) const {
                  ll(c.turns), ratio(c.turns, c.games));
     std::fprintf(out, "special plays and events: count, per 1000 games, what is counted\n");
     for (const auto& [name, count, what] : specialPlays(c))
-        std::fprintf(out, "  %-22s %12lld %10.2f  %s\n", name, ll(count),
-                     1000.0 * ratio(count, c.games), what);
+        std::fprintf(out, "  %-22s %12lld %10.2f  %s\n", name, ll(*count),
+                     1000.0 * ratio(*count, c.games), what);
     if (views) {
         const Duels d = duels(c);
         std::fprintf(out,
@@ -182,7 +187,7 @@ std::string MgSimSummary::Json() const {
     j["stalls"] = c.stalls;
     j["unsaved_games"] = c.unsavedGames;
     for (const auto& [name, count, what] : specialPlays(c))
-        j[name] = count;
+        j[name] = *count;
     if (views) {
         const Duels d = duels(c);
         j["duels_won"] = d.won;
@@ -193,5 +198,68 @@ std::string MgSimSummary::Json() const {
         j["engine_calls"] = views->engineCalls;
         j["ignored_calls"] = views->ignoredCalls;
     }
+    if (shard) {
+        j["shard"] = {{"index", shard->index},       {"count", shard->count},
+                      {"games", shard->games},       {"runs", shard->runs},
+                      {"opponent", shard->opponent}, {"seat0", shard->seat0}};
+    }
     return j.dump();
+}
+
+std::optional<MgSimSummary> MgSimSummary::FromShardJson(const std::string& line,
+                                                        std::string& error) {
+    const auto j = nlohmann::json::parse(line, nullptr, false);
+    if (j.is_discarded() || !j.is_object()) {
+        error = "no JSON line";
+        return std::nullopt;
+    }
+    // Every figure is a whole number; one that is missing or not one spoils the sum.
+    const auto whole = [&](const nlohmann::json& in, const char* key, auto& into) {
+        const auto it = in.find(key);
+        if (it == in.end() || !it->is_number_integer()) {
+            if (error.empty()) error = std::string("no whole number \"") + key + "\"";
+            return;
+        }
+        into = it->get<std::remove_reference_t<decltype(into)>>();
+    };
+    MgSimSummary s;
+    MgTableCounters& c = s.counters;
+    whole(j, "games", c.games);
+    whole(j, "violations", s.violations);
+    whole(j, "seed", s.seed);
+    whole(j, "wins", c.wins);
+    whole(j, "losses", c.losses);
+    whole(j, "draws", c.draws);
+    whole(j, "voids", c.voids);
+    whole(j, "points_won", c.pointsWon);
+    whole(j, "points_lost", c.pointsLost);
+    whole(j, "level", s.standing.level);
+    whole(j, "credits", s.standing.credits);
+    whole(j, "com_credits", s.standing.comCredits);
+    whole(j, "games_played", s.standing.gamesPlayed);
+    whole(j, "turns", c.turns);
+    whole(j, "stalls", c.stalls);
+    whole(j, "unsaved_games", c.unsavedGames);
+    for (const auto& [name, count, what] : specialPlays(c))
+        whole(j, name, *count);
+    if (const auto seconds = j.find("seconds"); seconds != j.end() && seconds->is_number())
+        s.seconds = seconds->get<double>();
+    if (const auto checked = j.find("checked"); checked != j.end() && checked->is_boolean())
+        s.checked = checked->get<bool>();
+    const auto part = j.find("shard");
+    if (part == j.end() || !part->is_object()) {
+        if (error.empty()) error = "no \"shard\": not the output of matgo-sim --shard K/N --json";
+        return std::nullopt;
+    }
+    Shard shard;
+    whole(*part, "index", shard.index);
+    whole(*part, "count", shard.count);
+    whole(*part, "games", shard.games);
+    whole(*part, "runs", shard.runs);
+    whole(*part, "opponent", shard.opponent);
+    whole(*part, "seat0", shard.seat0);
+    if (!error.empty()) return std::nullopt;
+    s.standing.runs = static_cast<int>(shard.runs);
+    s.shard = shard;
+    return s;
 }

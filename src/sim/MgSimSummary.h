@@ -37,6 +37,17 @@ struct MgSimSummary {
         double stallSeconds = 0.0;   // how long, in game time
     };
 
+    // A part of a run played on its own (`matgo-sim --shard K/N`): what `--merge` needs to put
+    // the parts together and to tell that they belong together.
+    struct Shard {
+        int index = 0;           // K, from 1
+        int count = 0;           // N
+        std::int64_t games = 0;  // asked of the whole run
+        std::int64_t runs = 0;   // the runs this part played
+        int opponent = 0;        // the levels, as MgOpponentLevels
+        int seat0 = 0;
+    };
+
     MgTableCounters counters;
     Standing standing;
     std::uint64_t seed = 0;
@@ -44,8 +55,12 @@ struct MgSimSummary {
     std::int64_t violations = 0;
     bool checked = false;
     std::optional<Views> views;
+    std::optional<Shard> shard;
 
     void Print(std::FILE* out) const;
     // One line of JSON, without its line end.
     std::string Json() const;
+    // The summary a JSON line of a part holds; none, with the reason in `error`, when the line
+    // is not one (a figure missing or not a whole number, no part named).
+    static std::optional<MgSimSummary> FromShardJson(const std::string& line, std::string& error);
 };

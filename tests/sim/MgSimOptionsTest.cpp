@@ -36,6 +36,15 @@ TEST(MgSimOptionsTest, ReadsEveryOptionInEitherSpelling) {
     EXPECT_EQ(options.opponent, 2);
     EXPECT_EQ(options.seat0, 1);
 
+    ASSERT_EQ(MgSimOptions::Parse({"--games=30000", "--seed=4", "--shard", "3/8"}, options), "");
+    EXPECT_EQ(options.shard, 3);
+    EXPECT_EQ(options.shards, 8);
+    ASSERT_EQ(MgSimOptions::Parse({"--merge", "a.txt", "b.txt", "--json", "--merge=c"}, options),
+              "--merge is given twice");
+    ASSERT_EQ(MgSimOptions::Parse({"--merge", "a.txt", "-b.txt", "--json"}, options), "");
+    EXPECT_EQ(options.merge, (std::vector<std::string>{"a.txt", "-b.txt"}));
+    EXPECT_TRUE(options.json);
+
     ASSERT_EQ(MgSimOptions::Parse({"--help"}, options), "");
     EXPECT_TRUE(options.help);
     ASSERT_EQ(MgSimOptions::Parse({"--version"}, options), "");
@@ -64,6 +73,13 @@ TEST(MgSimOptionsTest, BadLinesAreRefusedWithAReason) {
         {{"--games", "10", "--jobs", "2", "--data-dir", "d"}, "do not go together"},
         {{"--games", "10", "--opponent", "hard"}, "normal, strong or master, not \"hard\""},
         {{"--games", "10", "--seat0"}, "--seat0 needs a level"},
+        {{"--games", "10", "--seed=1", "--shard", "0/4"}, "1 <= K <= N"},
+        {{"--games", "10", "--seed=1", "--shard", "5/4"}, "not \"5/4\""},
+        {{"--games", "10", "--seed=1", "--shard", "2"}, "not \"2\""},
+        {{"--games", "10", "--shard", "1/2"}, "--shard needs --seed"},
+        {{"--games", "10", "--seed=1", "--shard=1/2", "--data-dir", "d"}, "do not go together"},
+        {{"--merge"}, "--merge needs the files"},
+        {{"--merge", "a", "--games", "3"}, "--games does not go with --merge"},
     };
     for (const auto& c : cases) {
         MgSimOptions options;

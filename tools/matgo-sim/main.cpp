@@ -52,8 +52,10 @@ void onInterrupt(int) {
 using Standing = MgSimSummary::Standing;
 
 void printSummary(const MgTableCounters& c, const Standing& standing, std::uint64_t seed,
-                  double seconds, std::int64_t violations, bool checked, bool json) {
+                  double seconds, std::int64_t violations, bool checked, bool json,
+                  std::optional<MgSimSummary::Shard> shard = std::nullopt) {
     MgSimSummary summary;
+    summary.shard = shard;
     summary.counters = c;
     summary.standing = standing;
     summary.seed = seed;
@@ -177,6 +179,7 @@ void printReplay(const MgSimOptions& options, std::uint64_t seed, std::int64_t g
     std::printf("replay          matgo-sim --games %lld --seed %llu", static_cast<long long>(games),
                 static_cast<unsigned long long>(seed));
     if (options.jobs > 0) std::printf(" --jobs %d", options.jobs);
+    if (options.shards > 0) std::printf(" --shard %d/%d", options.shard, options.shards);
     if (options.opponent > 0)
         std::printf(" --opponent %s", MgOpponentLevel::Words[options.opponent].data());
     if (options.seat0 > 0) std::printf(" --seat0 %s", MgOpponentLevel::Words[options.seat0].data());
@@ -216,15 +219,16 @@ bool playRun(std::uint64_t seed, std::int64_t games, const MgSimOptions& options
     return true;
 }
 
-// A worker: the runs w, w + jobs, w + 2 jobs, ... until they are done or Ctrl-C comes.
-[[noreturn]] void work(int w, std::int64_t runs, const MgSimOptions& options, std::uint64_t seed,
-                       int fd) {
+// A worker: the runs first + w, first + w + jobs, ... before the end, until they are done or
+// Ctrl-C comes.
+[[noreturn]] void work(int w, std::int64_t firstRun, std::int64_t endRun, int jobs,
+                       const MgSimOptions& options, std::uint64_t seed, int fd) {
     // A worker stops at the first Ctrl-C, from the terminal or passed on by the parent, and
     // sends only the runs it finished; a second one changes nothing.
     struct sigaction stop {};
     stop.sa_handler = onInterrupt;
     ::sigaction(SIGINT, &stop, nullptr);
-    for (std::int64_t run = w; run < runs && interrupted == 0; run += options.jobs) {
+    for (std::int64_t run = firstRun + w; run < endRun && interrupted == 0; run += jobs) {
         RunResult result;
         const std::int64_t games = std::min(RunGames, options.games - run * RunGames);
         if (!playRun(runSeed(seed, run), games, options, result)) break;
@@ -237,13 +241,15 @@ bool playRun(std::uint64_t seed, std::int64_t games, const MgSimOptions& options
     ::_exit(0);
 }
 
-// The runs received so far: the ones that follow each other from run 0 are added up (in the
-// order of their numbers), the others wait for the runs before them. After Ctrl-C only those
+// The runs received so far: the ones that follow each other from the first run are added up (in
+// the order of their numbers), the others wait for the runs before them. After Ctrl-C only those
 // that follow each other count, so that the same seed and --games replay exactly them.
 struct RunTotals {
+    explicit RunTotals(std::int64_t firstRun) : nextRun(firstRun) {}
     MgTableCounters counters;
     Standing standing{0, 0, 0, 0, 0};
     std::int64_t violations = 0;
+    std::int64_t nextRun = 0;
     std::int64_t runsAdded = 0;
     std::int64_t gamesAdded = 0;
     std::int64_t gamesReceived = 0;
@@ -252,7 +258,7 @@ struct RunTotals {
     void Receive(const RunResult& result) {
         gamesReceived += result.games;
         waiting.emplace(result.run, result);
-        for (auto it = waiting.begin(); it != waiting.end() && it->first == runsAdded;
+        for (auto it = waiting.begin(); it != waiting.end() && it->first == nextRun;
              it = waiting.erase(it)) {
             const RunResult& r = it->second;
             counters.Add(r.counters);
@@ -260,12 +266,30 @@ struct RunTotals {
             violations += r.violations;
             gamesAdded += r.games;
             ++runsAdded;
+            ++nextRun;
         }
     }
 };
 
+// The games of runs [first, end).
+std::int64_t gamesOfRuns(const MgSimOptions& options, std::int64_t first, std::int64_t end) {
+    return std::min(options.games, end * RunGames) - std::min(options.games, first * RunGames);
+}
+
+// --jobs, and --shard K/N: the part's runs (all of them without --shard) shared out to workers.
 int runJobs(const MgSimOptions& options, std::uint64_t seed) {
-    const std::int64_t runs = (options.games + RunGames - 1) / RunGames;
+    const std::int64_t allRuns = (options.games + RunGames - 1) / RunGames;
+    std::int64_t firstRun = 0;
+    std::int64_t endRun = allRuns;
+    if (options.shards > 0) {
+        // Part K of N: the runs from (K-1)R/N up to KR/N, so that the parts differ by a run at
+        // most and together hold every run once.
+        firstRun = (options.shard - 1) * allRuns / options.shards;
+        endRun = options.shard * allRuns / options.shards;
+    }
+    const std::int64_t runs = endRun - firstRun;
+    const int jobs = std::max(options.jobs, 1);
+    const std::int64_t partGames = gamesOfRuns(options, firstRun, endRun);
     const auto start = std::chrono::steady_clock::now();
     struct Worker {
         pid_t pid;
@@ -274,7 +298,7 @@ int runJobs(const MgSimOptions& options, std::uint64_t seed) {
         RunResult result;
     };
     std::vector<Worker> workers;
-    for (int w = 0; w < options.jobs && w < runs; ++w) {
+    for (int w = 0; w < jobs && w < runs; ++w) {
         int fds[2];
         if (::pipe(fds) != 0) {
             std::fprintf(stderr, "matgo-sim: cannot start worker %d\n", w);
@@ -290,14 +314,14 @@ int runJobs(const MgSimOptions& options, std::uint64_t seed) {
             ::close(fds[0]);
             for (const Worker& earlier : workers)
                 ::close(earlier.fd);
-            work(w, runs, options, seed, fds[1]);
+            work(w, firstRun, endRun, jobs, options, seed, fds[1]);
         }
         ::close(fds[1]);
         workers.push_back(Worker{pid, fds[0], 0, RunResult{}});
     }
 
-    RunTotals totals;
-    MgSimProgress progress(stderr, options.games);
+    RunTotals totals(firstRun);
+    MgSimProgress progress(stderr, partGames);
     bool passedOn = false;
     std::size_t open = workers.size();
     std::vector<pollfd> polled(workers.size());
@@ -349,7 +373,24 @@ int runJobs(const MgSimOptions& options, std::uint64_t seed) {
     std::printf("workers         %d, %lld runs of up to %lld games\n",
                 static_cast<int>(workers.size()), static_cast<long long>(totals.runsAdded),
                 static_cast<long long>(RunGames));
-    if (interrupted != 0) {
+    std::optional<MgSimSummary::Shard> shard;
+    if (options.shards > 0) {
+        shard = MgSimSummary::Shard{options.shard,    options.shards,   options.games,
+                                    totals.runsAdded, options.opponent, options.seat0};
+        if (runs > 0)
+            std::printf("shard           %d of %d: runs %lld to %lld of %lld (counted from 0)\n",
+                        options.shard, options.shards, static_cast<long long>(firstRun),
+                        static_cast<long long>(endRun - 1), static_cast<long long>(allRuns));
+        else
+            std::printf("shard           %d of %d: no run of the %lld falls to this part\n",
+                        options.shard, options.shards, static_cast<long long>(allRuns));
+    }
+    if (interrupted != 0 && options.shards > 0) {
+        // A part counts only whole: --merge refuses it, and the part is played again.
+        std::printf("interrupted     after %lld of the part's %lld games\n",
+                    static_cast<long long>(totals.gamesAdded), static_cast<long long>(partGames));
+        printReplay(options, seed, options.games);
+    } else if (interrupted != 0) {
         std::printf(
             "interrupted     after %lld of %lld games (the runs finished one after the "
             "other from the first)\n",
@@ -361,9 +402,102 @@ int runJobs(const MgSimOptions& options, std::uint64_t seed) {
     }
     if (options.json)
         printSummary(totals.counters, totals.standing, seed, seconds, totals.violations,
-                     options.check, true);
+                     options.check, true, shard);
     if (interrupted != 0) return ExitInterrupted;
     return totals.violations == 0 ? 0 : ExitViolations;
+}
+
+// The last JSON line of a part's output.
+std::string lastJsonLine(std::FILE* file) {
+    std::string last, line;
+    for (int c = std::fgetc(file); c != EOF; c = std::fgetc(file)) {
+        if (c != '\n') {
+            line += static_cast<char>(c);
+            continue;
+        }
+        if (!line.empty() && line.front() == '{') last = line;
+        line.clear();
+    }
+    if (!line.empty() && line.front() == '{') last = line;
+    return last;
+}
+
+// --merge: the parts' figures added up into the summary the whole run prints, provided they are
+// the parts of one run, each once and whole.
+int runMerge(const MgSimOptions& options) {
+    std::vector<MgSimSummary> parts;
+    for (const std::string& name : options.merge) {
+        std::FILE* file = std::fopen(name.c_str(), "r");
+        if (file == nullptr) {
+            std::fprintf(stderr, "matgo-sim: --merge: cannot read \"%s\"\n", name.c_str());
+            return ExitUsage;
+        }
+        const std::string line = lastJsonLine(file);
+        std::fclose(file);
+        std::string error;
+        auto part = MgSimSummary::FromShardJson(line, error);
+        if (!part) {
+            std::fprintf(stderr, "matgo-sim: --merge: \"%s\": %s\n", name.c_str(), error.c_str());
+            return ExitUsage;
+        }
+        parts.push_back(*part);
+    }
+    const MgSimSummary& first = parts.front();
+    const MgSimSummary::Shard& of = *first.shard;
+    std::vector<bool> have(static_cast<std::size_t>(std::max(of.count, 0)) + 1, false);
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        const MgSimSummary& part = parts[i];
+        const MgSimSummary::Shard& p = *part.shard;
+        const char* name = options.merge[i].c_str();
+        if (part.seed != first.seed || p.count != of.count || p.games != of.games ||
+            p.opponent != of.opponent || p.seat0 != of.seat0 || part.checked != first.checked) {
+            std::fprintf(stderr,
+                         "matgo-sim: --merge: \"%s\" is a part of another run (its seed, "
+                         "games, parts, levels or --check differ from \"%s\")\n",
+                         name, options.merge[0].c_str());
+            return ExitUsage;
+        }
+        if (p.index < 1 || p.index > p.count || have[static_cast<std::size_t>(p.index)]) {
+            std::fprintf(stderr, "matgo-sim: --merge: part %d of %d is given twice or is none\n",
+                         p.index, p.count);
+            return ExitUsage;
+        }
+        have[static_cast<std::size_t>(p.index)] = true;
+        const std::int64_t allRuns = (p.games + RunGames - 1) / RunGames;
+        const std::int64_t runs = p.index * allRuns / p.count - (p.index - 1) * allRuns / p.count;
+        if (p.runs != runs) {
+            std::fprintf(stderr,
+                         "matgo-sim: --merge: \"%s\": part %d of %d played %lld of its %lld "
+                         "runs; play it again\n",
+                         name, p.index, p.count, static_cast<long long>(p.runs),
+                         static_cast<long long>(runs));
+            return ExitUsage;
+        }
+    }
+    for (int k = 1; k <= of.count; ++k) {
+        if (have[static_cast<std::size_t>(k)]) continue;
+        std::fprintf(stderr, "matgo-sim: --merge: part %d of %d is missing\n", k, of.count);
+        return ExitUsage;
+    }
+
+    MgTableCounters counters;
+    Standing standing{0, 0, 0, 0, 0};
+    std::int64_t violations = 0;
+    double seconds = 0.0;
+    for (const MgSimSummary& part : parts) {
+        counters.Add(part.counters);
+        standing.Add(part.standing);
+        violations += part.violations;
+        seconds += part.seconds;
+    }
+    std::printf("seed            %llu\n", static_cast<unsigned long long>(first.seed));
+    printSummary(counters, standing, first.seed, seconds, violations, first.checked, false);
+    std::printf(
+        "parts           %d merged, %d runs of up to %lld games (seconds: the parts' sum)\n",
+        of.count, standing.runs, static_cast<long long>(RunGames));
+    if (options.json)
+        printSummary(counters, standing, first.seed, seconds, violations, first.checked, true);
+    return violations == 0 ? 0 : ExitViolations;
 }
 
 }  // namespace
@@ -383,6 +517,8 @@ int main(int argc, char** argv) {
         std::printf("matgo-sim %s\n", MgBuildConfig::VersionLabel);
         return 0;
     }
+
+    if (!options.merge.empty()) return runMerge(options);
 
     // A full file system or a file-size limit fails the write; it must not end the run.
     ::signal(SIGXFSZ, SIG_IGN);
@@ -408,7 +544,7 @@ int main(int argc, char** argv) {
     stop.sa_handler = onInterrupt;
     stop.sa_flags = SA_RESETHAND;
     ::sigaction(SIGINT, &stop, nullptr);
-    if (options.jobs > 0) return runJobs(options, seed);
+    if (options.jobs > 0 || options.shards > 0) return runJobs(options, seed);
 
     SimTable table(options, seed, store.get());
     const MgRecovery* recovery = table.Recovery();
