@@ -224,6 +224,8 @@ int main(int argc, char** argv) {
     int status = 0;
     {
         MgRuntime runtime(*backend);
+        // Nobody sees a headless run's frames: the picture is built only for its screenshot.
+        if (options->headless) runtime.SetDrawing(false);
         std::unique_ptr<MgAutoplayRun> autoplay;
         MgTableScene::Views views;
         if (options->gallery)
@@ -276,6 +278,7 @@ int main(int argc, char** argv) {
         }
         if (autoplay) status = autoplay->Finish(options->json);
         if (!options->screenshot.empty()) {
+            runtime.DrawNow();
             if (backend->Screenshot(options->screenshot))
                 std::printf("matgo: screenshot written to %s\n", options->screenshot.c_str());
             else

@@ -89,6 +89,15 @@ void MgRuntime::Frame(std::optional<double> dt) {
     MgEventReclaim();
 }
 
+void MgRuntime::DrawNow() {
+    _drawList.Build(_scene.Root());
+    _backend.Render(_drawList);
+    _backend.Present();
+    _drawn.Record(_drawList);
+    _previous.Record(_drawList);
+    ++_drawCount;
+}
+
 void MgRuntime::_handleInput() {
     _events.clear();
     _backend.PollInput(_events);

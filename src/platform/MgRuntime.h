@@ -67,8 +67,12 @@ public:
     }
     // Queues input as if the backend had reported it, for the next frame.
     void Inject(const MgInputEvent& event) { _injected.push_back(event); }
-    // Whether drawing is done each frame (benchmarks of the layer's own work switch it off).
+    // Whether drawing is done each frame: a headless run that nobody watches and the benchmarks
+    // of the layer's own work switch it off.
     void SetDrawing(bool drawing) { _drawing = drawing; }
+    // Builds the picture of the scene as it stands and paints it at once, whether or not the
+    // frames are drawn, so that a screenshot after frames nobody saw shows the whole frame.
+    void DrawNow();
     // Frames drawn (rendered and presented) so far.
     std::uint64_t DrawCount() const { return _drawCount; }
     // Whether the last frame was still (the next one may wait for input).

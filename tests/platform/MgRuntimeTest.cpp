@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <limits>
+#include <string>
 #include <vector>
 
 #include "platform/MgImage.h"
@@ -141,6 +144,33 @@ TEST_F(Idle, AHiddenWindowDrawsNothingAndIsDrawnAgainWhenShown) {
     EXPECT_EQ(drawsOver(60), 0u);
     backend.SetShowing(true);
     EXPECT_EQ(drawsOver(60), 1u);
+}
+
+// A run nobody watches (a headless soak) builds no picture for its frames; its screenshot is
+// still the whole frame as it stands, the same as a run that drew every frame shows.
+TEST_F(Idle, FramesNotDrawnStillGiveTheWholePictureWhenAsked) {
+    runtime.SetDrawing(false);
+    MgTween::Move(*card, {300, 40, 0}, 0.5f);
+    label->SetText("moved");
+    EXPECT_EQ(drawsOver(60), 0u);
+    runtime.DrawNow();
+    EXPECT_EQ(backend.RenderCount(), 2u);
+    const std::string asked = ::testing::TempDir() + "/asked.png";
+    ASSERT_TRUE(backend.Screenshot(asked));
+
+    runtime.SetDrawing(true);
+    backend.SetShowing(false);
+    backend.SetShowing(true);
+    runtime.Frame();
+    EXPECT_EQ(backend.RenderCount(), 3u);
+    const std::string drawn = ::testing::TempDir() + "/drawn.png";
+    ASSERT_TRUE(backend.Screenshot(drawn));
+    const auto bytes = [](const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    EXPECT_FALSE(bytes(asked).empty());
+    EXPECT_EQ(bytes(asked), bytes(drawn));
 }
 
 }  // namespace
