@@ -31,6 +31,7 @@
 #include "scene/MgAppIcon.h"
 #include "scene/MgGallery.h"
 #include "scene/MgGallerySheet.h"
+#include "scene/MgSoundBank.h"
 #include "scene/MgTableScene.h"
 #include "sim/MgResume.h"
 #include "stage/MgGameManager.h"
@@ -269,6 +270,8 @@ int main(int argc, char** argv) {
                         screen.fullScreen ? " full" : "");
                 shown = screen;
             }
+            // The first picture is out: the sounds are made on a worker from now on.
+            if (frame == 0 && views.sounds != nullptr) views.sounds->WarmUp();
             // Nothing moves and nothing is due: what is on screen stays as it is until the
             // player acts, so the end-to-end tests know when to look.
             const bool nowIdle =

@@ -20,8 +20,7 @@ MgSoundBank::MgSoundBank() {
 }
 
 MgSoundBank::~MgSoundBank() {
-    _stopWarmUp = true;
-    Wait();
+    StopWarmUp();
     if (Instance == this) Instance = nullptr;
 }
 
@@ -30,6 +29,7 @@ std::shared_ptr<MgAudioClip> MgSoundBank::Effect(int type) {
     Slot& slot = _effects[static_cast<size_t>(t)];
     std::call_once(slot.once, [&] {
         slot.clip = toClip(std::string("fx.") + MgSoundSynth::Name(t), MgSoundSynth::Effect(t));
+        ++_made;
     });
     return slot.clip;
 }
@@ -43,6 +43,7 @@ std::vector<std::shared_ptr<MgAudioClip>> MgSoundBank::Voices(int voiceType) {
             slot.clip = toClip(
                 std::string("voice.") + MgVoiceBank::Name(voiceType) + "." + std::to_string(v),
                 MgVoiceBank::Voice(voiceType, v));
+            ++_made;
         });
         clips.push_back(slot.clip);
     }
@@ -52,8 +53,10 @@ std::vector<std::shared_ptr<MgAudioClip>> MgSoundBank::Voices(int voiceType) {
 std::shared_ptr<MgAudioClip> MgSoundBank::Hand(int paytableType) {
     const int t = paytableType > 0 && paytableType < MgVoiceBank::NumHandNames ? paytableType : 0;
     Slot& slot = _hands[static_cast<size_t>(t)];
-    std::call_once(slot.once,
-                   [&] { slot.clip = toClip("hand." + std::to_string(t), MgVoiceBank::Hand(t)); });
+    std::call_once(slot.once, [&] {
+        slot.clip = toClip("hand." + std::to_string(t), MgVoiceBank::Hand(t));
+        ++_made;
+    });
     return slot.clip;
 }
 
@@ -61,16 +64,30 @@ void MgSoundBank::WarmUp() {
     std::lock_guard lock(_warmUpMutex);
     if (_warmUp.joinable()) return;
     _warmUp = std::thread([this] {
-        // the sounds of the first seconds of play come first
-        for (int t : {5, 1, 2, 3, 4, 31, 8})
+        // The sounds of the first seconds of play come first; the owner's going stops the
+        // warm-up at the next clip, so that quitting never waits for the voices to be spoken.
+        for (int t : {5, 1, 2, 3, 4, 31, 8}) {
+            if (_stopWarmUp) return;
             Effect(t);
-        for (int t = 1; t < MgSoundSynth::NumTypes; ++t)
+        }
+        for (int t = 1; t < MgSoundSynth::NumTypes; ++t) {
+            if (_stopWarmUp) return;
             Effect(t);
-        for (int v = 1; v < MgVoiceBank::NumVoiceTypes; ++v)
+        }
+        for (int v = 1; v < MgVoiceBank::NumVoiceTypes; ++v) {
+            if (_stopWarmUp) return;
             Voices(v);
-        for (int h = 1; h < MgVoiceBank::NumHandNames; ++h)
+        }
+        for (int h = 1; h < MgVoiceBank::NumHandNames; ++h) {
+            if (_stopWarmUp) return;
             Hand(h);
+        }
     });
+}
+
+void MgSoundBank::StopWarmUp() {
+    _stopWarmUp = true;
+    Wait();
 }
 
 void MgSoundBank::Wait() {

@@ -28,9 +28,19 @@ public:
     std::vector<std::shared_ptr<MgAudioClip>> Voices(int voiceType) override;
     std::shared_ptr<MgAudioClip> Hand(int paytableType) override;
 
+    // Makes every clip on a worker thread; the game starts it once the first frame is shown, so
+    // that it never competes with the first picture.
     void WarmUp();
     // Waits for a running warm-up to finish.
     void Wait();
+    // Stops a running warm-up at the next clip and waits for that one: what is made is kept, the
+    // rest is made when first asked for.
+    void StopWarmUp();
+    // The clips made so far, of NumClips.
+    int NumMade() const { return _made; }
+    static constexpr int NumClips = MgSoundSynth::NumTypes +
+                                    MgVoiceBank::NumVoiceTypes * MgVoiceBank::NumVariants +
+                                    MgVoiceBank::NumHandNames;
 
 private:
     struct Slot {
@@ -45,4 +55,5 @@ private:
     // set when the owner goes, so that a warm-up in progress stops at the next clip
     std::atomic<bool> _stopWarmUp{false};
     std::mutex _warmUpMutex;
+    std::atomic<int> _made{0};
 };

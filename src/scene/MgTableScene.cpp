@@ -74,7 +74,7 @@ MgTableScene::Views MgTableScene::Build(MgNode& root, const Options& options) {
         if (options.warmUp) cards->WarmUp();
     }
     resources.sounds = std::make_unique<MgSoundBank>();
-    if (options.warmUp) resources.sounds->WarmUp();
+    views.sounds = resources.sounds.get();
     auto& audio = table->AddPart<MgAudio>();
     audio.bank = resources.sounds.get();
     buildAudio(*table, audio);

@@ -13,6 +13,7 @@ class MgKeyValueStore;
 class MgNode;
 class MgGameManager;
 class MgUiCardManager;
+class MgSoundBank;
 class MgUiHint;
 class MgUiRulesGuide;
 class MgUiTitle;
@@ -27,7 +28,8 @@ public:
     struct Options {
         // Where the records are kept; nullptr for the game's own store in the data directory.
         MgKeyValueStore* store = nullptr;
-        // Paints the card pictures and makes the sounds ahead on a worker thread.
+        // Paints the card pictures ahead on a worker thread. The sounds' warm-up is the caller's
+        // to start (views.sounds->WarmUp()), once the first frame is shown.
         bool warmUp = true;
         // False when the engines exist already (the view tests' harness).
         bool createEngines = true;
@@ -51,6 +53,7 @@ public:
         MgSubGameBuilder::Views subGame;
         MgUiRulesGuide* rulesGuide = nullptr;
         MgUiHint* hint = nullptr;
+        MgSoundBank* sounds = nullptr;
     };
 
     static Views Build(MgNode& root, const Options& options);

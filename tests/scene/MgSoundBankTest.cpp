@@ -46,4 +46,16 @@ TEST(MgSoundBank, VoiceLinesComeInVariants) {
     EXPECT_GT(bank.Hand(1)->Length(), 0.1f);
 }
 
+// Quitting while the sounds are still being made waits for one clip at most, not for all of
+// them: what the warm-up had not made yet is made when it is first asked for.
+TEST(MgSoundBank, AStoppedWarmUpEndsAtTheNextClip) {
+    MgSoundBank bank;
+    bank.WarmUp();
+    bank.StopWarmUp();
+    const int made = bank.NumMade();
+    EXPECT_LT(made, MgSoundBank::NumClips / 2);
+    bank.Hand(MgVoiceBank::NumHandNames - 1);
+    EXPECT_EQ(bank.NumMade(), made + 1);
+}
+
 }  // namespace

@@ -98,7 +98,6 @@ bool MgSdlBackend::_open(const MgWindowOptions& options) {
     if (options.icon) _window.SetIcon(*options.icon);
     _fonts = std::make_unique<MgSdlFontCache>();
     _texts = std::make_unique<MgSdlTextPictures>(_window.Renderer(), *_fonts);
-    _audio.Open(static_cast<int>(_channels.size()));
     _displayRate = _window.RefreshRate();
     _refreshGeometry();
     // The scene is laid out for the canvas it starts on; resizing the window adds bands.
@@ -116,6 +115,8 @@ MgSdlBackend::~MgSdlBackend() {
     _fonts.reset();
     for (ChannelUse& use : _channels)
         use = {};
+    if (_audioOpener != nullptr) SDL_WaitThread(_audioOpener, nullptr);
+    _audioOpener = nullptr;
     _audio.Close();
     _window.Close();
     // Also ends what SDL started on its own (its D-Bus connection, the screen-saver inhibition).
@@ -408,6 +409,42 @@ void MgSdlBackend::_drawText(const MgDrawItem& item, const MgAffine& toPixels) {
 void MgSdlBackend::Present() {
     SDL_RenderPresent(_window.Renderer());
     _presented = true;
+    if (!_audioStarted) _startAudio();
+}
+
+void MgSdlBackend::_startAudio() {
+    if (_audioOpener != nullptr) return _takeAudio(false);
+    const auto open = [](void* self) -> int {
+        auto* backend = static_cast<MgSdlBackend*>(self);
+        backend->_audio.Open(static_cast<int>(backend->_channels.size()));
+        backend->_audioOpened = true;
+        return 0;
+    };
+    _audioOpener = SDL_CreateThread(open, "matgo audio", this);
+    if (_audioOpener == nullptr) {
+        // No thread to spare: the device opens here, after the first frame all the same.
+        _audio.Open(static_cast<int>(_channels.size()));
+        _audioOpened = true;
+        _takeAudio(false);
+    }
+}
+
+void MgSdlBackend::OpenAudio() {
+    if (_audioStarted) return;
+    _startAudio();
+    if (!_audioStarted) _takeAudio(true);
+}
+
+void MgSdlBackend::_takeAudio(bool wait) {
+    if (!wait && !_audioOpened) return;
+    if (_audioOpener != nullptr) SDL_WaitThread(_audioOpener, nullptr);
+    _audioOpener = nullptr;
+    _audioStarted = true;
+    const std::uint64_t now = SDL_GetTicks64();
+    std::vector<PendingPlay> pending;
+    pending.swap(_pendingPlays);
+    for (const PendingPlay& p : pending)
+        if (p.play.loop || now - p.askedMs <= StaleSoundMs) _play(p.play);
 }
 
 bool MgSdlBackend::Showing() const {
@@ -478,6 +515,18 @@ const MgSdlAudioDevice::Sound* MgSdlBackend::_soundFor(const MgAudioClip& clip) 
 }
 
 void MgSdlBackend::PlayAudio(const MgAudioPlay& play) {
+    if (!play.clip) return;
+    if (!_audioStarted && _audioOpened) _takeAudio(false);
+    if (!_audioStarted) {
+        // Kept for the device; the oldest gives way when too many wait.
+        if (_pendingPlays.size() == MaxPendingPlays) _pendingPlays.erase(_pendingPlays.begin());
+        _pendingPlays.push_back({play, SDL_GetTicks64()});
+        return;
+    }
+    _play(play);
+}
+
+void MgSdlBackend::_play(const MgAudioPlay& play) {
     if (!play.clip || !_audio.IsOpen()) return;
     const auto* sound = _soundFor(*play.clip);
     if (!sound) return;
@@ -496,6 +545,8 @@ void MgSdlBackend::PlayAudio(const MgAudioPlay& play) {
 }
 
 void MgSdlBackend::StopAudio(std::uint32_t sourceId) {
+    std::erase_if(_pendingPlays,
+                  [sourceId](const PendingPlay& p) { return p.play.sourceId == sourceId; });
     for (std::size_t ch = 0; ch < _channels.size(); ++ch) {
         ChannelUse& use = _channels[ch];
         if (use.sound && use.sourceId == sourceId) {
@@ -507,6 +558,8 @@ void MgSdlBackend::StopAudio(std::uint32_t sourceId) {
 }
 
 void MgSdlBackend::SetAudioVolume(std::uint32_t sourceId, float volume) {
+    for (PendingPlay& p : _pendingPlays)
+        if (p.play.sourceId == sourceId) p.play.volume = volume;
     for (std::size_t ch = 0; ch < _channels.size(); ++ch) {
         const ChannelUse& use = _channels[ch];
         if (use.sound && use.sourceId == sourceId &&

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/MgAffine.h"
@@ -22,6 +24,8 @@ struct SDL_Texture;
 // The desktop backend: one window drawn with SDL_Renderer, SDL_ttf texts, SDL_mixer sounds, mouse
 // and touch. Each frame is drawn into a texture the size of the canvas's pixels and then copied
 // into the window between its bands, so a screenshot can always read the last whole frame.
+struct SDL_Thread;
+
 class MgSdlBackend : public MgBackend {
 public:
     // nullptr, after saying why on stderr, when no window can be opened.
@@ -51,6 +55,15 @@ public:
     // Whether presenting waits for the display (and the pacer trusts it).
     bool PacedByVsync() const { return _pacer.TrustsVsync(); }
     const MgSdlAudioDevice& Audio() const { return _audio; }
+    // The sound device is opened on a worker once the first frame is shown, so that its start
+    // (a sound server's or ALSA's search, a tenth of a second and more) never holds back a
+    // picture. A sound asked for before it is open waits and plays once it is, unless it is
+    // older than this by then (its moment has passed; a loop is never too old).
+    static constexpr std::uint64_t StaleSoundMs = 250;
+    // Opens the device now, waiting for it, if that has not been done yet.
+    void OpenAudio();
+    // Sounds waiting for the device.
+    std::size_t NumWaitingSounds() const { return _pendingPlays.size(); }
 
     // Tells the textures and sounds made by this backend that it is gone, so that freeing them
     // later does not touch a destroyed renderer.
@@ -110,4 +123,21 @@ private:
         bool oneShot = false;
     };
     std::array<ChannelUse, 32> _channels{};
+    // What was asked for before the device opened, in order; a few at most.
+    struct PendingPlay {
+        MgAudioPlay play;
+        std::uint64_t askedMs = 0;
+    };
+    static constexpr std::size_t MaxPendingPlays = 32;
+    std::vector<PendingPlay> _pendingPlays;
+    // Whether the device is open for the main thread; the worker that opens it says when it is
+    // done.
+    bool _audioStarted = false;
+    // An SDL thread, whose thread-local data SDL frees as it ends.
+    SDL_Thread* _audioOpener = nullptr;
+    std::atomic<bool> _audioOpened{false};
+    void _startAudio();
+    // Takes the opened device over once the worker is done (or waits for it).
+    void _takeAudio(bool wait);
+    void _play(const MgAudioPlay& play);
 };

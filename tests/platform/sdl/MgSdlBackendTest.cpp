@@ -235,7 +235,20 @@ TEST_F(MgSdlBackendTest, MouseClicksArriveInCanvasUnits) {
 TEST_F(MgSdlBackendTest, SoundsPlayOnTheDummyDriver) {
     auto clip = MgAudioClip::FromPcm("beep", std::vector<std::int16_t>(44100, 1000), 44100);
     auto* sdl = static_cast<MgSdlBackend*>(_backend.get());
+    // The device waits for the first frame; what is asked before waits for the device.
+    EXPECT_FALSE(sdl->Audio().IsOpen());
+    _backend->PlayAudio({1, clip, 0.5f, true, false});
+    _backend->PlayAudio({2, clip, 0.5f, false, true});
+    _backend->SetAudioVolume(2, 0.3f);
+    _backend->StopAudio(2);
+    EXPECT_EQ(sdl->NumWaitingSounds(), 1u);
+    MgNode root("root");
+    Draw(root);
+    sdl->OpenAudio();
+    EXPECT_TRUE(sdl->Audio().IsOpen());
+    EXPECT_EQ(sdl->NumWaitingSounds(), 0u);
     EXPECT_EQ(sdl->Audio().Driver(), "dummy");
+    _backend->StopAudio(1);
     _backend->PlayAudio({3, clip, 0.8f, false, false});
     _backend->SetAudioVolume(3, 0.2f);
     _backend->StopAudio(3);
