@@ -5,6 +5,8 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/MgTexture.h"
@@ -14,6 +16,35 @@
 
 MgSdlWindow::~MgSdlWindow() {
     Close();
+}
+
+std::string MgSdlWindow::_unreachable(const char* wayland, const char* x11) {
+    const std::string xText = x11 != nullptr ? std::string("the X display \"") + x11 + "\"" : "";
+    if (wayland == nullptr)
+        return xText +
+               " cannot be reached (no X server answers there, or it does not let this "
+               "user in)";
+    bool sdlHasWayland = false;
+    for (int i = 0, n = SDL_GetNumVideoDrivers(); i < n; ++i)
+        sdlHasWayland = sdlHasWayland || std::string_view(SDL_GetVideoDriver(i)) == "wayland";
+    // Where the compositor's socket would be: the name itself when it is a path.
+    const char* runtime = SDL_getenv("XDG_RUNTIME_DIR");
+    std::string socket;
+    if (*wayland == '/')
+        socket = wayland;
+    else if (runtime != nullptr && *runtime != '\0')
+        socket = std::string(runtime) + "/" + wayland;
+    const std::string wText = std::string("the Wayland display \"") + wayland + "\"";
+    std::string why;
+    if (!sdlHasWayland)
+        why = "this SDL is built without Wayland";
+    else if (socket.empty())
+        why = "XDG_RUNTIME_DIR, where its socket would be, is not set";
+    else
+        why = "no compositor answers at " + socket;
+    if (x11 == nullptr) return wText + " cannot be reached (" + why + ")";
+    return "neither " + wText + " nor " + xText + " can be reached (" + why +
+           "; no X server answers at the other, or it does not let this user in)";
 }
 
 bool MgSdlWindow::_start(std::string& error) {
@@ -47,12 +78,8 @@ bool MgSdlWindow::_start(std::string& error) {
                     hasWayland ? (hasX11 ? "wayland,x11" : "wayland") : "x11");
     }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        if (!askedByName && !hasWayland)
-            error = std::string("the display \"") + x11 +
-                    "\" cannot be reached (no X server answers there, or it does not let this "
-                    "user in)";
-        else
-            error = SDL_GetError();
+        error = askedByName ? std::string(SDL_GetError())
+                            : _unreachable(hasWayland ? wayland : nullptr, hasX11 ? x11 : nullptr);
         return false;
     }
     _videoStarted = true;
@@ -61,7 +88,8 @@ bool MgSdlWindow::_start(std::string& error) {
     const char* driver = SDL_GetCurrentVideoDriver();
     const std::string current = driver ? driver : "";
     if ((current == "offscreen" || current == "dummy") && (!askedByName || current != asked)) {
-        error = "no display to open a window on (neither DISPLAY nor WAYLAND_DISPLAY is set)";
+        error = "no display to open a window on (SDL could start only its \"" + current +
+                "\" driver, which shows nothing)";
         Close();
         return false;
     }

@@ -57,6 +57,8 @@ public:
 
 private:
     bool _start(std::string& error);
+    // Why the displays the environment names (either may be null) could not be opened.
+    static std::string _unreachable(const char* wayland, const char* x11);
     bool _create(const std::string& title, const MgWindowState& place, bool centred,
                  std::string& error);
 

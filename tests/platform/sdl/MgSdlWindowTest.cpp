@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
@@ -63,6 +64,48 @@ TEST(MgSdlWindow, WithoutADisplayNoInvisibleWindowIsOpened) {
     window.Close();
 
     unsetenv("XDG_RUNTIME_DIR");
+    for (const auto& [name, value] : saved)
+        setenv(name.c_str(), value.c_str(), 1);
+}
+
+TEST(MgSdlWindow, ADisplayThatCannotBeReachedIsNamed) {
+    std::vector<std::pair<std::string, std::string>> saved;
+    const char* names[] = {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER", "XDG_RUNTIME_DIR"};
+    for (const char* name : names)
+        if (const char* value = getenv(name)) saved.emplace_back(name, value);
+    // A runtime folder with no compositor's socket in it, and an X display with no server.
+    const std::string runtime = testing::TempDir() + "matgo-no-compositor";
+    std::filesystem::create_directories(runtime);
+    const struct {
+        const char* wayland;
+        const char* x11;
+        std::vector<std::string> said;
+    } cases[] = {
+        {"wayland-gone",
+         nullptr,
+         {"the Wayland display \"wayland-gone\" cannot be reached",
+          "no compositor answers at " + runtime + "/wayland-gone"}},
+        {"wayland-gone",
+         ":9871",
+         {"neither the Wayland display \"wayland-gone\" nor the X display \":9871\""}},
+        {nullptr, ":9871", {"the X display \":9871\" cannot be reached"}},
+    };
+    for (const auto& c : cases) {
+        for (const char* name : names)
+            unsetenv(name);
+        setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
+        if (c.wayland != nullptr) setenv("WAYLAND_DISPLAY", c.wayland, 1);
+        if (c.x11 != nullptr) setenv("DISPLAY", c.x11, 1);
+        MgSdlWindow window;
+        std::string error;
+        EXPECT_FALSE(window.Open("Matgo", 0, 0, error));
+        for (const std::string& words : c.said)
+            EXPECT_NE(error.find(words), std::string::npos) << error;
+        EXPECT_EQ(error.find("is set"), std::string::npos) << error;
+        window.Close();
+    }
+    for (const char* name : names)
+        unsetenv(name);
     for (const auto& [name, value] : saved)
         setenv(name.c_str(), value.c_str(), 1);
 }
