@@ -8,6 +8,7 @@
 // Finds the font files that draw the game's Korean texts. NanumGothic is the game's face; where
 // it is missing, the Korean face of Noto Sans CJK stands in. Noto ships as a collection holding
 // several faces in one file, so a found font is a file and the index of the face inside it.
+// On a desktop with neither, any face that has Hangul serves.
 class MgFontLocator {
 public:
     enum class Weights { Regular, Bold };
@@ -20,9 +21,14 @@ public:
         bool needsSyntheticBold = false;
     };
 
-    // The game's face for a weight, searched in the game's order of preference; nullopt when no
-    // Korean face is installed. The answer is looked up once per weight and then remembered.
+    // The game's face for a weight, searched in the game's order of preference, then any face
+    // with Hangul; nullopt when no face has Hangul. The answer is looked up once per weight and
+    // then remembered. Where the game's own faces are missing, the first lookup says once on
+    // standard error what the texts are drawn in, or that they cannot be shown.
     static std::optional<Face> Find(Weights weight);
+
+    // Any installed face that draws Hangul, in the weight nearest the one asked.
+    static std::optional<Face> FindHangul(Weights weight);
 
     // The first of the families (fontconfig names) that is installed in this weight or, failing
     // that weight, in any weight. A family only counts when fontconfig names it as asked, not the

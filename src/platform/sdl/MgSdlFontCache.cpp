@@ -62,10 +62,8 @@ TTF_Font* MgSdlFontCache::_open(const MgFont& font, int pixelSize) {
         if (!face) _report("font \"" + font.family + "\" is not installed; using the game's face");
     }
     if (!face) face = MgFontLocator::Find(weight);
-    if (!face) {
-        _report("no Korean font found (install fonts-nanum); texts are not drawn");
-        return nullptr;
-    }
+    // The locator has said why (once, for every backend).
+    if (!face) return nullptr;
     TTF_Font* opened = TTF_OpenFontIndex(face->path.c_str(), pixelSize, face->faceIndex);
     if (!opened) {
         _report("cannot open " + face->path + ": " + TTF_GetError());
