@@ -255,7 +255,9 @@ int main(int argc, char** argv) {
             }
             runtime.Frame();
             if (frame == 0 && eventLog)
-                MgEventLog::Print("layout", MgGameManager::IsTablet() ? "tablet" : "phone");
+                MgEventLog::Print("layout", MgGameManager::IsLandscape() ? "landscape"
+                                            : MgGameManager::IsTablet()  ? "tablet"
+                                                                         : "phone");
             // The canvas's pixels and whether the window fills its screen, whenever they change
             // (full screen, a resize), so that the end-to-end tests know when to look.
             if (eventLog) {

@@ -12,7 +12,7 @@ class MgText;
 class MgTexture;
 
 // What a frame draws, in draw order: the node tree flattened by the runtime, so that a backend
-// only paints items. Everything is in canvas units, y up (the canvas is MgScreen::CanvasWidth
+// only paints items. Everything is in canvas units, y up (the canvas is MgScreen::CanvasWidth()
 // wide and MgScreen::CanvasHeight() high, origin at its lower-left corner). The list keeps its
 // capacity from frame to frame, so building it allocates nothing in steady state.
 struct MgDrawItem {

@@ -294,7 +294,7 @@ MgRect MgNode::Rect() const {
     }
     if (_parent == nullptr)
         return _scene != nullptr && &_scene->Root() == this
-                   ? MgRect{0.0f, 0.0f, MgScreen::CanvasWidth, MgScreen::CanvasHeight()}
+                   ? MgRect{0.0f, 0.0f, MgScreen::CanvasWidth(), MgScreen::CanvasHeight()}
                    : MgRect{};
     const MgRect parent = _parent->Rect();
     const float sx = _scale.x != 0.0f ? _scale.x : 1.0f;

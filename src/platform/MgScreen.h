@@ -17,17 +17,33 @@ struct MgScreenInfo {
 
 class MgScreen {
 public:
-    // The canvas is always this many units wide; its height follows the screen's aspect.
-    static constexpr float CanvasWidth = 1080.0f;
+    // A portrait canvas is this many units wide, its height following the screen's aspect.
+    static constexpr float PortraitCanvasWidth = 1080.0f;
+    // A landscape one is at least this wide and this high: 16:9 exactly, a squarer screen adds
+    // height and a wider one width, so that nothing is ever stretched.
+    static constexpr float LandscapeCanvasWidth = 1920.0f;
+    static constexpr float LandscapeCanvasHeight = 1080.0f;
+
+    // Whether a screen of width x height pixels gets the landscape table (wider than tall).
+    static constexpr bool IsLandscape(int width, int height) { return width > height; }
+    // The canvas width for a screen of width x height pixels.
+    static float CanvasWidthFor(int width, int height) {
+        if (width <= 0 || height <= 0 || !IsLandscape(width, height)) return PortraitCanvasWidth;
+        const float wide = LandscapeCanvasHeight * static_cast<float>(width) / height;
+        return wide > LandscapeCanvasWidth ? wide : LandscapeCanvasWidth;
+    }
+    static float CanvasWidth() { return CanvasWidthFor(_info.width, _info.height); }
+    static bool Landscape() { return IsLandscape(_info.width, _info.height); }
 
     static int Width() { return _info.width; }
     static int Height() { return _info.height; }
     static float Dpi() { return _info.dpi; }
     static MgRect SafeArea() { return _info.safeArea; }
     static int RefreshRate() { return _info.refreshRate; }
-    // Canvas height in canvas units: 1080 * height / width (1920 for a 9:16 screen).
+    // Canvas height in canvas units: CanvasWidth() * height / width (1920 for a 9:16 screen,
+    // 1080 for a 16:9 one).
     static float CanvasHeight() {
-        return _info.width > 0 ? CanvasWidth * static_cast<float>(_info.height) / _info.width
+        return _info.width > 0 ? CanvasWidth() * static_cast<float>(_info.height) / _info.width
                                : 1920.0f;
     }
 

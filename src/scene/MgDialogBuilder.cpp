@@ -1,10 +1,13 @@
 #include "scene/MgDialogBuilder.h"
 
+#include <algorithm>
+
 #include "platform/MgAnimation.h"
 #include "platform/MgImage.h"
 #include "platform/MgLayout.h"
 #include "platform/MgNode.h"
 #include "platform/MgRect.h"
+#include "platform/MgScreen.h"
 #include "platform/MgTexture.h"
 #include "platform/MgTween.h"
 #include "scene/MgCardArt.h"
@@ -19,7 +22,8 @@ namespace {
 namespace S = MgSceneStyle;
 
 // Beyond any canvas, whatever the screen's aspect.
-constexpr float kBackSize = 4000.0f;
+// Wide enough to dim an ultra-wide landscape canvas at a landscape dialog's scale.
+constexpr float kBackSize = 8000.0f;
 constexpr float kOpenSeconds = 0.25f;
 constexpr float kCloseSeconds = 0.2f;
 constexpr float kTitleDrop = 78.0f;
@@ -57,6 +61,11 @@ std::shared_ptr<MgTexture> MgDialogBuilder::Picture(MgPicture&& picture) const {
     return MgTexture::FromRgba(picture.width, picture.height, std::move(picture.rgba));
 }
 
+float MgDialogBuilder::CanvasScale() {
+    if (!MgScreen::Landscape()) return 1.0f;
+    return std::min(1.0f, MgScreen::CanvasHeight() / PhoneCanvasHeight);
+}
+
 MgDialogBuilder::Frame MgDialogBuilder::Dialog(std::string name, float width, float height,
                                                float rise, const MgColor& backColor) {
     Frame f;
@@ -64,6 +73,8 @@ MgDialogBuilder::Frame MgDialogBuilder::Dialog(std::string name, float width, fl
     f.height = height;
     f.host = std::make_unique<MgNode>(std::move(name));
     f.host->SetLayout(MgLayout::At({0.5f, 0.5f}, {width, height}, {0.5f, 0.5f}, {0.0f, rise}));
+    const float k = CanvasScale();
+    f.host->SetLocalScale({k, k, 1.0f});
     f.container = &f.host->CreateChild("container");
     f.container->SetActive(false);
     auto& anim = f.container->AddPart<MgAnimation>();

@@ -38,6 +38,12 @@ public:
         float Bottom() const { return -height / 2; }
     };
 
+    // The phone's canvas height, which every dialog is drawn for.
+    static constexpr float PhoneCanvasHeight = 1920.0f;
+    // A dialog's scale on the screen's canvas: 1 on the phone's and the tablet's, the canvas's
+    // height over the phone's on the landscape table, so that a dialog takes the share of the
+    // window's height it takes on a phone.
+    static float CanvasScale();
     // A dialog of `width` x `height` units in the middle of its parent (raised by `rise`),
     // with a back of `backColor` that takes the taps beneath.
     Frame Dialog(std::string name, float width, float height, float rise, const MgColor& backColor);

@@ -57,17 +57,17 @@ MgGallery& MgGallery::Build(MgNode& parent) {
 }
 
 void MgGallery::OnCreate() {
-    const float pixelsPerUnit = MgScreen::Width() / MgScreen::CanvasWidth;
+    const float pixelsPerUnit = MgScreen::Width() / MgScreen::CanvasWidth();
     _textures = std::make_unique<MgCardTextures>(pixelsPerUnit * CardScale);
     _sounds = std::make_unique<MgSoundBank>();
     _source = &Node().AddPart<MgAudioSource>();
 
     MgNode& back = Node().CreateChild("table");
     const float height = std::max(MgScreen::CanvasHeight(), 1920.0f);
-    MgPicture table = MgTableArt::Table(MgScreen::CanvasWidth, height, pixelsPerUnit);
+    MgPicture table = MgTableArt::Table(MgScreen::CanvasWidth(), height, pixelsPerUnit);
     back.AddPart<MgImage>(MgTexture::FromRgba(table.width, table.height, std::move(table.rgba)),
-                          MgScreen::CanvasWidth, height);
-    back.SetLocalPosition({MgScreen::CanvasWidth / 2, height / 2, 0});
+                          MgScreen::CanvasWidth(), height);
+    back.SetLocalPosition({MgScreen::CanvasWidth() / 2, height / 2, 0});
     _layoutCards();
     _layoutLabels();
     // where speech is missing MgSpeech has said so once; the voice labels then stay silent
@@ -80,7 +80,7 @@ void MgGallery::OnDestroy() {
 
 void MgGallery::_layoutCards() {
     const float w = MgCardArt::Width * CardScale, h = MgCardArt::Height * CardScale;
-    const float gapX = (MgScreen::CanvasWidth - CardColumns * w) / (CardColumns + 1);
+    const float gapX = (MgScreen::CanvasWidth() - CardColumns * w) / (CardColumns + 1);
     MgNode& cards = Node().CreateChild("cards");
     // 0..50, one placeholder and the back
     for (int k = 0; k < 53; ++k) {

@@ -41,7 +41,7 @@ MgUiHint& MgHintBuilder::Build(MgNode& table, MgNode& over, MgUiCardManager& car
     view.select = dialogs.select;
     view.choose2pee = dialogs.choose2pee;
     MgUiHint* h = &view;
-    const float x = MgScreen::CanvasWidth - kMenuButtonRoom - kButtonWidth / 2;
+    const float x = MgScreen::CanvasWidth() - kMenuButtonRoom - kButtonWidth / 2;
     const float y = MgScreen::CanvasHeight() - kButtonMargin - S::ButtonHeight / 2;
     b.Button(
         host, "hintButton", T::HintButton, x, y, false, [h] { h->OnClickHint(); }, nullptr,

@@ -177,8 +177,10 @@ public:
     float PileCardWidth() const { return _slots.cardWidth * Pile(0, 0).Scale.x; }
     float PileCardHeight() const { return _slots.cardHeight * Pile(0, 0).Scale.y; }
     float ChipX() const {
+        // The landscape table has the room to keep the first-mover mark off the junk pile.
+        const float mark = _slots.IsLandscape() ? kFirstMarkSize * 0.5f : 0.0f;
         return Pile(MgUiCardPosition::Pees, 7).Position.x + PileCardWidth() * 0.5f + kChipGap +
-               kChipWidth * 0.5f;
+               mark + kChipWidth * 0.5f;
     }
 
     MgUiScores& Scores() {
@@ -303,11 +305,17 @@ public:
     MgNode& CaptureArea(MgNode& parent, MgUiMainSub& mainSub) {
         MgNode& node = parent.CreateChild("gets");
         const float w = _slots.CanvasWidth();
-        const float left = -w * 0.5f;
+        // The landscape table's piles lie beside the hand, which keeps its own taps.
+        const float left = _slots.IsLandscape() ? Pile(MgUiCardPosition::Gwangs, 0).Position.x -
+                                                      PileCardWidth() * 0.5f
+                                                : -w * 0.5f;
         const float right = ChipX() - kChipWidth * 0.5f;
-        float top = PileY() + PileCardHeight() * 0.5f;
-        float bottom = Pile(MgUiCardPosition::Pees, 15).Position.y - PileCardHeight() * 0.5f;
-        if (_seat == 0) {
+        // The first row and the last (a computer's later rows lie higher on the landscape
+        // table, below it elsewhere).
+        const float last = Pile(MgUiCardPosition::Pees, 15).Position.y;
+        float top = std::max(PileY(), last) + PileCardHeight() * 0.5f;
+        float bottom = std::min(PileY(), last) - PileCardHeight() * 0.5f;
+        if (_seat == 0 && !_slots.IsLandscape()) {
             const MgUiPosition& hand = _slots.MyHands()[7];
             bottom = std::max(bottom, hand.Position.y + _slots.cardHeight * hand.Scale.y * 0.5f +
                                           kCaptureHandMargin);
@@ -378,11 +386,28 @@ void buildMoney(MgNode& space, MgNode& mainTop, const MgUiCardPosition& slots, b
 
     // The user's: credits and the last result on the right, level and stake on the left; on a
     // phone beside the hand's second row, on a tablet (whose hand is one long row) in the band
-    // above the piles' tags.
+    // above the piles' tags; on the landscape table all four in the column at the right edge,
+    // below the floor's middle, and the computer's above it.
+    const bool landscape = slots.IsLandscape();
+    // The landscape column: each seat's block under its name, the computer's from the top of
+    // the floor's band, the user's from the deck's height.
+    const float columnTop = floorTop;
+    const float columnMiddle = slots.Deck().Position.y;
     MgNode& user = space.CreateChild("userMoney");
-    const float userRow = (tablet ? userBand : slots.MyHands()[7].Position.y) + kLineStep * 0.5f;
+    if (landscape)
+        views.moneyNames[0] = &text(user, "name", T::HudMe, right, columnMiddle,
+                                    S::HudSmallWordSize, S::HudMutedText, true, A::Right)
+                                   .Node();
+    const float userRow =
+        landscape ? columnMiddle - kLineStep
+                  : (tablet ? userBand : slots.MyHands()[7].Position.y) + kLineStep * 0.5f;
     const MoneyLines userRight{user, right, userRow, A::Right};
-    const MoneyLines userLeft{user, tablet ? left : kUserLeftX, userRow, A::Left};
+    const MoneyLines userLeft{user,
+                              landscape ? right
+                              : tablet  ? left
+                                        : kUserLeftX,
+                              userRow - (landscape ? 2.0f * kLineStep : 0.0f),
+                              landscape ? A::Right : A::Left};
     auto& credit = user.AddPart<MgUiCredit>();
     credit.index = 0;
     credit.postfix = std::string(T::HudMoneyUnit);
@@ -394,19 +419,27 @@ void buildMoney(MgNode& space, MgNode& mainTop, const MgUiCardPosition& slots, b
     level.level = &userLeft.Line("level", 0, false, S::BodyText);
     level.amount = &userLeft.Line("amountScore", 1, false, S::AmountText);
 
-    // The computer's on the left of the band above the floor, the countdown on its right.
+    // The computer's on the left of the band above the floor, the countdown on its right; on
+    // the landscape table at the top of the column, the countdown under them.
     MgNode& com = space.CreateChild("comMoney");
-    const float comRow = comBand + kLineStep * 0.5f;
+    if (landscape)
+        views.moneyNames[1] = &text(com, "name", T::HudComputer, right, columnTop,
+                                    S::HudSmallWordSize, S::HudMutedText, true, A::Right)
+                                   .Node();
+    const float comRow = landscape ? columnTop - kLineStep : comBand + kLineStep * 0.5f;
+    const float comX = landscape ? right : left;
+    const A comAlign = landscape ? A::Right : A::Left;
     auto& comCredit = com.AddPart<MgUiCredit>();
     comCredit.index = 1;
     comCredit.postfix = std::string(T::HudMoneyUnit);
     comCredit.text =
-        &MoneyLines{com, left, comRow, A::Left}.Line("credits", 0, true, S::AmountText);
-    MgUiLastWins& comLast = lastWins(com, 1, {com, left, comRow, A::Left}, 1);
+        &MoneyLines{com, comX, comRow, comAlign}.Line("credits", 0, true, S::AmountText);
+    MgUiLastWins& comLast = lastWins(com, 1, {com, comX, comRow, comAlign}, 1);
     auto& jackpot = com.AddPart<MgUiJackpot>();
     jackpot.texts = {T::JackpotNow, T::JackpotNext, T::JackpotAfterNext, T::JackpotIn};
     jackpot.text =
-        &MoneyLines{com, right, comRow, A::Right}.Line("jackpot", 0, false, S::HudMutedText);
+        &MoneyLines{com, right, comRow - (landscape ? 2.0f * kLineStep : 0.0f), A::Right}.Line(
+            "jackpot", 0, false, S::HudMutedText);
 
     // The multiplier, large and faint, in the middle of the same band, under the tags.
     MgNode& times = mainTop.CreateChild("times");
@@ -501,16 +534,15 @@ MgHudBuilder::Views MgHudBuilder::Build(MgNode& cardSpace, MgNode& canvas, MgCar
                                         float pixelsPerUnit) {
     // The slots as the card layout will compute them when it wakes up, for the pieces that
     // sit at fixed places beside the piles.
-    float width = MgScreen::CanvasWidth, height = MgScreen::CanvasHeight();
+    float width = MgScreen::CanvasWidth(), height = MgScreen::CanvasHeight();
     if (auto* safe = cardSpace.GetPart<SafeArea>()) {
         const MgRect rect = safe->Apply();
         width = rect.width;
         height = rect.height;
     }
-    const bool tablet =
-        MgGameManager::ClassifyTablet(MgScreen::Width(), MgScreen::Height(), MgScreen::Dpi());
     MgUiCardPosition slots;
-    slots.Layout(width, height, tablet);
+    slots.LayoutForScreen(width, height);
+    const bool tablet = slots.IsTablet();
     const Pictures pictures(pixelsPerUnit);
     Views views;
 

@@ -33,6 +33,9 @@ public:
         std::array<MgUiFirstMark*, 2> firstMarks{};
         std::array<MgUiCredit*, 2> credits{};
         std::array<MgUiLastWins*, 2> lastWins{};
+        // The landscape column's seat names over each seat's money ("나", "상대"); none
+        // elsewhere.
+        std::array<MgNode*, 2> moneyNames{};
         // The tap areas over each seat's captured piles.
         std::array<MgNode*, 2> captureAreas{};
         MgUiTimes* times = nullptr;

@@ -69,7 +69,7 @@ constexpr float kMenuButtonTextSize = 40.0f;
 
 void fitToCanvas(MgNode& host, float height) {
     const float room = MgScreen::CanvasHeight() - 2 * kFitMargin;
-    const float fit = std::min(1.0f, room / height);
+    const float fit = std::min(MgDialogBuilder::CanvasScale(), room / height);
     host.SetLocalScale({fit, fit, 1});
 }
 
@@ -234,7 +234,7 @@ MgUiTop& top(MgNode& parent, B& b) {
     MgNode& bar = parent.CreateChild("top");
     auto& view = bar.AddPart<MgUiTop>();
     MgUiTop* t = &view;
-    const float x = MgScreen::CanvasWidth - kMenuButtonMargin - kMenuButtonWidth / 2;
+    const float x = MgScreen::CanvasWidth() - kMenuButtonMargin - kMenuButtonWidth / 2;
     const float y = MgScreen::CanvasHeight() - kMenuButtonMargin - S::ButtonHeight / 2;
     b.Button(
         bar, "menuButton", T::MenuButton, x, y, false, [t] { t->OnClickMenu(); }, nullptr,

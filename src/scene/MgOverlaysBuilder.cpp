@@ -112,12 +112,12 @@ MgUiLevelUp& levelUp(MgNode& canvas, float scale) {
     MgNode& container = host->CreateChild("container");
     container.SetActive(false);
     MgNode& band = container.CreateChild("band");
-    band.AddPart<MgImage>(nullptr, MgScreen::CanvasWidth, kLevelUpBandHeight)
+    band.AddPart<MgImage>(nullptr, MgScreen::CanvasWidth(), kLevelUpBandHeight)
         .SetColor(S::PanelBottom.WithAlpha(0.85f));
     for (const float edge : {kLevelUpBandHeight / 2, -kLevelUpBandHeight / 2}) {
         MgNode& rim = container.CreateChild("rim");
         rim.SetLocalPosition({0, edge, 0});
-        rim.AddPart<MgImage>(nullptr, MgScreen::CanvasWidth, S::PanelRimWidth)
+        rim.AddPart<MgImage>(nullptr, MgScreen::CanvasWidth(), S::PanelRimWidth)
             .SetColor(S::PanelRim);
     }
     MgNode& anim = container.CreateChild("anim");

@@ -78,6 +78,9 @@ constexpr float kPotLineStep = 58.0f;
 constexpr float kPotAmountX = 120.0f;
 constexpr float kPaytableButtonWidth = 220.0f;
 constexpr float kPaytableButtonGap = 24.0f;
+// On the landscape table the board of hands takes the height below the menu button.
+constexpr float kLandscapeBoardTop = 160.0f;
+constexpr float kLandscapeBoardBottom = 120.0f;
 
 // The money lines of the duel: the computer's above its cards on the left, the user's below its
 // hand's name on the right, clear of it.
@@ -177,15 +180,13 @@ MgAnimation::Clip popClip(float seconds) {
 // Where the duel's pieces go, from the card slots the table lays out.
 struct Places {
     explicit Places(MgNode& cardSpace) {
-        float width = MgScreen::CanvasWidth, height = MgScreen::CanvasHeight();
+        float width = MgScreen::CanvasWidth(), height = MgScreen::CanvasHeight();
         if (auto* safe = cardSpace.GetPart<SafeArea>()) {
             const MgRect rect = safe->Apply();
             width = rect.width;
             height = rect.height;
         }
-        slots.Layout(
-            width, height,
-            MgGameManager::ClassifyTablet(MgScreen::Width(), MgScreen::Height(), MgScreen::Dpi()));
+        slots.LayoutForScreen(width, height);
         const MgUiPosition& com0 = slots.SuddaComHands()[0];
         const MgUiPosition& com2 = slots.SuddaComHands()[2];
         const MgUiPosition& my = slots.SuddaMyHands()[0];
@@ -210,6 +211,22 @@ struct Places {
         rightRight = width * 0.5f - kBandMargin;
         leftLeft = -width * 0.5f + kBandMargin;
         leftRight = deck.Position.x - deckHalf - kBandDeckGap;
+        if (slots.IsLandscape()) {
+            // The landscape table has room beside the duel: each side's credits left of its
+            // cards, the stake on the left too, and the board of hands right of the floor, down
+            // the window's height below the menu.
+            const float myLeft = my.Position.x - slots.cardWidth * my.Scale.x * 0.5f;
+            comMoney = {leftLeft, com0.Position.y, 0.0f};
+            myName.x =
+                (slots.SuddaMyHands()[0].Position.x + slots.SuddaMyHands()[1].Position.x) * 0.5f;
+            myMoney = {myLeft - kMoneyMargin, my.Position.y, 0.0f};
+            const MgUiPosition& lastFloor = slots.SuddaBadaks()[3];
+            rightLeft =
+                lastFloor.Position.x + slots.cardWidth * lastFloor.Scale.x * 0.5f + kBandDeckGap;
+            bandTop = height * 0.5f - kLandscapeBoardTop;
+            bandBottom = -height * 0.5f + kLandscapeBoardBottom;
+            leftRight = myLeft - kBandDeckGap;
+        }
     }
     float BandMiddle() const { return (bandTop + bandBottom) * 0.5f; }
 
@@ -399,6 +416,7 @@ void switchHud(MgHudBuilder::Views& hud, MgNode& top, MgNode& bottom) {
         if (hud.credits[seat] != nullptr && hud.credits[seat]->text != nullptr)
             hide(group, &hud.credits[seat]->text->Node());
         if (hud.lastWins[seat] != nullptr) hide(group, &hud.lastWins[seat]->Node());
+        if (hud.moneyNames[seat] != nullptr) hide(group, hud.moneyNames[seat]);
     }
     if (hud.jackpot != nullptr && hud.jackpot->text != nullptr)
         hide(mainSub.mainTops, &hud.jackpot->text->Node());

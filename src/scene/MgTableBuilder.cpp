@@ -35,7 +35,7 @@ std::shared_ptr<MgTexture> textureOf(MgPicture picture) {
 }
 
 void buildBlanket(MgNode& parent, float pixelsPerUnit) {
-    const float w = MgScreen::CanvasWidth, h = MgScreen::CanvasHeight();
+    const float w = MgScreen::CanvasWidth(), h = MgScreen::CanvasHeight();
     MgNode& blanket = parent.CreateChild("blanket");
     blanket.SetLocalPosition({w * 0.5f, h * 0.5f});
     blanket.AddPart<MgImage>(textureOf(MgTableArt::Table(w, h, pixelsPerUnit)), w, h);
@@ -60,7 +60,14 @@ void buildDeck(MgNode& parent, float pixelsPerUnit) {
     // The pile takes the size of the cards lying on it.
     auto& size = picture.AddPart<MgUiTabletPosition>();
     size.target = &picture;
-    size.defaultScale = {kDeckPhoneScale, kDeckPhoneScale, 1.0f};
+    // The landscape table's deck takes its floor's scale, which the slots work out.
+    float phone = kDeckPhoneScale;
+    if (MgScreen::Landscape()) {
+        MgUiCardPosition slots;
+        slots.LayoutForScreen(MgScreen::CanvasWidth(), MgScreen::CanvasHeight());
+        phone = slots.Deck().Scale.x;
+    }
+    size.defaultScale = {phone, phone, 1.0f};
     size.tabletScale = {kDeckTabletScale, kDeckTabletScale, 1.0f};
     pile.SetActive(false);
     node.AddPart(std::move(deck));

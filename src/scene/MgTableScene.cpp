@@ -54,7 +54,7 @@ void buildAudio(MgNode& parent, MgAudio& audio) {
 }  // namespace
 
 MgTableScene::Views MgTableScene::Build(MgNode& root, const Options& options) {
-    const float pixelsPerUnit = static_cast<float>(MgScreen::Width()) / MgScreen::CanvasWidth;
+    const float pixelsPerUnit = static_cast<float>(MgScreen::Width()) / MgScreen::CanvasWidth();
     auto table = std::make_unique<MgNode>("table");
     Views views;
 

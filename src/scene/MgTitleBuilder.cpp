@@ -32,7 +32,7 @@ MgText& label(MgNode& parent, const char* name, std::string_view text, float siz
 }  // namespace
 
 MgUiTitle& MgTitleBuilder::Build(MgNode& parent) {
-    const float w = MgScreen::CanvasWidth, h = MgScreen::CanvasHeight();
+    const float w = MgScreen::CanvasWidth(), h = MgScreen::CanvasHeight();
     MgNode& container = parent.CreateChild("title");
     container.SetLocalPosition({w * 0.5f, h * 0.5f});
     container.AddPart<MgImage>(nullptr, w, h).SetColor(kVeil);

@@ -36,8 +36,10 @@ bool MgGameManager::ClassifyTablet(int width, int height, float dpi) {
 
 void MgGameManager::OnCreate() {
     Instance = this;
-    // 1-4. The device class.
-    _isTablet = ClassifyTablet(MgScreen::Width(), MgScreen::Height(), MgScreen::Dpi());
+    // The layout: a window wider than tall gets the landscape table; else a tablet or a phone.
+    _isLandscape = MgScreen::Landscape();
+    _isTablet =
+        !_isLandscape && ClassifyTablet(MgScreen::Width(), MgScreen::Height(), MgScreen::Dpi());
     // 5-6. The screen stays awake; frames at the display's rate.
     MgScreen::KeepAwake(true);
     MgApplication::SetTargetFrameRate(TargetFrameRate(MgScreen::RefreshRate()));

@@ -35,6 +35,9 @@ public:
 
     // True when the device counts as a tablet; set when the bootstrap runs, false before.
     static bool IsTablet() { return _isTablet; }
+    // True when the window is wider than tall: the landscape table, never a tablet's. Set when
+    // the bootstrap runs, false before.
+    static bool IsLandscape() { return _isLandscape; }
     // A tablet has a squarish screen (longer side below 1.62 times the shorter) and a diagonal
     // above 6.5 inches. A density of 0 makes the diagonal infinite, so the shape alone decides.
     static bool ClassifyTablet(int width, int height, float dpi);
@@ -65,6 +68,7 @@ private:
     MgKeyValueStore* _levelStore() const { return _store != nullptr ? _store : store; }
 
     static inline bool _isTablet = false;
+    static inline bool _isLandscape = false;
 
     std::unique_ptr<MgSqliteKeyValueStore> _ownStore;
     MgKeyValueStore* _store = nullptr;

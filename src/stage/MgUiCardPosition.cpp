@@ -22,13 +22,25 @@ constexpr float kTopBarRoom = 24.0f + 170.0f + 16.0f + 170.0f + 20.0f;
 
 void MgUiCardPosition::OnCreate() {
     Instance = this;
-    float width = MgScreen::CanvasWidth, height = MgScreen::CanvasHeight();
+    float width = MgScreen::CanvasWidth(), height = MgScreen::CanvasHeight();
     if (SafeArea* safe = MgUtils::FindInParents<SafeArea>(&Node())) {
         const MgRect rect = safe->Apply();
         width = rect.width;
         height = rect.height;
     }
-    Layout(width, height, MgGameManager::IsTablet());
+    if (MgGameManager::IsLandscape())
+        LayoutLandscape(width, height);
+    else
+        Layout(width, height, MgGameManager::IsTablet());
+}
+
+void MgUiCardPosition::LayoutForScreen(float width, float height) {
+    if (MgScreen::Landscape())
+        LayoutLandscape(width, height);
+    else
+        Layout(
+            width, height,
+            MgGameManager::ClassifyTablet(MgScreen::Width(), MgScreen::Height(), MgScreen::Dpi()));
 }
 
 void MgUiCardPosition::OnDestroy() {
@@ -38,6 +50,7 @@ void MgUiCardPosition::OnDestroy() {
 void MgUiCardPosition::Layout(float width, float height, bool isTablet) {
     const bool t = isTablet;
     _isTablet = t;
+    _isLandscape = false;
     const float k = t ? 0.8f : 1.1f;
     _deckPosition = {0.0f, t ? 50.0f : 100.0f, 0.0f};
     _deck = {_deckPosition, {k, k, 1.0f}};
@@ -112,6 +125,92 @@ void MgUiCardPosition::Layout(float width, float height, bool isTablet) {
     _suddaPick = {_suddaMyHands[1].Position + MgVec3{0.0f, lift, 0.0f}, _pickScale};
 }
 
+void MgUiCardPosition::LayoutLandscape(float width, float height) {
+    using L = Landscape;
+    _isTablet = false;
+    _isLandscape = true;
+    _canvasWidth = width;
+    _canvasHeight = height;
+    const float w = width, h = height, cw = cardWidth, ch = cardHeight;
+    const float left = -w * 0.5f + L::Margin, right = w * 0.5f - L::Margin;
+    const float bottom = -h * 0.5f + L::Margin, top = h * 0.5f - L::Margin;
+
+    // The hands: one row of ten from the left edge, the user's on the bottom edge and the
+    // computer's on the top; the small row keeps the same places at a smaller scale.
+    const float my = L::MyHandScale, com = L::ComHandScale, small = L::MyHandSmallScale;
+    for (int d = 0; d < 10; ++d) {
+        const auto i = static_cast<float>(d);
+        const float myX = left + cw * my * (i + 0.5f) + L::HandGap * i;
+        _myHands[d] = {{myX, bottom + ch * my * 0.5f, 0.0f}, {my, my, 1.0f}};
+        _myHandsSmall[d] = {{myX, bottom + ch * small * 0.5f, 0.0f}, {small, small, 1.0f}};
+        const float comX = left + cw * com * (i + 0.5f) + L::HandGap * i;
+        _com0Hands[d] = {{comX, top - ch * com * 0.5f, 0.0f}, {com, com, 1.0f}};
+    }
+    // Each seat's piles start after its hand, their first row level with the hand's top and
+    // later rows lower (over the user's hand's side; toward the floor for the computer, whose
+    // hand is shorter than a full fan of junk).
+    const float pile = cw * L::PileScale, pileHeight = ch * L::PileScale;
+    _myPilesX = left + (cw * my + L::HandGap) * 10.0f - L::HandGap + L::PileAfterHand + pile * 0.5f;
+    _myPilesY = bottom + ch * my - pileHeight * 0.5f;
+    _comPilesX =
+        left + (cw * com + L::HandGap) * 10.0f - L::HandGap + L::PileAfterHand + pile * 0.5f;
+    _comPilesY = top - pileHeight * 0.5f;
+
+    // The floor, as the phone lays it, in the band the hands, the piles and their warnings
+    // leave, left of the money's column, with the deck at its centre.
+    const float bandBottom = _myPilesY + pileHeight * 0.5f + L::TagBand;
+    const float bandTop = _comPilesY - pileHeight * 0.5f - L::TagBand;
+    const float g =
+        std::min(L::MaxFloorScale, (bandTop - bandBottom) / (ch * (2.0f * 1.3f + 1.0f)));
+    const float fw = cw * g, fv = ch * g;
+    const float p = fw * 2.1f, o = fv * 1.3f;
+    const float tableRight = right - L::ColumnWidth;
+    _deckPosition = {(left + tableRight) * 0.5f, (bandBottom + bandTop) * 0.5f, 0.0f};
+    _deck = {_deckPosition, {g, g, 1.0f}};
+    const std::array<MgVec3, 12> floor = {{
+        {p, 0.0f},
+        {-p, 0.0f},
+        {2 * p - 2.9f * fw, o},
+        {p - 3.2f * fw, -o},
+        {p - 2.9f * fw, o},
+        {2 * p - 3.2f * fw, -o},
+        {3 * p - 3.2f * fw, -o},
+        {-2.9f * fw, o},
+        {-3.2f * fw, -o},
+        {3 * p - 2.9f * fw, o},
+        {-2 * p, 0.0f},
+        {2 * p, 0.0f},
+    }};
+    for (std::size_t i = 0; i < floor.size(); ++i)
+        _badaks[i] = {floor[i] + _deckPosition, {g, g, 1.0f}};
+
+    // The duel: the computer's three cards above the deck's place, its floor's four in a row
+    // through it, the user's two below; the picked card rises beside the user's second.
+    const float dm = L::DuelMyScale, dc = L::DuelComScale, df = L::DuelFloorScale;
+    const float duelMyY = bottom + L::DuelNameRoom + ch * dm * 0.5f;
+    const float duelMyStep = (cw * dm + L::DuelMyGap) * 0.5f;
+    _suddaMyHands[0] = {{_deckPosition.x - duelMyStep, duelMyY, 0.0f}, {dm, dm, 1.0f}};
+    _suddaMyHands[1] = {{_deckPosition.x + duelMyStep, duelMyY, 0.0f}, {dm, dm, 1.0f}};
+    const float duelComY = top - ch * dc * 0.5f;
+    for (int i = 0; i < 3; ++i)
+        _suddaComHands[i] = {
+            {_deckPosition.x + (static_cast<float>(i) - 1.0f) * cw * dc * 0.6f, duelComY, 0.0f},
+            {dc, dc, 1.0f}};
+    const float duelFloorY =
+        (duelMyY + ch * dm * 0.5f + duelComY - ch * dc * 0.5f - L::DuelNameRoom) * 0.5f;
+    // Two on each side of the deck, clear of it.
+    const float inner = cw * (df + g) * 0.5f + L::DuelFloorGap;
+    const float outer = inner + cw * df + L::DuelFloorGap;
+    const float duelX[4] = {-outer, -inner, inner, outer};
+    for (int i = 0; i < 4; ++i)
+        _suddaBadaks[i] = {{_deckPosition.x + duelX[i], duelFloorY, 0.0f}, {df, df, 1.0f}};
+    _pickScale = {L::PickScale, L::PickScale, 1.0f};
+    // Beside the user's second card, clear of it and of the duel's floor.
+    _suddaPick = {{_suddaMyHands[1].Position.x + cw * (dm + L::PickScale) * 0.5f + L::DuelMyGap,
+                   duelMyY, 0.0f},
+                  _pickScale};
+}
+
 MgUiCardPosition::PileLayout MgUiCardPosition::_pile(int index, int subIndex) const {
     const float w = _canvasWidth;
     const float c = w * 0.09f;
@@ -136,7 +235,32 @@ MgUiCardPosition::PileLayout MgUiCardPosition::_pile(int index, int subIndex) co
     return {x, sub / n, s};
 }
 
+MgUiCardPosition::PileLayout MgUiCardPosition::_landscapePile(int index, int subIndex,
+                                                              float startX) const {
+    using L = Landscape;
+    const float c = cardWidth * L::PileScale;
+    // Per pile: the cards in a row and the step between two (of a pile card's width), and the
+    // pile's place after the ones before it.
+    struct Kind {
+        int n;
+        float step;
+    };
+    constexpr Kind kinds[4] = {{3, 0.3f}, {5, 0.3f}, {5, 0.3f}, {8, 0.2f}};
+    const int kind = index >= Gwangs && index <= Tees ? index : Pees;
+    float x = startX;
+    for (int k = 0; k < kind; ++k)
+        x += c * (1.0f + kinds[k].step * static_cast<float>(kinds[k].n - 1)) + L::PileGap;
+    const int sub = subIndex < 0 ? 0 : subIndex;
+    const Kind& own = kinds[kind];
+    return {x + c * own.step * static_cast<float>(sub % own.n), sub / own.n, L::PileScale};
+}
+
 MgUiPosition MgUiCardPosition::MyGet(int index, int subIndex) const {
+    if (_isLandscape) {
+        const PileLayout pile = _landscapePile(index, subIndex, _myPilesX);
+        const float y = _myPilesY - 0.2f * cardHeight * pile.scale * static_cast<float>(pile.row);
+        return {{pile.x, y, 0.0f}, {pile.scale, pile.scale, 1.0f}};
+    }
     const PileLayout pile = _pile(index, subIndex);
     const float sch = pile.scale * cardHeight;
     const float y = -_canvasHeight * 0.5f + sch * (_isTablet ? 1.76f : 3.5f) -
@@ -145,6 +269,11 @@ MgUiPosition MgUiCardPosition::MyGet(int index, int subIndex) const {
 }
 
 MgUiPosition MgUiCardPosition::Com0Get(int index, int subIndex) const {
+    if (_isLandscape) {
+        const PileLayout pile = _landscapePile(index, subIndex, _comPilesX);
+        const float y = _comPilesY - 0.2f * cardHeight * pile.scale * static_cast<float>(pile.row);
+        return {{pile.x, y, 0.0f}, {pile.scale, pile.scale, 1.0f}};
+    }
     const PileLayout pile = _pile(index, subIndex);
     const float sch = pile.scale * cardHeight;
     const float y = _canvasHeight * 0.5f - sch * (_isTablet ? 1.1f : 1.5f) -

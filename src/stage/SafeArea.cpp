@@ -17,7 +17,7 @@ MgRect SafeArea::Fit(const MgRect& safe, int screenWidth, int screenHeight, floa
 }
 
 MgRect SafeArea::Apply() {
-    const float cw = MgScreen::CanvasWidth, ch = MgScreen::CanvasHeight();
+    const float cw = MgScreen::CanvasWidth(), ch = MgScreen::CanvasHeight();
     _rect = Fit(MgScreen::SafeArea(), MgScreen::Width(), MgScreen::Height(), cw, ch);
     // Anchored in the parent (the canvas), so the rectangle follows a later change of the safe
     // area; the origin is the rectangle's centre.

@@ -187,7 +187,7 @@ protected:
 
 // Every piece of the HUD, shown, lies on the screen, whatever the layout.
 void ExpectOnScreen(const MgHudBuilder::Views& hud) {
-    const float w = MgScreen::CanvasWidth, h = MgScreen::CanvasHeight();
+    const float w = MgScreen::CanvasWidth(), h = MgScreen::CanvasHeight();
     std::vector<const MgNode*> pieces;
     for (int s = 0; s < 2; ++s) {
         const auto i = static_cast<std::size_t>(s);

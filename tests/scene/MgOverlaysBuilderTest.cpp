@@ -31,7 +31,7 @@ TEST(OverlaysScene, BannersFitTheTableAndShowWhenPlayed) {
         ASSERT_NE(banner, nullptr);
         const auto* image = banner->GetPart<MgImage>();
         ASSERT_NE(image, nullptr);
-        EXPECT_LE(image->Width(), MgScreen::CanvasWidth) << banner->Name();
+        EXPECT_LE(image->Width(), MgScreen::CanvasWidth()) << banner->Name();
     };
     for (MgNode* n : views.goStop->anims)
         fits(n);

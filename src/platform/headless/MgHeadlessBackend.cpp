@@ -1,5 +1,7 @@
 #include "platform/headless/MgHeadlessBackend.h"
 
+#include "platform/MgScreen.h"
+
 #include <cairo.h>
 
 #include <algorithm>
@@ -153,8 +155,8 @@ cairo_surface_t* paintItems(const MgDrawList* frame, int w, int h) {
     cairo_t* cr = cairo_create(target);
     cairo_set_source_rgb(cr, 0, 0, 0);
     cairo_paint(cr);
-    // Canvas units (y up, 1080 wide) to pixels (y down).
-    const double k = w / 1080.0;
+    // Canvas units (y up, as wide as the screen's canvas) to pixels (y down).
+    const double k = w / static_cast<double>(MgScreen::CanvasWidthFor(w, h));
     cairo_matrix_t toPixels;
     cairo_matrix_init(&toPixels, k, 0, 0, -k, 0, h);
     std::unordered_map<const MgTexture*, cairo_surface_t*> surfaces;

@@ -81,8 +81,10 @@ private:
     void _drawText(const MgDrawItem& item, const MgAffine& toPixels);
 
     MgSdlWindow _window;
-    // Any portrait shape up to 3:4 (a tablet's) gets a canvas of its own shape at start-up.
-    MgSdlCanvasFit _fit{1080.0f, 3.0f / 4.0f};
+    // Any portrait shape up to 3:4 (a tablet's) gets a canvas of its own shape at start-up, and
+    // any landscape one the landscape table's canvas of its shape.
+    MgSdlCanvasFit _fit{MgScreen::PortraitCanvasWidth, 3.0f / 4.0f, MgScreen::LandscapeCanvasWidth,
+                        MgScreen::LandscapeCanvasHeight};
     MgSdlInput _input{_fit};
     MgSdlFramePacer _pacer;
     MgSdlAudioDevice _audio;

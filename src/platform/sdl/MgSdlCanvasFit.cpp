@@ -3,8 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
-MgSdlCanvasFit::MgSdlCanvasFit(float canvasWidth, float narrowestAspect)
+MgSdlCanvasFit::MgSdlCanvasFit(float canvasWidth, float narrowestAspect, float landscapeWidth,
+                               float landscapeHeight)
     : _canvasWidth(std::max(1.0f, canvasWidth)),
+      _portraitWidth(_canvasWidth),
+      _landscapeWidth(std::max(0.0f, landscapeWidth)),
+      _landscapeHeight(std::max(1.0f, landscapeHeight)),
       _narrowestAspect(std::clamp(narrowestAspect, 0.1f, 10.0f)) {
     Resize(540, 960, 540, 960);
 }
@@ -17,11 +21,18 @@ void MgSdlCanvasFit::Resize(int windowWidth, int windowHeight, int pixelWidth, i
     _pixelsPerPointX = _pixelWidth / static_cast<float>(std::max(1, windowWidth));
     _pixelsPerPointY = _pixelHeight / static_cast<float>(std::max(1, windowHeight));
 
-    if (!_locked) {
+    if (!_locked && _landscapeWidth > 0.0f && pw > ph) {
+        // Wider than tall: the landscape table over the whole drawable, at least 16:9 of canvas.
+        _areaWidth = pw;
+        _areaHeight = ph;
+        _canvasWidth = std::max(_landscapeWidth,
+                                _landscapeHeight * static_cast<float>(pw) / static_cast<float>(ph));
+    } else if (!_locked) {
         // Wider than the narrowest portrait aspect: full height, bands left and right.
         const int widest = std::max(1, static_cast<int>(std::lround(ph * _narrowestAspect)));
         _areaWidth = std::min(pw, widest);
         _areaHeight = ph;
+        _canvasWidth = _portraitWidth;
     } else {
         // The largest area of the locked aspect that fits, in whole pixels.
         const float aspect = _canvasWidth / _canvasHeight;

@@ -1,9 +1,10 @@
 #pragma once
 
-// Fits the game's portrait canvas into the window's drawable area. The canvas is always the same
+// Fits the game's canvas into the window's drawable area. A portrait canvas is always the same
 // number of units wide; a window taller than 9:16 gets a taller canvas (as a tall phone would),
 // while one wider than the widest portrait aspect it is given (9:16 unless told) keeps a
-// canvas of that aspect centred between bands, so the table never turns landscape. The scene is
+// canvas of that aspect centred between bands; when told a landscape size, a window wider than
+// tall gets a landscape canvas of its own shape instead, never smaller than that size. The scene is
 // laid out once for the canvas it starts with, so once the aspect is locked, later sizes keep it
 // and add bands beside or above and below instead. Window points (what mouse events report) and
 // drawable pixels differ on high-density screens, so both sizes are given. Canvas units have their
@@ -16,7 +17,10 @@ public:
         float y = 0.0f;
     };
 
-    explicit MgSdlCanvasFit(float canvasWidth = 1080.0f, float narrowestAspect = 9.0f / 16.0f);
+    // A landscape width of 0 keeps every window portrait; otherwise a window wider than tall
+    // gets a landscape canvas of at least landscapeWidth x landscapeHeight, of its own shape.
+    explicit MgSdlCanvasFit(float canvasWidth = 1080.0f, float narrowestAspect = 9.0f / 16.0f,
+                            float landscapeWidth = 0.0f, float landscapeHeight = 1080.0f);
 
     // Sizes of the window in points and of its drawable in pixels; sizes below 1 count as 1.
     void Resize(int windowWidth, int windowHeight, int pixelWidth, int pixelHeight);
@@ -47,6 +51,9 @@ private:
     Point _canvasFromPixels(float px, float py) const;
 
     float _canvasWidth;
+    float _portraitWidth;
+    float _landscapeWidth;
+    float _landscapeHeight;
     float _narrowestAspect;
     float _canvasHeight = 1920.0f;
     float _pixelsPerPointX = 1.0f;

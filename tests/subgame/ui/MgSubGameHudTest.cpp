@@ -294,25 +294,37 @@ void shownTexts(const MgNode& node, std::vector<std::pair<std::string, Box>>& ou
         shownTexts(node.Child(i), out, duel);
 }
 
-class DuelLayout : public MgDuelTable, public ::testing::WithParamInterface<bool> {
+// The phone's screen, the tablet's and the landscape table's.
+enum class Screens { Phone, Tablet, Landscape };
+
+class DuelLayout : public MgDuelTable, public ::testing::WithParamInterface<Screens> {
 protected:
-    static MgViewHarness::Options screen(bool tablet) {
+    static MgViewHarness::Options screen(Screens which) {
         MgViewHarness::Options o;
-        if (tablet) {
+        if (which == Screens::Tablet) {
             o.width = 1536;
             o.height = 2048;
             o.dpi = 264.0f;
+        } else if (which == Screens::Landscape) {
+            o.width = 1366;
+            o.height = 768;
+            o.dpi = 96.0f;
         }
         return o;
     }
     DuelLayout() : MgDuelTable(screen(GetParam())) {}
+    std::string prefix() const {
+        return GetParam() == Screens::Tablet      ? "tablet-"
+               : GetParam() == Screens::Landscape ? "landscape-"
+                                                  : "phone-";
+    }
 
     Box cardBox(int index) const {
         return boxOf(views.cards->Card(index).Node().WorldTransform(), -55.0f, -83.0f, 110.0f,
                      166.0f);
     }
     void checkAndShoot(const std::string& state, const std::vector<int>& cards) {
-        Shot(std::string(GetParam() ? "tablet-" : "phone-") + state);
+        Shot(prefix() + state);
         std::vector<std::pair<std::string, Box>> texts;
         shownTexts(views.hud.mainSub->Node(), texts);
         shownTexts(*views.hud.mainSub->Node().Find("subTop"), texts, true);
@@ -351,12 +363,12 @@ TEST_P(DuelLayout, TheMarkersBobClearOfTheDuelsTextsAndBoard) {
                 EXPECT_FALSE(box.Overlaps(at)) << "\"" << words << "\" on marker " << i;
         }
     }
-    Shot(std::string(GetParam() ? "tablet-" : "phone-") + "markers");
+    Shot(prefix() + "markers");
     EXPECT_EQ(h.subGame.NumIgnoredCalls(), 0);
 }
 
 TEST_P(DuelLayout, NothingLiesOnTheDuelsCards) {
-    const std::string screen = GetParam() ? "tablet-" : "phone-";
+    const std::string screen = prefix();
     // The longest amounts the money lines show.
     h.meter.SetCredits(123456789012);
     views.subGame.credits[0]->Refresh();
@@ -378,7 +390,7 @@ TEST_P(DuelLayout, NothingLiesOnTheDuelsCards) {
     h.RunFor(0.5);
     checkAndShoot("cover", {12, 24, 0, 1, 16, 20, 28});
     for (const int floor : {16, 20, 28})
-        EXPECT_TRUE(!GetParam() || !cardBox(1).Overlaps(cardBox(floor)))
+        EXPECT_TRUE(GetParam() == Screens::Phone || !cardBox(1).Overlaps(cardBox(floor)))
             << "the picked card on card " << floor;
     ASSERT_TRUE(h.RunUntil([&] { return Time("SubGamePickCardOpenFinished") >= 0; }, 10.0));
     h.RunFor(1.2);
@@ -389,7 +401,12 @@ TEST_P(DuelLayout, NothingLiesOnTheDuelsCards) {
     EXPECT_EQ(h.subGame.NumIgnoredCalls(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(PhoneAndTablet, DuelLayout, ::testing::Values(false, true),
-                         [](const auto& info) { return info.param ? "Tablet" : "Phone"; });
+INSTANTIATE_TEST_SUITE_P(EveryLayout, DuelLayout,
+                         ::testing::Values(Screens::Phone, Screens::Tablet, Screens::Landscape),
+                         [](const auto& info) {
+                             return info.param == Screens::Tablet      ? "Tablet"
+                                    : info.param == Screens::Landscape ? "Landscape"
+                                                                       : "Phone";
+                         });
 
 }  // namespace
