@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "core/MgRandom.h"
 #include "engine/MgBaks.h"
@@ -45,10 +46,7 @@ void determinize(MgRulesKernel& k, int seat) {
         k.deck.at[static_cast<std::size_t>(p)] = pool[static_cast<std::size_t>(next++)];
 }
 
-// A game won counts this many points beyond what it pays: a search that weighs points alone
-// goes on for a bigger win where a stop would have won the game for certain, and wins fewer
-// games for about the same credits.
-constexpr std::int64_t kWinBonus = 10;
+constexpr std::int64_t kWinBonus = MgSearchOpponent::WinBonus;
 
 // What the game's end is worth to `seat`, in points: won, lost and paid on the way.
 std::int64_t worth(const MgRulesKernel& k, int seat, std::int64_t paidToUser) {
@@ -113,16 +111,33 @@ int MgSearchOpponent::TurnBudget(MgOpponentLevels level) {
     return 0;
 }
 
-int MgSearchOpponent::ChooseHandCard(const MgGameContext& game, int seat, MgOpponentLevels level) {
-    const MgRulesKernel& now = game.Kernel();
+std::int64_t MgSearchOpponent::Worth(const MgRulesKernel& k, int seat, std::int64_t paidToUser) {
+    return worth(k, seat, paidToUser);
+}
+
+double MgSearchOpponent::Estimate::Mean() const {
+    return playouts > 0 ? static_cast<double>(total) / static_cast<double>(playouts) : 0.0;
+}
+
+double MgSearchOpponent::Estimate::Error() const {
+    if (playouts < 2) return 0.0;
+    const double n = static_cast<double>(playouts);
+    const double mean = Mean();
+    const double variance =
+        std::max(0.0, (static_cast<double>(squares) - n * mean * mean) / (n - 1));
+    return std::sqrt(variance / n);
+}
+
+int MgSearchOpponent::EstimateHandCards(const MgRulesKernel& now, int seat, MgOpponentLevels level,
+                                        std::array<Estimate, 16>& out) {
+    out = {};
     const auto& hand = now.seats[static_cast<std::size_t>(seat)].hand;
     const int budget = TurnBudget(level);
-    if (budget == 0 || hand.size < 2) return ruleCard(now, seat);
+    if (budget == 0 || hand.size < 2) return 0;
 
     const OwnStream stream(seat);
     const MgRulesKernel base = playoutBase(now);
     const int n = std::min<int>(hand.size, 16);
-    std::array<std::int64_t, 16> total{};
     // Every card is tried on the same deal of the hidden cards, round after round, until the
     // turns are spent.
     for (int spent = 0; spent < budget;) {
@@ -131,15 +146,24 @@ int MgSearchOpponent::ChooseHandCard(const MgGameContext& game, int seat, MgOppo
         for (int c = 0; c < n; ++c) {
             MgRulesKernel k = dealt;
             const std::int64_t paid = MgKernelGame::PlayFrom(k, hand[c]);
-            total[static_cast<std::size_t>(c)] += worth(k, seat, paid);
+            out[static_cast<std::size_t>(c)].Add(worth(k, seat, paid));
             spent += turnsPlayed(base, k);
         }
     }
+    return n;
+}
 
+int MgSearchOpponent::ChooseHandCard(const MgGameContext& game, int seat, MgOpponentLevels level) {
+    const MgRulesKernel& now = game.Kernel();
+    std::array<Estimate, 16> estimates;
+    const int n = EstimateHandCards(now, seat, level, estimates);
+    if (n == 0) return ruleCard(now, seat);
     int best = 0;
     for (int c = 1; c < n; ++c)
-        if (total[static_cast<std::size_t>(c)] > total[static_cast<std::size_t>(best)]) best = c;
-    return hand[best];
+        if (estimates[static_cast<std::size_t>(c)].total >
+            estimates[static_cast<std::size_t>(best)].total)
+            best = c;
+    return now.seats[static_cast<std::size_t>(seat)].hand[best];
 }
 
 bool MgSearchOpponent::ChooseGo(const MgGameContext& game, int seat, MgOpponentLevels level) {
@@ -147,29 +171,34 @@ bool MgSearchOpponent::ChooseGo(const MgGameContext& game, int seat, MgOpponentL
 }
 
 bool MgSearchOpponent::ChooseGo(const MgRulesKernel& now, int seat, MgOpponentLevels level) {
+    const GoEstimate e = EstimateGo(now, seat, level);
+    return e.go.playouts > 0 && e.go.total > e.stop * e.go.playouts;
+}
+
+MgSearchOpponent::GoEstimate MgSearchOpponent::EstimateGo(const MgRulesKernel& now, int seat,
+                                                          MgOpponentLevels level) {
     const int budget = TurnBudget(level);
     const OwnStream stream(seat);
     const MgRulesKernel base = playoutBase(now);
 
     // Stopping ends the game now: its worth is known.
+    GoEstimate e;
     MgRulesKernel stopped = base;
     stopped.Stop();
     stopped.GoOrStopFinished();
-    const std::int64_t stop = worth(stopped, seat, 0);
+    e.stop = worth(stopped, seat, 0);
 
-    std::int64_t total = 0;
-    std::int64_t playouts = 0;
-    for (int spent = 0; spent < budget; ++playouts) {
+    for (int spent = 0; spent < budget;) {
         MgRulesKernel k = base;
         determinize(k, seat);
         k.Go();
         std::int64_t paid = 0;
         if (k.GoOrStopFinished() == MgRulesKernel::Next::TurnStarted)
             paid = MgKernelGame::PlayOn(k);
-        total += worth(k, seat, paid);
+        e.go.Add(worth(k, seat, paid));
         spent += turnsPlayed(base, k);
     }
-    return playouts > 0 && total > stop * playouts;
+    return e;
 }
 
 int MgSearchOpponent::ChooseFloorCard(int l, int r) {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
+
 #include "engine/MgOpponentLevels.h"
 
 class MgGameContext;
@@ -17,6 +20,41 @@ class MgRulesKernel;
 // from the game's, and leaves the game's stream where it was.
 class MgSearchOpponent {
 public:
+    // A game won counts this many points beyond what it pays: a search that weighs points alone
+    // goes on for a bigger win where a stop would have won the game for certain, and wins fewer
+    // games for about the same credits.
+    static constexpr std::int64_t WinBonus = 10;
+
+    // What a finished game `k` is worth to `seat` in the search's points, `paidToUser` having
+    // been paid to seat 0 on the way (negative: by it).
+    static std::int64_t Worth(const MgRulesKernel& k, int seat, std::int64_t paidToUser);
+
+    // What the playouts of one choice came to, in the search's points (paid on the way, won or
+    // lost at the end, WinBonus for a game won): the sum, the sum of squares and the count.
+    struct Estimate {
+        std::int64_t total = 0;
+        std::int64_t squares = 0;
+        std::int64_t playouts = 0;
+        void Add(std::int64_t worth) {
+            total += worth;
+            squares += worth * worth;
+            ++playouts;
+        }
+        double Mean() const;
+        // The standard error of the mean.
+        double Error() const;
+    };
+    // Each card of `seat`'s hand, in hand order, on the same deals of the hidden cards: what a
+    // hand-card decision weighs. Returns how many cards were tried (0 when none was searched).
+    static int EstimateHandCards(const MgRulesKernel& now, int seat, MgOpponentLevels level,
+                                 std::array<Estimate, 16>& out);
+    // Going on, weighed by playouts, and stopping, whose worth is known.
+    struct GoEstimate {
+        Estimate go;
+        std::int64_t stop = 0;
+    };
+    static GoEstimate EstimateGo(const MgRulesKernel& now, int seat, MgOpponentLevels level);
+
     // The turns a decision may play on the kernel at a level, summed over its playouts; none
     // at Normal, which does not search.
     static int TurnBudget(MgOpponentLevels level);

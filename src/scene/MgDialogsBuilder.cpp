@@ -66,6 +66,8 @@ constexpr float kResultTitleDrop = 110.0f;
 constexpr float kResultTitleSize = 120.0f;
 constexpr float kResultAmountsY = 40.0f;
 constexpr float kResultAmountsHeight = 380.0f;
+constexpr float kResultReviewWidth = 150.0f;
+constexpr float kResultReviewTextSize = 40.0f;
 
 // A row of `n` card pictures centred on x = 0 at height y.
 std::vector<MgImage*> cardRow(MgNode& panel, int n, float y, float scale) {
@@ -350,6 +352,11 @@ MgUiDialogResult& result(MgNode& parent, B& b) {
     view.confirm = panel.Find("yes");
     view.doubleUp = panel.Find("no");
     view.doubleUp->SetActive(false);
+    // The review of the game, a small button in the panel's top corner clear of the title.
+    b.Button(
+        panel, "review", T::ResultReview, f.width / 2 - S::PanelPadding - kResultReviewWidth / 2,
+        f.Top() - S::PanelPadding - S::ButtonHeight / 2, false, [&view] { view.OnClickReview(); },
+        nullptr, kResultReviewWidth, kResultReviewTextSize);
     parent.AddChild(std::move(f.host));
     return view;
 }

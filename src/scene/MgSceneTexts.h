@@ -247,6 +247,49 @@ inline constexpr std::string_view DataLoadCompleteLine1 = "게임을 다시 시�
 inline constexpr std::string_view HintButton = "힌트";
 inline constexpr std::string_view HintTag = "고수의 수";
 
+// The post-game review of the user's decisions, opened from the result.
+inline constexpr std::string_view ResultReview = "복기";
+inline constexpr std::string_view ReviewTitle = "복기";
+inline constexpr std::string_view ReviewClose = "닫기";
+inline constexpr std::string_view ReviewEmpty = "이번 판에는 돌아볼 선택이 없습니다.";
+inline constexpr std::string_view ReviewCardGood =
+    "{0}번째 차례: 고른 패 {1}점, 고수의 수와 같습니다.";
+inline constexpr std::string_view ReviewCardOther =
+    "{0}번째 차례: 고른 패 {1}점, 고수의 수 {2}점입니다.";
+inline constexpr std::string_view ReviewCardMistake =
+    "{0}번째 차례: 고른 패 {1}점, 고수의 수 {2}점, {3}점 손해입니다.";
+inline constexpr std::string_view ReviewGoGood =
+    "{0}번째 차례: 고 {1}점, 스톱 {2}점으로 잘 골랐습니다.";
+inline constexpr std::string_view ReviewStopGood =
+    "{0}번째 차례: 스톱 {1}점, 고 {2}점으로 잘 골랐습니다.";
+inline constexpr std::string_view ReviewGoMistake =
+    "{0}번째 차례: 고 {1}점, 스톱했다면 {2}점, {3}점 손해입니다.";
+inline constexpr std::string_view ReviewStopMistake =
+    "{0}번째 차례: 스톱 {1}점, 고했다면 {2}점, {3}점 손해입니다.";
+inline constexpr std::string_view ReviewNoMistake = "이번 판에는 눈에 띄는 실수가 없습니다.";
+inline constexpr std::string_view ReviewBiggestCard =
+    "가장 큰 실수는 {0}번째 차례입니다. 낸 패는 {1}, 고수의 수는 {2}였고, 평균 {3}점 차이가 "
+    "납니다.";
+inline constexpr std::string_view ReviewBiggestStop =
+    "가장 큰 실수는 {0}번째 차례의 스톱입니다. 고했다면 평균 {1}점, 스톱은 {2}점이어서 약 {3}점을 "
+    "놓쳤습니다.";
+inline constexpr std::string_view ReviewBiggestGo =
+    "가장 큰 실수는 {0}번째 차례의 고입니다. 스톱했다면 {1}점이 확실했는데, 고한 판은 평균 "
+    "{2}점이어서 약 {3}점을 잃었습니다.";
+inline constexpr std::string_view ReviewNote =
+    "점수는 그 순간부터 남은 판을 고수가 여러 번 두어 본 평균이며, 이긴 판에는 {0}점을 더해 "
+    "셉니다.";
+inline constexpr std::string_view ReviewPoints = "{0}";
+// A card by its month and kind, for the review's sentences.
+inline constexpr std::string_view CardName = "{0}월 {1}";
+inline constexpr std::string_view CardKindGwang = "광";
+inline constexpr std::string_view CardKindMung = "열끗";
+inline constexpr std::string_view CardKindTee = "띠";
+inline constexpr std::string_view CardKindDoublePee = "쌍피";
+inline constexpr std::string_view CardKindPee = "피";
+inline constexpr std::string_view CardBonus = "보너스 패";
+inline constexpr std::string_view CardSkip = "빈 패";
+
 // The rules guide: pages of the cards and the rules. Every figure is a "{0}" filled from the
 // rules themselves, so each text is a whole sentence whatever the number.
 inline constexpr std::string_view MenuRules = "규칙";

@@ -14,6 +14,7 @@
 #include "scene/MgHudBuilder.h"
 #include "scene/MgMenuBuilder.h"
 #include "scene/MgOverlaysBuilder.h"
+#include "scene/MgReviewBuilder.h"
 #include "scene/MgSoundBank.h"
 #include "scene/MgSubGameBuilder.h"
 #include "scene/MgTableBuilder.h"
@@ -96,8 +97,11 @@ MgTableScene::Views MgTableScene::Build(MgNode& root, const Options& options) {
     views.subGame =
         MgSubGameBuilder::Build(*views.cards->container, *table, *cards, pixelsPerUnit, views.hud);
     dialogs.result->doubleUpAvailable = true;
+    views.dialogs = dialogs;
     // Over the table's questions, which it answers too; its mark over the dialogs.
     views.hint = &MgHintBuilder::Build(*table, *table, *views.cards, dialogs, pixelsPerUnit);
+    // Over the result that opens it, and over the hint, which has nothing to say there.
+    views.review = &MgReviewBuilder::Build(*table, *cards, pixelsPerUnit);
     views.root = &root.AddChild(std::move(table));
     // Beside the table, once the bootstrap has loaded the records.
     MgKeyValueStore* store =

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "scene/MgAdsBuilder.h"
+#include "scene/MgDialogsBuilder.h"
 #include "scene/MgHudBuilder.h"
 #include "scene/MgMenuBuilder.h"
 #include "scene/MgSubGameBuilder.h"
@@ -15,6 +16,7 @@ class MgGameManager;
 class MgUiCardManager;
 class MgSoundBank;
 class MgUiHint;
+class MgUiReview;
 class MgUiRulesGuide;
 class MgUiTitle;
 
@@ -54,6 +56,9 @@ public:
         MgUiRulesGuide* rulesGuide = nullptr;
         MgUiHint* hint = nullptr;
         MgSoundBank* sounds = nullptr;
+        MgUiReview* review = nullptr;
+        // The table's dialogs.
+        MgDialogsBuilder::Views dialogs;
     };
 
     static Views Build(MgNode& root, const Options& options);

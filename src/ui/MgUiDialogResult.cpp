@@ -10,6 +10,7 @@
 #include "platform/MgUtilsWait.h"
 #include "ui/MgUiButtonScale.h"
 #include "ui/MgUiNumberText.h"
+#include "ui/MgUiReview.h"
 #include "ui/MgUiSound.h"
 
 namespace {
@@ -148,6 +149,11 @@ void MgUiDialogResult::OnClickOk() {
     MgUiSound::Fx(MgAudio::Types::Click);
     _close();
     if (auto* game = MgGameContext::Instance) game->NewGame();
+}
+
+void MgUiDialogResult::OnClickReview() {
+    if (!_opened) return;
+    if (MgUiReview::Instance != nullptr) MgUiReview::Instance->Open();
 }
 
 void MgUiDialogResult::OnClickDoubleUp() {

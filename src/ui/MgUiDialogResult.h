@@ -39,6 +39,8 @@ public:
 
     void OnClickOk();
     void OnClickDoubleUp();
+    // Opens the review of the game just played over the result.
+    void OnClickReview();
 
 protected:
     void OnCreate() override;
