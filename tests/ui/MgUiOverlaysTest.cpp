@@ -72,7 +72,13 @@ TEST_F(Overlays, TheGoAnnouncementLetsTheTurnGoOnAfterItsTime) {
     game.Go();
     EXPECT_TRUE(view.anims[1]->ActiveSelf());
     const double announced = *h.TimeOf("DisplayInfoGoStop");
-    h.RunUntil([&] { return h.TimeOf("GoOrStopFinished").has_value(); }, 3.0);
+    // On a 60 Hz screen: 78 frames of the banner and 6 of its fade.
+    int frames = 0;
+    while (!h.TimeOf("GoOrStopFinished") && frames < 200) {
+        h.Frame(1.0 / 60.0);
+        ++frames;
+    }
+    EXPECT_EQ(frames, 84);
     EXPECT_NEAR(*h.TimeOf("GoOrStopFinished") - announced, 1.4, 1e-4);
     EXPECT_EQ(h.Calls(), (Lines{"Go", "GoOrStopFinished"}));
     EXPECT_FALSE(view.anims[1]->ActiveSelf());
