@@ -103,9 +103,10 @@ TEST_P(TopBar, ItsButtonsLieClearOfTheComputersHand) {
     EXPECT_EQ(h.game.NumIgnoredCalls(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(PhoneAndTablet, TopBar,
+INSTANTIATE_TEST_SUITE_P(Screens, TopBar,
                          ::testing::Values(Screen{"Phone", 1080, 1920, 420.0f},
-                                           Screen{"Tablet", 1536, 2048, 264.0f}),
+                                           Screen{"Tablet", 1536, 2048, 264.0f},
+                                           Screen{"Landscape", 1366, 768, 96.0f}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
