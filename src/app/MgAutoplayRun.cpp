@@ -14,7 +14,7 @@
 
 MgAutoplayRun::MgAutoplayRun(MgGameContext& game, MgMeter& meter, std::int64_t games,
                              std::uint64_t seed)
-    : _game(game), _meter(meter), _games(games), _seed(seed), _gamesAtStart(meter.GamesPlayed()) {
+    : _game(game), _meter(meter), _games(games), _seed(seed) {
     if (_games == 0) return;
     _checker = std::make_unique<MgTableChecker>(game, meter);
     _checker->SetSeed(seed);
@@ -31,8 +31,10 @@ MgAutoplayRun::~MgAutoplayRun() {
         AdsClosed::Delegator::Bind<&MgAutoplayRun::_onAdClosed>(this);
 }
 
+// The run's own count of results: the meter's counter stops at its top and would never reach
+// the games asked for from a record that is there already.
 std::int64_t MgAutoplayRun::_played() const {
-    return _meter.GamesPlayed() - _gamesAtStart;
+    return _tally->Counters().games;
 }
 
 void MgAutoplayRun::_settleAnswer() {

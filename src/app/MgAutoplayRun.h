@@ -53,7 +53,6 @@ private:
     MgMeter& _meter;
     std::int64_t _games;
     std::uint64_t _seed;
-    int _gamesAtStart;
     MgComputerRulesPolicy _policy;
     MgAutoplayKeys _player{_policy};
     std::unique_ptr<MgTableChecker> _checker;

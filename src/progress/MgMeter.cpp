@@ -107,7 +107,8 @@ bool isUsable(const MgJsonObject& json) {
     const std::int64_t credits = get("credits", 1000);
     const std::int64_t comCredits = get("comCredits", 1000);
     std::int64_t total = 0;
-    if (credits < 0 || comCredits < 0 || __builtin_add_overflow(credits, comCredits, &total))
+    if (credits < 0 || comCredits < 0 || __builtin_add_overflow(credits, comCredits, &total) ||
+        total > MgMeter::MaxTotalCredits)
         return false;
     for (const char* counter : {"biggestCredits", "gamesPlayed", "gamesWon", "gamesLost", "coinIn",
                                 "coinOut", "biggestWins", "streak", "longestStreak"})
@@ -156,16 +157,18 @@ void MgMeter::WinCredits(std::int64_t v) {
         const std::int64_t asked = v == std::numeric_limits<std::int64_t>::min()
                                        ? std::numeric_limits<std::int64_t>::max()
                                        : -v;
-        const std::int64_t amount = std::min(_credits, asked);
-        _comCredits = saturatingAdd(_comCredits, amount);
+        const std::int64_t room = std::numeric_limits<std::int64_t>::max() - _comCredits;
+        const std::int64_t amount = std::min({_credits, asked, room});
+        _comCredits += amount;
         _credits -= amount;
         _coinIn = saturatingAdd(_coinIn, amount);
         return;
     }
     _biggestWins = std::max(_biggestWins, v);
-    const std::int64_t amount = std::min(v, _comCredits);
+    const std::int64_t room = std::numeric_limits<std::int64_t>::max() - _credits;
+    const std::int64_t amount = std::min({v, _comCredits, room});
     _comCredits -= amount;
-    _credits = saturatingAdd(_credits, amount);
+    _credits += amount;
     _coinOut = saturatingAdd(_coinOut, amount);
     _biggestCredits = std::max(_biggestCredits, _credits);
 }

@@ -11,6 +11,11 @@ class MgMeter {
 public:
     static inline MgMeter* Instance = nullptr;
 
+    // The most the two credit stocks may hold together in a loaded record: far beyond what play
+    // reaches (a level-up pays the computer at most a few billion), and far enough below 64 bits
+    // that every refill and payment the game makes after it still fits.
+    static constexpr std::int64_t MaxTotalCredits = 1'000'000'000'000'000'000;
+
     MgMeter();
     ~MgMeter();
     MgMeter(const MgMeter&) = delete;
@@ -38,7 +43,8 @@ public:
     // Stops at the tables' last level, whose opponent is then refilled at that level.
     void AddLevel();
     // Moves credits between the user (v > 0: the user gains) and the opponent; each side pays at
-    // most what it holds, so the two stocks stay zero-sum.
+    // most what it holds and takes at most what it has room for, so the two stocks stay zero-sum
+    // even at the top of their range.
     void WinCredits(std::int64_t v);
     void Win();
     void Lose();

@@ -90,12 +90,24 @@ TEST(MgMeter, ExtremeAmountsNeitherWrapNorOverflow) {
     meter.WinCredits(min);
     EXPECT_EQ(meter.Credits(), 0);
     EXPECT_EQ(meter.ComCredits(), 2000);
-    ASSERT_TRUE(loadText(meter, R"({"credits":9223372036854775000,"comCredits":807,)"
+    ASSERT_TRUE(loadText(meter, R"({"credits":999999999999999000,"comCredits":1000,)"
                                 R"("coinOut":9223372036854775807,"level":9999})"));
     meter.WinCredits(max);
-    EXPECT_EQ(meter.Credits(), max);
+    EXPECT_EQ(meter.Credits(), MgMeter::MaxTotalCredits);
     EXPECT_EQ(meter.ComCredits(), 0);
     EXPECT_EQ(meter.CoinOut(), max);
+    // Stocks set beyond what a record may hold still move zero-sum: what a side has no room for
+    // stays with the other.
+    meter.SetCredits(max - 10);
+    meter.SetComCredits(100);
+    meter.WinCredits(50);
+    EXPECT_EQ(meter.Credits(), max);
+    EXPECT_EQ(meter.ComCredits(), 90);
+    meter.SetCredits(100);
+    meter.SetComCredits(max - 10);
+    meter.WinCredits(-50);
+    EXPECT_EQ(meter.Credits(), 90);
+    EXPECT_EQ(meter.ComCredits(), max);
     // The tables end at 9999: a level beyond would stake nothing and level up for ever.
     meter.AddLevel();
     EXPECT_EQ(meter.Level(), 9999);
@@ -173,8 +185,8 @@ TEST(MgMeter, TheEdgesOfWhatTheGameCanReachStillLoad) {
                                 R"("rateFinished":1,"lastWins":-9223372036854775808})"));
     EXPECT_EQ(meter.Level(), 9999);
     EXPECT_EQ(meter.LastWins(), std::numeric_limits<std::int64_t>::min());
-    ASSERT_TRUE(loadText(meter, R"({"credits":9223372036854775000,"comCredits":807})"));
-    EXPECT_EQ(meter.Credits() + meter.ComCredits(), std::numeric_limits<std::int64_t>::max());
+    ASSERT_TRUE(loadText(meter, R"({"credits":999999999999999000,"comCredits":1000})"));
+    EXPECT_EQ(meter.Credits() + meter.ComCredits(), MgMeter::MaxTotalCredits);
 }
 
 TEST(MgMeter, ARecordWithMembersItCannotUseGivesTheDefaults) {
@@ -196,6 +208,9 @@ TEST(MgMeter, ARecordWithMembersItCannotUseGivesTheDefaults) {
         R"({"credits":-1})",
         R"({"comCredits":-9223372036854775808})",
         R"({"credits":9223372036854775000,"comCredits":9223372036854775000})",
+        // No room left above them for the game's payments and refills.
+        R"({"credits":9223372036854775807,"comCredits":0})",
+        R"({"credits":999999999999999000,"comCredits":1001})",
         R"({"biggestCredits":-1})",
         R"({"gamesPlayed":-1})",
         R"({"gamesWon":-2147483648})",

@@ -1,20 +1,24 @@
-// matgo-record: sets figures of the saved progress in a data directory, as the game keeps it,
-// so that a test can start the game from a prepared record (a broke computer, a rich user).
+// matgo-record: prints the saved progress in a data directory, or sets figures of it as the game
+// keeps it, so that a test can start the game from a prepared record (a broke computer, a rich
+// user, a long career).
 //
 //   matgo-record --data-dir DIR [--credits N] [--com-credits N] [--games N]
 //   matgo-record --data-dir DIR --history [--json] [--last N]
 //   matgo-record --data-dir DIR --export FILE.csv
 //
-// The record is read first (the defaults when there is none), the figures given are changed,
-// and it is saved back through the game's own store and cipher. With --history or --export it
-// only reads the journal of games and changes nothing.
+// With --data-dir alone the record is only read and printed; nothing is written. With --history or
+// --export it only reads the journal of games and changes nothing. With figures,
+// the record is read first (the defaults when there is none), the figures are changed, checked as
+// the game checks a record it loads, and saved back through the game's own store and cipher. A
+// record that is there but cannot be read is left as it is, with a message and status 1.
 
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
-#include <memory>
+#include <limits>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -22,6 +26,7 @@
 #include "platform/MgDataDirectory.h"
 #include "platform/MgSqliteJournalStore.h"
 #include "platform/MgSqliteKeyValueStore.h"
+#include "progress/MgJsonObject.h"
 #include "progress/MgMeter.h"
 #include "progress/MgOption.h"
 #include "progress/MgRecovery.h"
@@ -32,14 +37,17 @@ constexpr const char* kUsage =
     "usage: matgo-record --data-dir DIR [--credits N] [--com-credits N] [--games N]\n"
     "       matgo-record --data-dir DIR --history [--json] [--last N]\n"
     "       matgo-record --data-dir DIR --export FILE.csv\n"
+    "  prints the saved progress in DIR; with figures, changes them and saves it back\n"
     "  --data-dir DIR     the game's data directory (it must exist)\n"
     "  --credits N        the user's credits (0 or more)\n"
-    "  --com-credits N    the computer's credits (0 or more)\n"
-    "  --games N          the games played, no fewer than the record's (the games added count\n"
-    "                     as lost ones)\n"
+    "  --com-credits N    the computer's credits (0 or more; the two together at most\n"
+    "                     1000000000000000000, as the game loads them)\n"
+    "  --games N          the games played, no fewer than the record's and at most 2147483647\n"
+    "                     (the games added count as lost ones)\n"
     "  --history          print the games kept, newest first (--json: as one JSON array;\n"
     "                     --last N: the newest N only)\n"
-    "  --export FILE.csv  write every game kept to FILE.csv, oldest first\n";
+    "  --export FILE.csv  write every game kept to FILE.csv, oldest first\n"
+    "  --help             prints this and ends\n";
 
 std::optional<std::int64_t> amount(std::string_view text) {
     std::int64_t value = 0;
@@ -53,6 +61,23 @@ int refuse(const std::string& why) {
     return 2;
 }
 
+// The record's compact text with one whole-number member set to another value; the text is the
+// meter's own, which writes every member once.
+std::string withMember(std::string text, const std::string& key, std::int64_t value) {
+    const std::string name = "\"" + key + "\":";
+    const auto at = text.find(name);
+    if (at == std::string::npos) return text;
+    const auto from = at + name.size();
+    const auto to = text.find_first_of(",}", from);
+    return text.replace(from, to - from, std::to_string(value));
+}
+
+void print(const MgMeter& meter) {
+    std::printf("credits %lld, computer %lld, games %d, level %d\n",
+                static_cast<long long>(meter.Credits()), static_cast<long long>(meter.ComCredits()),
+                meter.GamesPlayed(), meter.Level());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -62,6 +87,10 @@ int main(int argc, char** argv) {
     std::string exportFile;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
+        if (arg == "--help" || arg == "-h") {
+            std::fputs(kUsage, stdout);
+            return 0;
+        }
         if (arg == "--history" && !history) {
             history = true;
             continue;
@@ -85,8 +114,8 @@ int main(int argc, char** argv) {
         } else if (arg == "--export" && exportFile.empty() && !value.empty()) {
             exportFile = value;
         } else if (arg == "--games" && !games) {
-            if (!(games = amount(value)) || *games > 1'000'000)
-                return refuse("--games needs a number from 0 to 1000000");
+            if (!(games = amount(value)) || *games > std::numeric_limits<int>::max())
+                return refuse("--games needs a number from 0 to 2147483647");
         } else {
             return refuse("unknown or repeated option " + std::string(arg));
         }
@@ -117,22 +146,53 @@ int main(int argc, char** argv) {
     MgMeter meter;
     MgOption option;
     MgRecovery recovery(nullptr, store);
-    recovery.LoadAll();
-    if (credits) meter.SetCredits(*credits);
-    if (comCredits) meter.SetComCredits(*comCredits);
+    // Read as the cloud copy is, in memory only: a record that cannot be used is neither set
+    // aside again nor replaced.
+    const std::string stored = store.GetString("Meter");
+    if (!store.ReadError().empty()) {
+        std::fprintf(stderr, "matgo-record: the saved progress in %s could not be read: %s\n",
+                     store.File().c_str(), store.ReadError().c_str());
+        return 1;
+    }
+    if (!stored.empty() &&
+        !recovery.LoadFromCloud(
+            std::span(reinterpret_cast<const std::uint8_t*>(stored.data()), stored.size()))) {
+        std::fprintf(stderr,
+                     "matgo-record: the saved progress in %s cannot be used (damaged, cut short, "
+                     "from another record key, or with figures the game never writes); it is "
+                     "left as it is\n",
+                     store.File().c_str());
+        return 1;
+    }
+    if (!credits && !comCredits && !games) {
+        print(meter);
+        return 0;
+    }
+
     if (games && *games < meter.GamesPlayed())
         return refuse("--games cannot take back the " + std::to_string(meter.GamesPlayed()) +
                       " games the record has played");
-    // The meter counts a game only as it ends.
-    while (games && meter.GamesPlayed() < *games)
-        meter.Lose();
+    if (credits) meter.SetCredits(*credits);
+    if (comCredits) meter.SetComCredits(*comCredits);
+    std::string text = meter.Save();
+    // The games added are lost ones, as the meter counts a lost game.
+    if (games && *games > meter.GamesPlayed()) {
+        text = withMember(text, "gamesLost", meter.GamesLost() + (*games - meter.GamesPlayed()));
+        text = withMember(text, "gamesPlayed", *games);
+        text = withMember(text, "streak", 0);
+    }
+    // The figures the game would refuse as it loads the record are refused here.
+    const auto record = MgJsonObject::Parse(text);
+    if (!record || !meter.Load(*record))
+        return refuse(
+            "the game would not load these figures (the two credit stocks together "
+            "may hold at most " +
+            std::to_string(MgMeter::MaxTotalCredits) + ")");
     if (!recovery.Save(MgRecovery::Types::Meter)) {
         std::fprintf(stderr, "matgo-record: the record was not kept: %s\n",
                      recovery.LastSaveError().c_str());
         return 1;
     }
-    std::printf("credits %lld, computer %lld, games %d, level %d\n",
-                static_cast<long long>(meter.Credits()), static_cast<long long>(meter.ComCredits()),
-                meter.GamesPlayed(), meter.Level());
+    print(meter);
     return 0;
 }
