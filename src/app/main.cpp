@@ -14,6 +14,7 @@
 #include "core/MgRandom.h"
 #include "engine/MgGameContext.h"
 #include "platform/MgApplication.h"
+#include "platform/MgAtomicFile.h"
 #include "platform/MgDataDirectory.h"
 #include "platform/MgNode.h"
 #include "platform/MgPointerRouter.h"
@@ -166,6 +167,12 @@ int main(int argc, char** argv) {
         MgApplication::SetPersistentDataPath(dir->string());
     }
 
+    // Said before anything runs: a pipe there would hang the game at its end.
+    if (std::string why;
+        !options->screenshot.empty() && !MgAtomicFile::IsReplaceable(options->screenshot, &why)) {
+        std::fprintf(stderr, "matgo: --screenshot: %s\n", why.c_str());
+        return 2;
+    }
     if (options->gallery && options->headless && !options->screenshot.empty()) {
         // the review sheet: every face at full size, month by month
         if (!MgGallerySheet::Write(options->screenshot, 1.0f)) {
@@ -284,10 +291,24 @@ int main(int argc, char** argv) {
         if (autoplay) status = autoplay->Finish(options->json);
         if (!options->screenshot.empty()) {
             runtime.DrawNow();
-            if (backend->Screenshot(options->screenshot))
+            // Written whole beside the target, then put in its place.
+            std::string why;
+            if (MgAtomicFile::WriteThrough(
+                    options->screenshot,
+                    [&](const std::string& name) { return backend->Screenshot(name); }, &why)) {
                 std::printf("matgo: screenshot written to %s\n", options->screenshot.c_str());
-            else
+            } else {
+                std::fprintf(stderr, "matgo: the screenshot was not written: %s\n", why.c_str());
                 status = 1;
+            }
+        }
+        // As matgo-sim does: a run whose progress did not all reach the file says so in its
+        // status, so that a script sees what a player sees in the toast.
+        if (const auto* recovery = MgRecovery::Instance;
+            recovery != nullptr && recovery->NumFailedSaves() > 0) {
+            std::fprintf(stderr, "matgo: %lld saves of this run were not kept\n",
+                         static_cast<long long>(recovery->NumFailedSaves()));
+            status = 1;
         }
     }
     // The window opens where it was left, at the next start.

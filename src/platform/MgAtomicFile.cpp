@@ -4,8 +4,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
 #include <cstring>
+#include <ctime>
 #include <system_error>
 
 namespace {
@@ -39,16 +41,81 @@ bool syncFolder(const std::filesystem::path& folder) {
     return synced;
 }
 
+std::filesystem::path folderOf(const std::filesystem::path& file) {
+    return file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
+}
+
+// The name mkostemp gives a temporary file of ours: ".<target>." and six characters of its own.
+bool isTemporaryOf(const std::string& name, const std::string& target) {
+    const std::string prefix = "." + target + ".";
+    if (name.size() != prefix.size() + 6 || !name.starts_with(prefix)) return false;
+    for (std::size_t i = prefix.size(); i < name.size(); ++i)
+        if (!std::isalnum(static_cast<unsigned char>(name[i]))) return false;
+    return true;
+}
+
+// An interrupted write (a crash, a kill, a full disk at the wrong moment) leaves its temporary
+// file for good in a folder a sync tool may copy everywhere.
+void removeStaleTemporaries(const std::filesystem::path& file) {
+    const std::string target = file.filename().string();
+    const std::time_t now = std::time(nullptr);
+    std::error_code code;
+    for (std::filesystem::directory_iterator it(folderOf(file), code), end; !code && it != end;
+         it.increment(code)) {
+        const std::string name = it->path().filename().string();
+        struct stat info {};
+        if (!isTemporaryOf(name, target) || ::lstat(it->path().c_str(), &info) != 0 ||
+            !S_ISREG(info.st_mode) || now - info.st_mtime < MgAtomicFile::StaleSeconds)
+            continue;
+        ::unlink(it->path().c_str());
+    }
+}
+
+// The same folder as the target, so that the rename stays in one file system; a hidden name,
+// which sync tools skip.
+int makeTemporary(const std::filesystem::path& file, std::string& temporary) {
+    temporary = (folderOf(file) / ("." + file.filename().string() + ".XXXXXX")).string();
+    return ::mkostemp(temporary.data(), O_CLOEXEC);
+}
+
 }  // namespace
+
+bool MgAtomicFile::IsReplaceable(const std::filesystem::path& file, std::string* error) {
+    struct stat info {};
+    if (::lstat(file.c_str(), &info) != 0) {
+        if (errno == ENOENT) return true;
+        return fail(error, why("cannot examine", file));
+    }
+    if (S_ISREG(info.st_mode)) return true;
+    return fail(error, file.string() + " is not a regular file");
+}
+
+bool MgAtomicFile::WriteThrough(const std::filesystem::path& file,
+                                const std::function<bool(const std::string& name)>& write,
+                                std::string* error) {
+    if (!IsReplaceable(file, error)) return false;
+    std::string temporary;
+    const int fd = makeTemporary(file, temporary);
+    if (fd < 0) return fail(error, why("cannot create a file in", folderOf(file)));
+    ::close(fd);
+    if (!write(temporary)) {
+        ::unlink(temporary.c_str());
+        return fail(error, "cannot write " + temporary);
+    }
+    if (::rename(temporary.c_str(), file.c_str()) != 0) {
+        const std::string reason = why("cannot rename", temporary);
+        ::unlink(temporary.c_str());
+        return fail(error, reason);
+    }
+    return true;
+}
 
 bool MgAtomicFile::Write(const std::filesystem::path& file, std::span<const std::uint8_t> bytes,
                          std::string* error) {
-    const std::filesystem::path folder =
-        file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
-    // A hidden name beside the target: sync tools skip dot files, and the rename stays in one
-    // folder.
-    std::string temporary = (folder / ("." + file.filename().string() + ".XXXXXX")).string();
-    int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
+    removeStaleTemporaries(file);
+    const std::filesystem::path folder = folderOf(file);
+    std::string temporary;
+    int fd = makeTemporary(file, temporary);
     if (fd < 0) return fail(error, why("cannot create a file in", folder));
     auto abandon = [&](const char* what) {
         const std::string reason = why(what, temporary);
@@ -68,10 +135,15 @@ bool MgAtomicFile::Write(const std::filesystem::path& file, std::span<const std:
 
 std::optional<std::vector<std::uint8_t>> MgAtomicFile::Read(const std::filesystem::path& file,
                                                             std::size_t limit, std::string* error) {
-    // Not blocking: a pipe put under the file's name must not hang the game.
-    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    // Not blocking: a pipe put under the file's name must not hang the game. Not through a link,
+    // which could lend any file of the user's to be read as a record.
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW);
     if (fd < 0) {
         if (errno == ENOENT) return std::vector<std::uint8_t>{};
+        if (errno == ELOOP) {
+            fail(error, file.string() + " is a symbolic link, which is not read");
+            return std::nullopt;
+        }
         fail(error, why("cannot open", file));
         return std::nullopt;
     }

@@ -73,7 +73,8 @@ void MgDesktopGamesService::Open(std::string_view name, OpenAnswer answer) {
                 return RequestStatusTypes::InternalError;
             }
             const auto file = _fileOf(game);
-            const auto type = std::filesystem::status(file, code).type();
+            // The file itself, never what a link in its place points to.
+            const auto type = std::filesystem::symlink_status(file, code).type();
             if (type != std::filesystem::file_type::not_found &&
                 type != std::filesystem::file_type::regular) {
                 log(file.string() + " is not a regular file");

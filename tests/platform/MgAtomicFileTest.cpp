@@ -4,6 +4,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -73,6 +75,76 @@ TEST_F(MgAtomicFileTest, ReadingRefusesWhatIsNoSmallRegularFile) {
         EXPECT_FALSE(MgAtomicFile::Read(_folder / name, 10, &error)) << name;
         EXPECT_NE(error.find(name), std::string::npos) << error;
     }
+}
+
+// An interrupted write leaves its hidden temporary file behind; the next write of the same file
+// takes away the stale ones, and nothing that is not one of them.
+TEST_F(MgAtomicFileTest, AWriteTakesAwayTheStaleTemporariesOfAnInterruptedOne) {
+    const fs::path file = _folder / "record";
+    const auto make = [this](const std::string& name, bool stale) {
+        std::ofstream(_folder / name) << "half";
+        if (stale)
+            fs::last_write_time(_folder / name,
+                                fs::file_time_type::clock::now() - std::chrono::hours(2));
+    };
+    make(".record.a1B2c3", true);
+    make(".record.Zz9900", true);
+    make(".record.fresh1", false);   // perhaps another copy's write under way
+    make(".record.toolong1", true);  // not a name of ours
+    make(".other.a1B2c3", true);
+    make("record.a1B2c3", true);
+    fs::create_directory(_folder / ".record.dir123");
+    fs::last_write_time(_folder / ".record.dir123",
+                        fs::file_time_type::clock::now() - std::chrono::hours(2));
+    ASSERT_TRUE(MgAtomicFile::Write(file, bytesOf("whole")));
+    std::vector<std::string> left = names();
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, (std::vector<std::string>{".other.a1B2c3", ".record.dir123", ".record.fresh1",
+                                              ".record.toolong1", "record", "record.a1B2c3"}));
+}
+
+// What another program may put under the name is not read through: a link is refused as a pipe is.
+TEST_F(MgAtomicFileTest, ReadingRefusesASymbolicLink) {
+    std::ofstream(_folder / "secret") << "not a record";
+    fs::create_symlink(_folder / "secret", _folder / "record");
+    std::string error;
+    EXPECT_FALSE(MgAtomicFile::Read(_folder / "record", 100, &error));
+    EXPECT_NE(error.find("symbolic link"), std::string::npos) << error;
+}
+
+// A file made by a writer that takes a file name (a PNG encoder) replaces the target whole; a
+// target that is no regular file (a pipe would hang the writer) is refused before it is opened.
+TEST_F(MgAtomicFileTest, AFileWrittenThroughANamedWriterReplacesTheTargetWhole) {
+    const fs::path file = _folder / "shot.png";
+    const auto writer = [](const std::string& text) {
+        return [text](const std::string& name) {
+            std::ofstream out(name, std::ios::binary | std::ios::trunc);
+            out << text;
+            return static_cast<bool>(out);
+        };
+    };
+    ASSERT_TRUE(MgAtomicFile::WriteThrough(file, writer("first")));
+    ASSERT_TRUE(MgAtomicFile::WriteThrough(file, writer("second")));
+    EXPECT_EQ(MgAtomicFile::Read(file, 100), bytesOf("second"));
+    EXPECT_FALSE(MgAtomicFile::WriteThrough(file, [](const std::string&) { return false; }));
+    EXPECT_EQ(MgAtomicFile::Read(file, 100), bytesOf("second"));
+    EXPECT_EQ(names(), std::vector<std::string>{"shot.png"});
+
+    ASSERT_EQ(::mkfifo((_folder / "pipe").c_str(), 0600), 0);
+    fs::create_directory(_folder / "folder");
+    for (const char* name : {"pipe", "folder"}) {
+        std::string error;
+        EXPECT_FALSE(MgAtomicFile::IsReplaceable(_folder / name, &error)) << name;
+        EXPECT_NE(error.find("not a regular file"), std::string::npos) << error;
+        bool called = false;
+        EXPECT_FALSE(MgAtomicFile::WriteThrough(_folder / name, [&](const std::string&) {
+            called = true;
+            return true;
+        }));
+        EXPECT_FALSE(called) << name;
+    }
+    EXPECT_TRUE(MgAtomicFile::IsReplaceable(file));
+    EXPECT_TRUE(MgAtomicFile::IsReplaceable(_folder / "absent.png"));
 }
 
 TEST_F(MgAtomicFileTest, AFolderIsMadePrivateAndProvedWritable) {

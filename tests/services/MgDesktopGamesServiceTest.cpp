@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -61,6 +62,10 @@ TEST_F(DesktopGamesService, SavedGamesAreOnlyPlainFilesOfTheFolderOfASignedInAcc
     }
     fs::create_directory(_folder / "taken");
     EXPECT_EQ(open("taken"), Request::InternalError);
+    // A link in the saved game's place is not followed to whatever file it names.
+    std::ofstream(_folder / "elsewhere") << "not a record";
+    fs::create_symlink(_folder / "elsewhere", _folder / "linked");
+    EXPECT_EQ(open("linked"), Request::InternalError);
     service->SignOut();
     std::optional<Request> committed;
     const std::vector<std::uint8_t> bytes = {'a', 'b'};
