@@ -546,7 +546,22 @@ int main(int argc, char** argv) {
     ::sigaction(SIGINT, &stop, nullptr);
     if (options.jobs > 0 || options.shards > 0) return runJobs(options, seed);
 
+    // A record of --data-dir that could not be used is reset as the game resets it, and said.
+    auto sayReset = [&store](const void* sender, MgRecovery::Types type, const std::string& why) {
+        const auto* keeper = static_cast<const MgRecovery*>(sender);
+        const std::string kept = keeper != nullptr ? keeper->KeptAside(type) : std::string();
+        std::fprintf(stderr,
+                     "matgo-sim: warning: the saved %s in %s could not be used (%s); %s, and the "
+                     "run starts from the defaults\n",
+                     type == MgRecovery::Types::Meter ? "progress" : "options",
+                     store->File().c_str(), why.c_str(),
+                     kept.empty() ? "it could not be kept aside"
+                                  : ("it is kept aside as \"" + kept + "\"").c_str());
+    };
+    using Resets = decltype(MgRecovery::RecordReset);
+    if (store) MgRecovery::RecordReset += Resets::Delegator::Callable(&sayReset);
     SimTable table(options, seed, store.get());
+    if (store) MgRecovery::RecordReset -= Resets::Delegator::Callable(&sayReset);
     const MgRecovery* recovery = table.Recovery();
     bool failing = false;
     MgSimProgress progress(stderr, options.games);
