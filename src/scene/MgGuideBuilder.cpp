@@ -49,7 +49,7 @@ MgUiRulesGuide& MgGuideBuilder::Build(MgNode& parent, MgCardTextures& cards, flo
     B b(scale);
     auto f = b.Dialog("rulesGuide", kWidth, kHeight, 0.0f, S::Backdrop);
     const float room = MgScreen::CanvasHeight() - 2 * kFitMargin;
-    const float fit = std::min(1.0f, room / kHeight);
+    const float fit = std::min(B::CanvasScale(), room / kHeight);
     f.host->SetLocalScale({fit, fit, 1});
     auto& view = f.host->AddPart<MgUiRulesGuide>();
     B::Wire(view, f);

@@ -22,6 +22,8 @@ constexpr float kButtonWidth = 170.0f;
 constexpr float kButtonTextSize = 40.0f;
 constexpr float kMenuButtonRoom = 24.0f + 170.0f + 16.0f;
 constexpr float kButtonMargin = 24.0f;
+// The button's tint while there is nothing to ask.
+constexpr MgColor kWaiting = MgColor::Rgb(0x8a8a8a);
 // The mark: a ring a little outside its target and a tag above it.
 constexpr float kTagWidth = 200.0f;
 constexpr float kTagHeight = 56.0f;
@@ -43,9 +45,12 @@ MgUiHint& MgHintBuilder::Build(MgNode& table, MgNode& over, MgUiCardManager& car
     MgUiHint* h = &view;
     const float x = MgScreen::CanvasWidth() - kMenuButtonRoom - kButtonWidth / 2;
     const float y = MgScreen::CanvasHeight() - kButtonMargin - S::ButtonHeight / 2;
-    b.Button(
-        host, "hintButton", T::HintButton, x, y, false, [h] { h->OnClickHint(); }, nullptr,
-        kButtonWidth, kButtonTextSize);
+    view.button = &b.Button(
+                        host, "hintButton", T::HintButton, x, y, false, [h] { h->OnClickHint(); },
+                        nullptr, kButtonWidth, kButtonTextSize)
+                       .Node();
+    view.colorReady = MgColor::White();
+    view.colorWaiting = kWaiting;
 
     MgNode& mark = over.CreateChild("hintMark");
     const float m = MgDialogArt::FocusMargin;

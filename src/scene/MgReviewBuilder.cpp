@@ -63,7 +63,8 @@ MgUiReview& MgReviewBuilder::Build(MgNode& parent, MgCardTextures& cards, float 
     B b(scale);
     auto f = b.Dialog("review", kWidth, kHeight, 0.0f, S::Backdrop);
     const float room = MgScreen::CanvasHeight() - 2 * kFitMargin;
-    f.host->SetLocalScale({std::min(1.0f, room / kHeight), std::min(1.0f, room / kHeight), 1});
+    const float fit = std::min(B::CanvasScale(), room / kHeight);
+    f.host->SetLocalScale({fit, fit, 1});
     auto& view = f.host->AddPart<MgUiReview>();
     B::Wire(view, f);
     MgNode& panel = *f.panel;

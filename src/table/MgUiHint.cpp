@@ -128,7 +128,26 @@ void MgUiHint::_follow() {
     }
 }
 
+bool MgUiHint::_isQuestion(const MgUiDialogBase* dialog) const {
+    return dialog != nullptr && dialog->IsOpened() &&
+           (dialog == goStop || dialog == chooseWave || dialog == choose2pee || dialog == select);
+}
+
+void MgUiHint::_showButton() {
+    if (button == nullptr) return;
+    const MgUiDialogBase* front = MgUiDialogBase::FrontMost();
+    const MgGameContext* game = MgGameContext::Instance;
+    const bool myTurn = front == nullptr && game != nullptr &&
+                        game->State() == MgGameContext::StateTypes::MyTurn &&
+                        game->CurrentPlayerIndex() == 0;
+    const bool question = _isQuestion(front);
+    button->SetActive(front == nullptr || question);
+    if (auto* image = button->GetPart<MgImage>())
+        image->SetColor(myTurn || question ? colorReady : colorWaiting);
+}
+
 void MgUiHint::OnUpdate() {
+    _showButton();
     if (MgKeys::WentDown(MgKeyTypes::Hint)) Ask();
     if (_target == nullptr) return;
     if (!_stillDue()) {

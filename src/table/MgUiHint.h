@@ -4,6 +4,7 @@
 
 #include "engine/MgMasterHint.h"
 #include "events/MgGameEvent.h"
+#include "platform/MgColor.h"
 #include "platform/MgView.h"
 
 class MgImage;
@@ -40,6 +41,11 @@ public:
     MgNode* tag = nullptr;
     float cardRingWidth = 0.0f;
     float tagGap = 0.0f;
+    // The button: dimmed while there is nothing to ask (the computer's turn, a card moving),
+    // hidden under a dialog that is none of the game's questions (the result, the menu).
+    MgNode* button = nullptr;
+    MgColor colorReady;
+    MgColor colorWaiting;
 
     // Asks the master and marks its answer; false when there is nothing to answer now.
     bool Ask();
@@ -57,6 +63,8 @@ protected:
 private:
     void _hide();
     bool _stillDue() const;
+    bool _isQuestion(const MgUiDialogBase* dialog) const;
+    void _showButton();
     void _follow();
     void _onNewGame(const void*, int, const std::vector<int>&, const std::vector<int>&,
                     const std::vector<int>&, const std::vector<int>&, const std::vector<int>&,

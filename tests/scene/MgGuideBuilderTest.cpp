@@ -106,8 +106,9 @@ TEST_P(GuideLayouts, EveryPageTurnsByKeysAndFitsItsPanel) {
     EXPECT_EQ(MgGameContext::Instance->NumIgnoredCalls(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(PhoneAndTablet, GuideLayouts,
-                         ::testing::Values(std::pair{540, 960}, std::pair{1200, 1600}));
+INSTANTIATE_TEST_SUITE_P(EveryLayout, GuideLayouts,
+                         ::testing::Values(std::pair{540, 960}, std::pair{1200, 1600},
+                                           std::pair{1366, 768}));
 
 // Enter reads on to the end and closes the guide on the last page.
 TEST(Guide, EnterReadsOnAndClosesOnTheLastPage) {

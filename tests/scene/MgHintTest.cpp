@@ -149,10 +149,12 @@ TEST(Hint, TheHintIsTheMastersOwnChoiceAndMovesNothingOfTheGame) {
         EXPECT_GE(t.asked, 5) << seed;
         EXPECT_EQ(t.views.hint->NumHints(), t.asked) << seed;
     }
-    // The tablet's table marks the same way.
-    HintTable tablet(2, 1200, 1600);
-    tablet.PlayByHints();
-    EXPECT_GE(tablet.asked, 5);
+    // The tablet's and the landscape table mark the same way.
+    for (const auto& [width, height] : {std::pair{1200, 1600}, std::pair{1920, 1080}}) {
+        HintTable other(2, width, height);
+        other.PlayByHints();
+        EXPECT_GE(other.asked, 5) << width << "x" << height;
+    }
 }
 
 }  // namespace

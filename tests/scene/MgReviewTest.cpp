@@ -94,6 +94,7 @@ TEST_P(ReviewLayouts, TheReviewOfALostGameOpensFromTheResult) {
         ASSERT_NE(review, nullptr);
         MgNode* button = t.h.Root().Find("table/result/container/panel/review");
         ASSERT_NE(button, nullptr);
+        t.Shot("result-lost");
         ASSERT_TRUE(t.h.Tap(*button));
         ASSERT_TRUE(review->IsOpened());
         const auto& shown = review->Shown();
@@ -124,8 +125,9 @@ TEST_P(ReviewLayouts, TheReviewOfALostGameOpensFromTheResult) {
     EXPECT_TRUE(reviewed) << "no seed lost a game";
 }
 
-INSTANTIATE_TEST_SUITE_P(PhoneAndTablet, ReviewLayouts,
-                         ::testing::Values(std::pair{1080, 1920}, std::pair{1200, 1600}));
+INSTANTIATE_TEST_SUITE_P(EveryLayout, ReviewLayouts,
+                         ::testing::Values(std::pair{1080, 1920}, std::pair{1200, 1600},
+                                           std::pair{1920, 1080}));
 
 TEST(ReviewCards, EachCardIsNamedByMonthAndKind) {
     EXPECT_EQ(MgReviewBuilder::CardName(0), "1월 광");
