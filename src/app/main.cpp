@@ -232,7 +232,8 @@ int main(int argc, char** argv) {
     int status = 0;
     {
         MgRuntime runtime(*backend);
-        // Nobody sees a headless run's frames: the picture is built only for its screenshot.
+        // Nobody sees a headless run's frames: the picture is built only for its screenshot,
+        // when the backend takes it.
         if (options->headless) runtime.SetDrawing(false);
         std::unique_ptr<MgAutoplayRun> autoplay;
         MgTableScene::Views views;
@@ -290,7 +291,6 @@ int main(int argc, char** argv) {
         }
         if (autoplay) status = autoplay->Finish(options->json);
         if (!options->screenshot.empty()) {
-            runtime.DrawNow();
             // Written whole beside the target, then put in its place.
             std::string why;
             if (MgAtomicFile::WriteThrough(

@@ -7,6 +7,7 @@ MgBackend::~MgBackend() {
 }
 
 void MgBackend::WaitForInput(double) {}
+void MgBackend::SetDrawOnDemand(std::function<void()>) {}
 bool MgBackend::Showing() const {
     return true;
 }

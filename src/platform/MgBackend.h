@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -86,6 +87,10 @@ public:
     virtual bool TakeRedrawRequest();
     // Writes the last rendered frame as a PNG file; false (with a message on stderr) on failure.
     virtual bool Screenshot(const std::string& pngPath) = 0;
+    // Set by a runtime that draws no frame (nobody sees them): a backend that reads its picture
+    // (a screenshot) asks for it first, so that it gets the whole frame as the scene stands.
+    // Empty again when frames are drawn, or the runtime goes.
+    virtual void SetDrawOnDemand(std::function<void()> draw);
 
     // Prepares a texture ahead of its first draw (a backend may also do it lazily).
     virtual void LoadTexture(const MgTexture& texture);

@@ -25,7 +25,16 @@ MgRuntime::MgRuntime(MgBackend& backend) : _backend(backend) {
 MgRuntime::~MgRuntime() {
     // The scene goes first (it is the last member), while sequences and tweens can still be
     // stopped by the views that go with it.
+    if (!_drawing) _backend.SetDrawOnDemand({});
     if (MgBackend::Current() == &_backend) MgBackend::SetCurrent(nullptr);
+}
+
+void MgRuntime::SetDrawing(bool drawing) {
+    _drawing = drawing;
+    if (drawing)
+        _backend.SetDrawOnDemand({});
+    else
+        _backend.SetDrawOnDemand([this] { DrawNow(); });
 }
 
 void MgRuntime::Frame(std::optional<double> dt) {

@@ -69,7 +69,7 @@ public:
     void Inject(const MgInputEvent& event) { _injected.push_back(event); }
     // Whether drawing is done each frame: a headless run that nobody watches and the benchmarks
     // of the layer's own work switch it off.
-    void SetDrawing(bool drawing) { _drawing = drawing; }
+    void SetDrawing(bool drawing);
     // Builds the picture of the scene as it stands and paints it at once, whether or not the
     // frames are drawn, so that a screenshot after frames nobody saw shows the whole frame.
     void DrawNow();

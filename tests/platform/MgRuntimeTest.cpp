@@ -153,10 +153,10 @@ TEST_F(Idle, FramesNotDrawnStillGiveTheWholePictureWhenAsked) {
     MgTween::Move(*card, {300, 40, 0}, 0.5f);
     label->SetText("moved");
     EXPECT_EQ(drawsOver(60), 0u);
-    runtime.DrawNow();
-    EXPECT_EQ(backend.RenderCount(), 2u);
+    // The screenshot asks for the picture itself.
     const std::string asked = ::testing::TempDir() + "/asked.png";
     ASSERT_TRUE(backend.Screenshot(asked));
+    EXPECT_EQ(backend.RenderCount(), 2u);
 
     runtime.SetDrawing(true);
     backend.SetShowing(false);

@@ -79,6 +79,8 @@ MgViewHarness::MgViewHarness(const Options& options)
         [this](auto& event, const char* name) { _listeners->Add(*this, event, name); });
     MgEngineCalls::Called +=
         decltype(MgEngineCalls::Called)::Delegator::Bind<&MgViewHarness::_onCalled>(this);
+    // No test looks at a frame between its screenshots: the picture is built when one is taken.
+    runtime.SetDrawing(false);
     // The first frame has no length; after it the clock runs.
     runtime.Frame();
 }

@@ -251,6 +251,7 @@ cairo_surface_t* paintItems(const MgDrawList* frame, int w, int h) {
 }  // namespace
 
 std::vector<uint8_t> MgHeadlessBackend::Paint() const {
+    if (_drawOnDemand) _drawOnDemand();
     const int w = _screen.width, h = _screen.height;
     cairo_surface_t* target = paintItems(_lastFrame, w, h);
     const unsigned char* data = cairo_image_surface_get_data(target);
@@ -276,6 +277,7 @@ std::vector<uint8_t> MgHeadlessBackend::Paint() const {
 }
 
 bool MgHeadlessBackend::Screenshot(const std::string& pngPath) {
+    if (_drawOnDemand) _drawOnDemand();
     cairo_surface_t* target = paintItems(_lastFrame, _screen.width, _screen.height);
     const cairo_status_t status = cairo_surface_write_to_png(target, pngPath.c_str());
     cairo_surface_destroy(target);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -60,6 +61,7 @@ public:
     bool Showing() const override { return _showing; }
     bool TakeRedrawRequest() override;
     bool Screenshot(const std::string& pngPath) override;
+    void SetDrawOnDemand(std::function<void()> draw) override { _drawOnDemand = std::move(draw); }
     // The last rendered frame painted in software: straight-alpha RGBA8, rows from the top,
     // Screen().width by Screen().height pixels.
     std::vector<uint8_t> Paint() const;
@@ -74,6 +76,7 @@ private:
     MgScreenInfo _screen;
     std::vector<MgInputEvent> _queued;
     const MgDrawList* _lastFrame = nullptr;
+    std::function<void()> _drawOnDemand;
     std::uint64_t _renderCount = 0;
     std::uint64_t _inputWaits = 0;
     double _lastInputWait = 0.0;
