@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds the release build and starts the game. Arguments go to the game (see ./run.sh --help).
-# Where no window can be shown (no DISPLAY or WAYLAND_DISPLAY, or an X display that does not
-# answer) it says so and plays the same scene headless for five seconds of game time, then
-# prints where it wrote the picture of the last frame.
+# Where no window can be shown (no DISPLAY or WAYLAND_DISPLAY, an X display that does not answer,
+# or a Wayland display alone whose compositor is not there) it says so and plays the same scene
+# headless for five seconds of game time, then prints where it wrote the picture of the last
+# frame.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/install-deps.sh
@@ -24,6 +25,17 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
 elif [ -z "${WAYLAND_DISPLAY:-}" ] && command -v xdpyinfo >/dev/null 2>&1 &&
   ! xdpyinfo >/dev/null 2>&1; then
   why="the display \"$DISPLAY\" cannot be reached (no X server answers there)"
+elif [ -z "${DISPLAY:-}" ]; then
+  # A Wayland display alone: its compositor's socket, the name itself when that is a path.
+  case "$WAYLAND_DISPLAY" in
+    /*) socket="$WAYLAND_DISPLAY" ;;
+    *) socket="${XDG_RUNTIME_DIR:+$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY}" ;;
+  esac
+  if [ -z "$socket" ]; then
+    why="the Wayland display \"$WAYLAND_DISPLAY\" cannot be reached (XDG_RUNTIME_DIR, where its socket would be, is not set)"
+  elif [ ! -S "$socket" ]; then
+    why="the Wayland display \"$WAYLAND_DISPLAY\" cannot be reached (no compositor answers at $socket)"
+  fi
 fi
 if [ -n "$why" ]; then
   # The player's own --frames or --screenshot stand; the defaults fill in the others.
