@@ -4,8 +4,8 @@
 #include <cstddef>
 
 // The keys the game answers besides the back key: the letters of the dialogs' answers (Y yes,
-// N no, G go, S stop, H the hint, by the letter on the key), Enter, the arrows and the digits (by
-// the key's place, so that any keyboard layout has them).
+// N no, G go, S stop, H the hint, M the menu, by the letter on the key), Enter, Space, F10, the
+// arrows and the digits (by the key's place, so that any keyboard layout has them).
 enum class MgKeyTypes {
     Yes,
     No,
@@ -28,6 +28,10 @@ enum class MgKeyTypes {
     Digit9,
     // H, by the letter: what the master would do now.
     Hint,
+    // Space, by its place: starts the game from the title, as Enter does.
+    Space,
+    // M (by the letter) or F10: opens and closes the menu.
+    Menu,
     Count,
 };
 

@@ -1,7 +1,9 @@
 #include "ui/MgUiTitle.h"
 
 #include "engine/MgGameContext.h"
+#include "platform/MgKeys.h"
 #include "platform/MgNode.h"
+#include "ui/MgUiDialogBase.h"
 
 void MgUiTitle::OnClick() {
     // Once: a second tap in the same frame must not ask for a second game.
@@ -11,4 +13,13 @@ void MgUiTitle::OnClick() {
     }
     if (MgGameContext::Instance == nullptr) return;
     MgGameContext::Instance->NewGame();
+}
+
+void MgUiTitle::OnUpdate() {
+    // A key that answers a dialog (the exit question's Enter) is not also a start: the title
+    // takes keys only when no dialog was open in this frame or the one before.
+    const bool free = _noDialogBefore && !MgUiDialogBase::AnyOpen();
+    _noDialogBefore = !MgUiDialogBase::AnyOpen();
+    if (!free || container == nullptr || !container->ActiveInHierarchy()) return;
+    if (MgKeys::WentDown(MgKeyTypes::Enter) || MgKeys::WentDown(MgKeyTypes::Space)) OnClick();
 }

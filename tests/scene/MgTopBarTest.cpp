@@ -6,7 +6,11 @@
 #include <vector>
 
 #include "engine/MgGameContext.h"
+#include "events/MgGameEvent.h"
 #include "platform/MgAffine.h"
+#include "platform/MgApplication.h"
+#include "platform/MgInputEvent.h"
+#include "platform/MgKeys.h"
 #include "platform/MgNode.h"
 #include "scene/MgCardTextures.h"
 #include "scene/MgTableScene.h"
@@ -14,6 +18,8 @@
 #include "table/MgUiCard.h"
 #include "table/MgUiCardManager.h"
 #include "ui/MgUiButtonScale.h"
+#include "ui/MgUiDialogExit.h"
+#include "ui/MgUiMenu.h"
 #include "ui/MgUiTitle.h"
 
 namespace {
@@ -101,6 +107,79 @@ TEST_P(TopBar, ItsButtonsLieClearOfTheComputersHand) {
     }
     EXPECT_EQ(held, 10);
     EXPECT_EQ(h.game.NumIgnoredCalls(), 0);
+}
+
+// The keys of the title and the top bar: Return or Space deals the first game, M or F10 opens
+// the menu and closes it again, and no key opens it over a question.
+TEST_P(TopBar, TheTitleAndTheMenuAnswerTheirKeys) {
+    auto press = [&](MgKeyTypes key) {
+        MgInputEvent e{MgInputEvent::Types::Key};
+        e.key = key;
+        h.runtime.Inject(e);
+        h.Frame();
+    };
+    press(MgKeyTypes::Space);
+    ASSERT_TRUE(
+        h.RunUntil([&] { return h.game.State() == MgGameContext::StateTypes::MyTurn; }, 20.0));
+    EXPECT_FALSE(views.title->container->ActiveSelf());
+    press(MgKeyTypes::Menu);
+    h.RunFor(0.6);
+    EXPECT_TRUE(views.menu.menu->IsOpened());
+    press(MgKeyTypes::Menu);
+    h.RunFor(1.2);
+    EXPECT_FALSE(views.menu.menu->IsOpened());
+    // A question in front: the menu key leaves it alone.
+    MgGameEvent::SelectGoStop.Emit(nullptr, 1, 1000, false);
+    h.RunFor(0.6);
+    press(MgKeyTypes::Menu);
+    h.RunFor(0.6);
+    EXPECT_FALSE(views.menu.menu->IsOpened());
+    EXPECT_EQ(h.game.NumIgnoredCalls(), 0);
+}
+
+TEST(TitleKeys, ReturnStartsTheFirstGameOnce) {
+    MgViewHarness h;
+    static MgCardTextures cards(0.2f);
+    MgTableScene::Options o;
+    o.store = &h.store;
+    o.warmUp = false;
+    o.createEngines = false;
+    o.cards = &cards;
+    const MgTableScene::Views views = MgTableScene::Build(h.Root(), o);
+    h.RunFor(0.5);
+    for (int i = 0; i < 2; ++i) {
+        MgInputEvent e{MgInputEvent::Types::Key};
+        e.key = MgKeyTypes::Enter;
+        h.runtime.Inject(e);
+        h.Frame();
+    }
+    EXPECT_FALSE(views.title->container->ActiveSelf());
+    const auto calls = h.Calls();
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "NewGame"), 1);
+}
+
+// The exit question over the title takes its Enter for itself: no game starts under it.
+TEST(TitleKeys, TheEnterThatAnswersTheExitQuestionStartsNoGame) {
+    MgViewHarness h;
+    static MgCardTextures cards(0.2f);
+    MgTableScene::Options o;
+    o.store = &h.store;
+    o.warmUp = false;
+    o.createEngines = false;
+    o.cards = &cards;
+    const MgTableScene::Views views = MgTableScene::Build(h.Root(), o);
+    h.RunFor(0.5);
+    h.runtime.Inject({MgInputEvent::Types::Back});
+    h.RunFor(0.6);
+    ASSERT_TRUE(views.menu.exit->IsOpened());
+    MgInputEvent e{MgInputEvent::Types::Key};
+    e.key = MgKeyTypes::Enter;
+    h.runtime.Inject(e);
+    h.RunFor(0.2);
+    EXPECT_TRUE(views.title->container->ActiveSelf());
+    const auto calls = h.Calls();
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "NewGame"), 0);
+    MgApplication::ClearQuit();
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, TopBar,

@@ -31,6 +31,8 @@ std::optional<MgKeyTypes> answerKey(const SDL_Keysym& key) {
             return MgKeyTypes::Stop;
         case SDLK_h:
             return MgKeyTypes::Hint;
+        case SDLK_m:
+            return MgKeyTypes::Menu;
         default:
             break;
     }
@@ -50,6 +52,10 @@ std::optional<MgKeyTypes> answerKey(const SDL_Keysym& key) {
         case SDL_SCANCODE_0:
         case SDL_SCANCODE_KP_0:
             return MgKeyTypes::Digit0;
+        case SDL_SCANCODE_SPACE:
+            return MgKeyTypes::Space;
+        case SDL_SCANCODE_F10:
+            return MgKeyTypes::Menu;
         default:
             break;
     }

@@ -156,6 +156,10 @@ TEST_F(MgSdlInputTest, AnswerKeysGoByTheLetterOnTheKeyAndDigitsByTheirPlace) {
         {SDL_SCANCODE_1, SDLK_AMPERSAND, MgKeyTypes::Digit1},
         {SDL_SCANCODE_0, 0, MgKeyTypes::Digit0},
         {SDL_SCANCODE_KP_9, 0, MgKeyTypes::Digit9},
+        {SDL_SCANCODE_SPACE, SDLK_SPACE, MgKeyTypes::Space},
+        // The menu: M by the letter (a French layout has it at the semicolon's place), F10.
+        {SDL_SCANCODE_SEMICOLON, SDLK_m, MgKeyTypes::Menu},
+        {SDL_SCANCODE_F10, SDLK_F10, MgKeyTypes::Menu},
     };
     for (const Case& c : cases) {
         const auto out = Send(Key(c.code, 0, c.sym));
