@@ -12,9 +12,9 @@
 
 #include "core/MgRandom.h"
 #include "engine/MgKernelGame.h"
-#include "engine/MgSearchOpponent.h"
 #include "events/MgEvent.h"
 #include "events/MgGameEvent.h"
+#include "search/MgSearchOpponent.h"
 #include "sim/MgHeadlessTable.h"
 #include "sim/MgKernelTable.h"
 #include "support/MgAllocCounter.h"

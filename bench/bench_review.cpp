@@ -9,8 +9,8 @@
 
 #include "core/MgRandom.h"
 #include "engine/MgGameContext.h"
-#include "engine/MgGameReview.h"
-#include "engine/MgSearchOpponent.h"
+#include "search/MgGameReview.h"
+#include "search/MgSearchOpponent.h"
 #include "sim/MgHeadlessTable.h"
 
 namespace {

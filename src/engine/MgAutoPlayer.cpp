@@ -2,14 +2,15 @@
 
 #include "engine/MgGameContext.h"
 #include "engine/MgKernelGame.h"
-#include "engine/MgSearchOpponent.h"
+#include "engine/MgSeatPolicy.h"
 #include "events/MgGameEvent.h"
 
 namespace {
 using TurnStartedEvent = decltype(MgGameEvent::TurnStarted);
 }  // namespace
 
-MgAutoPlayer::MgAutoPlayer(int index, MgGameContext* context) : _index(index), _context(context) {
+MgAutoPlayer::MgAutoPlayer(int index, MgGameContext* context, MgSeatPolicy& policy)
+    : _index(index), _context(context), _policy(policy) {
     MgGameEvent::TurnStarted +=
         TurnStartedEvent::Delegator::Bind<&MgAutoPlayer::_onTurnStarted>(this);
 }
@@ -22,7 +23,7 @@ MgAutoPlayer::~MgAutoPlayer() {
 void MgAutoPlayer::SetLevel(MgOpponentLevels level) {
     _level = level;
     MgGameContext* game = _context != nullptr ? _context : MgGameContext::Instance;
-    if (game != nullptr) game->SetComputerLevel(level);
+    if (game != nullptr) game->SetComputerLevel(level, &_policy);
 }
 
 void MgAutoPlayer::_onTurnStarted(const void*, int playerIndex, int) {
@@ -33,6 +34,6 @@ void MgAutoPlayer::_onTurnStarted(const void*, int playerIndex, int) {
     const auto& hand = game->Kernel().seats[static_cast<std::size_t>(_index)].hand;
     if (hand.Empty()) return;
     if (_level != MgOpponentLevels::Normal)
-        return game->PickCard(MgSearchOpponent::ChooseHandCard(*game, _index, _level));
+        return game->PickCard(_policy.HandCard(*game, _index, _level));
     game->PickCard(MgKernelGame::ComputerHandCard(game->Kernel(), _index));
 }

@@ -3,16 +3,19 @@
 #include "engine/MgOpponentLevels.h"
 
 class MgGameContext;
+class MgSeatPolicy;
 
 // The computer's hand card: whenever a turn of its seat starts, it plays the first card of its
 // hand that has a pile of its month on the floor, else simply the first card. Every other
 // decision of the computer is taken by the engine where it would ask the user. It listens from
-// its creation to its destruction. Above the Normal level the hand card comes from a search
-// (MgSearchOpponent), and the engine is told the level for the decisions it takes.
+// its creation to its destruction. Above the Normal level the hand card, and go or stop, come
+// from the policy it was given (the search, which stands above the rules), and the engine is
+// told the level for the decisions it takes.
 class MgAutoPlayer {
 public:
-    // Plays for seat `index` through `context`, or through MgGameContext::Instance when none.
-    explicit MgAutoPlayer(int index = 1, MgGameContext* context = nullptr);
+    // Plays for seat `index` through `context`, or through MgGameContext::Instance when none,
+    // asking `policy` (the search: MgSearchOpponent::Policy()) above the Normal level.
+    MgAutoPlayer(int index, MgGameContext* context, MgSeatPolicy& policy);
     ~MgAutoPlayer();
     MgAutoPlayer(const MgAutoPlayer&) = delete;
     MgAutoPlayer& operator=(const MgAutoPlayer&) = delete;
@@ -27,5 +30,6 @@ private:
 
     int _index;
     MgGameContext* _context;
+    MgSeatPolicy& _policy;
     MgOpponentLevels _level = MgOpponentLevels::Normal;
 };

@@ -141,7 +141,11 @@ public:
     // How the engine decides for the computer: at Normal by the computer's own rules; above it
     // go or stop comes from a search and a choice between two floor cards takes the better one.
     MgOpponentLevels ComputerLevel() const { return _kernel.computerLevel; }
-    void SetComputerLevel(MgOpponentLevels level) { _kernel.computerLevel = level; }
+    // `policy` answers the computer's go or stop above Normal; without one the rules do.
+    void SetComputerLevel(MgOpponentLevels level, MgSeatPolicy* policy = nullptr) {
+        _kernel.computerLevel = level;
+        _kernel.computerPolicy = policy;
+    }
     // Off leaves the lists as they stand; turning the mirror back on writes them from the
     // kernel at once (captured piles in card order until the next deal). Check counts every
     // difference between the lists and the kernel.

@@ -5,7 +5,7 @@
 
 #include "core/MgRandom.h"
 #include "engine/MgPeeSteal.h"
-#include "engine/MgSearchOpponent.h"
+#include "engine/MgSeatPolicy.h"
 
 namespace {
 
@@ -348,8 +348,7 @@ void MgRulesKernel::_autoSelect() {
         const int dropped =
             computerLevel == MgOpponentLevels::Normal
                 ? currentSelects[MgRandom::Range(0, 2)]
-                : (MgSearchOpponent::ChooseFloorCard(l, currentSelects[1]) == l ? currentSelects[1]
-                                                                                : l);
+                : (BetterFloorCard(l, currentSelects[1]) == l ? currentSelects[1] : l);
         currentTakes.Erase(dropped);
         takesMask &= ~M::Bit(dropped);
         currentSelects.EraseAt(0);
@@ -755,10 +754,21 @@ bool MgRulesKernel::_checkGoStop(Next& next) {
 }
 
 void MgRulesKernel::_autoGoStop() {
-    if (computerLevel != MgOpponentLevels::Normal)
-        return MgSearchOpponent::ChooseGo(*this, CurrentPlayerIndex(), computerLevel) ? Go()
-                                                                                      : Stop();
+    if (computerLevel != MgOpponentLevels::Normal && computerPolicy != nullptr)
+        return computerPolicy->Go(*this, CurrentPlayerIndex(), computerLevel) ? Go() : Stop();
     return GoesByRule(CurrentPlayerIndex()) ? Go() : Stop();
+}
+
+int MgRulesKernel::BetterFloorCard(int l, int r) {
+    const auto rank = [](int card) {
+        const M::Mask bit = M::Bit(card);
+        if (bit & M::Gwang) return 5;
+        if (bit & M::Mung) return 4;
+        if (bit & M::Tee) return 3;
+        if (bit & (M::DoublePee | M::TriplePee)) return 2;
+        return 1;
+    };
+    return rank(r) > rank(l) ? r : l;
 }
 
 bool MgRulesKernel::GoesByRule(int seat) const {

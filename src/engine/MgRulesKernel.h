@@ -10,6 +10,8 @@
 #include "engine/MgKernelScore.h"
 #include "engine/MgOpponentLevels.h"
 
+class MgSeatPolicy;
+
 // The rules of a game of matgo on card masks: a small state that copies with one assignment,
 // and step functions that mirror the game context's public operations and say what moved. It
 // keeps no clock, emits nothing and knows no meter: payments come back as multiples of the stake
@@ -170,8 +172,10 @@ public:
     int currentSkipCardIndex = 52;
     bool chongtongPending = false;
     // How the computer takes its go or stop and its choice between two floor cards: by its
-    // rules at Normal, above it by MgSearchOpponent. A search plays its playouts at Normal.
+    // rules at Normal; above it the better floor card, and go or stop as `computerPolicy` (the
+    // search, handed in through the auto player) answers. A search plays its playouts at Normal.
     MgOpponentLevels computerLevel = MgOpponentLevels::Normal;
+    MgSeatPolicy* computerPolicy = nullptr;
 
     // --- Deal -------------------------------------------------------------------------------
     // Shuffles 0..50 the way the game does, the user's bonus-card favour included.
@@ -235,6 +239,9 @@ public:
     // seat or when the other holds 4 points or more, go when it holds none, else a coin flip
     // drawn from MgRandom.
     bool GoesByRule(int seat) const;
+    // Of two floor cards of one month, the better one to take: a bright before an animal before
+    // a ribbon before a pee, a double pee before a single one; `l` when they rank alike.
+    static int BetterFloorCard(int l, int r);
     Next GoOrStopFinished();
     // The user ends the game with four of a month in hand; false when no whole month is held.
     bool CanFinishChongtong() const { return fullMonthInMyHand() >= 0; }

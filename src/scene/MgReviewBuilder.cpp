@@ -5,7 +5,6 @@
 
 #include "core/MgUtils.h"
 #include "engine/MgCardMasks.h"
-#include "engine/MgSearchOpponent.h"
 #include "platform/MgImage.h"
 #include "platform/MgNode.h"
 #include "platform/MgScreen.h"
@@ -14,6 +13,7 @@
 #include "scene/MgDialogBuilder.h"
 #include "scene/MgSceneStyle.h"
 #include "scene/MgSceneTexts.h"
+#include "search/MgSearchOpponent.h"
 #include "ui/MgUiButtonScale.h"
 #include "ui/MgUiReview.h"
 

@@ -12,6 +12,7 @@
 #include "engine/MgGameContext.h"
 #include "progress/MgMeter.h"
 #include "progress/MgOption.h"
+#include "search/MgSearchOpponent.h"
 #include "sim/MgComputerRulesPolicy.h"
 #include "sim/MgTableCounters.h"
 #include "sim/MgTableTally.h"
@@ -166,7 +167,7 @@ private:
     std::unique_ptr<MgMemoryKeyValueStore> _ownStore;
     std::unique_ptr<MgRecovery> _recovery;
     MgKeyValueStore* _store = nullptr;
-    MgAutoPlayer _computer{1, &_context};
+    MgAutoPlayer _computer{1, &_context, MgSearchOpponent::Policy()};
     MgTableTally _tally{_context};
 
     MgComputerRulesPolicy _defaultPolicy;

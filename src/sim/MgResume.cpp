@@ -10,6 +10,7 @@
 #include "progress/MgGameJournal.h"
 #include "progress/MgJsonObject.h"
 #include "progress/MgMeter.h"
+#include "search/MgSearchOpponent.h"
 
 namespace {
 
@@ -46,7 +47,7 @@ MgJournalReplay::Outcome MgResume::PlayAlone(const MgGameRecord& record, int use
         outcome.why = "the game's start is no meter of ours";
         return outcome;
     }
-    MgAutoPlayer computer(1, &context);
+    MgAutoPlayer computer(1, &context, MgSearchOpponent::Policy());
     MgJournalReplay replay(context, computer);
     return replay.Play(record, user);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/MgOpponentLevels.h"
-#include "engine/MgSearchOpponent.h"
+#include "search/MgSearchOpponent.h"
 #include "sim/MgComputerRulesPolicy.h"
 
 // Seat 0 played by a level of the computer opponent, as the computer plays it: its hand cards

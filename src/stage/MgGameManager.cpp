@@ -15,6 +15,7 @@
 #include "progress/MgMeter.h"
 #include "progress/MgOption.h"
 #include "progress/MgRecovery.h"
+#include "search/MgSearchOpponent.h"
 #include "sim/MgResume.h"
 #include "subgame/MgSubGameContext.h"
 
@@ -50,7 +51,8 @@ void MgGameManager::OnCreate() {
         resume.emplace(*MgGameJournal::Instance);
     if (createEngines) _createEngines();
     // The computer plays its hand card from inside the start of its turn.
-    _computer = std::make_unique<MgAutoPlayer>(1, MgGameContext::Instance);
+    _computer =
+        std::make_unique<MgAutoPlayer>(1, MgGameContext::Instance, MgSearchOpponent::Policy());
     if (MgKeyValueStore* kept = _levelStore()) _computer->SetLevel(MgOpponentLevel::Load(*kept));
     if (resume && resume->Resumable() && MgGameContext::Instance != nullptr &&
         MgMeter::Instance != nullptr) {

@@ -2,10 +2,10 @@
 
 #include <vector>
 
-#include "engine/MgMasterHint.h"
 #include "events/MgGameEvent.h"
 #include "platform/MgColor.h"
 #include "platform/MgView.h"
+#include "search/MgMasterHint.h"
 
 class MgImage;
 class MgNode;

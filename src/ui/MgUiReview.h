@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/MgGameReview.h"
 #include "platform/MgColor.h"
+#include "search/MgGameReview.h"
 #include "ui/MgUiDialogInputState.h"
 #include "ui/MgUiSprites.h"
 

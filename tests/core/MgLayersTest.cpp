@@ -3,12 +3,18 @@
 // keep the layers by itself; this test reads every #include under src/ and refuses the ones that
 // cross the table:
 //
-//   core      core events engine progress sim subgame   the standard library, nlohmann, OpenSSL;
+//   core      core events engine progress subgame       the standard library, nlohmann, OpenSSL;
+//             search sim
 //                                                       the compiler's intrinsics in .cpp only
 //   platform  platform                                  + core; native headers in .cpp only
 //   backend   platform/sdl platform/headless            + platform, native libraries
 //   views     stage services ui subgame/ui table scene  core and the platform's own headers
 //   app       app                                       everything
+//
+// Inside the core the order runs one way too: the rules (core events engine progress subgame)
+// know no search; the search stands above them, and the headless table (sim) above both:
+//
+//   the rules < search < sim
 //
 // The views stand on each other in one order, each reaching only the folders beneath it:
 //
@@ -35,7 +41,8 @@ Layer LayerOf(const std::string& path) {
     if (under("platform/sdl/") || under("platform/headless/")) return Layer::Backend;
     if (under("platform/")) return Layer::Platform;
     if (under("subgame/ui/")) return Layer::Views;
-    for (const char* f : {"core/", "events/", "engine/", "progress/", "sim/", "subgame/"})
+    for (const char* f :
+         {"core/", "events/", "engine/", "progress/", "search/", "sim/", "subgame/"})
         if (under(f)) return Layer::Core;
     for (const char* f : {"stage/", "services/", "ui/", "table/", "scene/"})
         if (under(f)) return Layer::Views;
@@ -52,6 +59,13 @@ int ViewRank(const std::string& path) {
     for (int rank = 0; rank < 6; ++rank)
         if (path.rfind(order[rank], 0) == 0) return rank;
     return -1;
+}
+
+// Where a core folder stands: the rules, the search above them, the headless table on top.
+int CoreRank(const std::string& path) {
+    if (path.rfind("search/", 0) == 0) return 1;
+    if (path.rfind("sim/", 0) == 0) return 2;
+    return 0;
 }
 
 std::string FolderOf(const std::string& path) {
@@ -94,6 +108,10 @@ std::string Refusal(const std::string& file, const std::string& header, bool ang
     switch (from) {
         case Layer::Core:
             if (to != Layer::Core) return "is core and may reach only core";
+            if (CoreRank(header) > CoreRank(file))
+                return CoreRank(file) == 0
+                           ? "is the rules and may not reach up into " + FolderOf(header)
+                           : "stands below " + FolderOf(header) + " and may not reach up into it";
             return {};
         case Layer::Platform:
             if (to != Layer::Core && to != Layer::Platform)
@@ -150,6 +168,14 @@ TEST(MgLayers, TheTableOfWhatMayIncludeWhat) {
         {"app/main.cpp", "platform/sdl/MgSdlBackend.h", false, true},
         {"platform/MgApplication.cpp", "MgBuildConfig.h", false, true},
         {"widgets/MgThing.cpp", "core/MgUtils.h", false, false},
+        // The core, one way: the rules know no search.
+        {"engine/MgRulesKernel.cpp", "search/MgSearchOpponent.h", false, false},
+        {"engine/MgAutoPlayer.cpp", "search/MgSearchOpponent.h", false, false},
+        {"engine/MgAutoPlayer.cpp", "engine/MgSeatPolicy.h", false, true},
+        {"search/MgSearchOpponent.cpp", "engine/MgGameContext.h", false, true},
+        {"search/MgSearchOpponent.cpp", "sim/MgHeadlessTable.h", false, false},
+        {"sim/MgSearchPolicy.h", "search/MgSearchOpponent.h", false, true},
+        {"progress/MgMeter.cpp", "sim/MgHeadlessTable.h", false, false},
         // The views, one way: each reaches down, never up.
         {"ui/MgUiMenu.cpp", "stage/MgInput.h", false, true},
         {"ui/MgUiMenu.cpp", "services/MgGpgs.h", false, true},

@@ -1,4 +1,5 @@
 #include "engine/MgAutoPlayer.h"
+#include "search/MgSearchOpponent.h"
 
 #include <gtest/gtest.h>
 
@@ -26,7 +27,7 @@ protected:
 };
 
 TEST_F(MgAutoPlayerTest, ItPlaysTheFirstCardOfItsHandThatHasAPileOnTheFloor) {
-    MgAutoPlayer computer(1, &_game);
+    MgAutoPlayer computer(1, &_game, MgSearchOpponent::Policy());
     EXPECT_EQ(computer.Index(), 1);
     // Month 8 (29) and month 12 (45) lie on the floor; 10 has no pile, 30 and 44 have.
     Deal({29, 45, 0, 4, 16, 20, 24, 36}, {10, 30, 44, 1, 5, 13, 17, 21, 25, 37},
@@ -35,7 +36,7 @@ TEST_F(MgAutoPlayerTest, ItPlaysTheFirstCardOfItsHandThatHasAPileOnTheFloor) {
 }
 
 TEST_F(MgAutoPlayerTest, WithoutAPairItPlaysTheFirstCardAndAfterABonusCardPlaysAgain) {
-    MgAutoPlayer computer(1, &_game);
+    MgAutoPlayer computer(1, &_game, MgSearchOpponent::Policy());
     Deal({0, 4, 8, 12, 16, 20, 24, 28}, {48, 32, 34, 36, 38, 40, 42, 44, 46, 35},
          {2, 3, 6, 7, 10, 11, 14, 15, 18, 19}, {1}, 1);
     EXPECT_EQ(_log.Of("PickCard"), (Lines{"PickCard [48] 1 0 0"}));
@@ -49,7 +50,7 @@ TEST_F(MgAutoPlayerTest, WithoutAPairItPlaysTheFirstCardAndAfterABonusCardPlaysA
 
 TEST_F(MgAutoPlayerTest, ItLeavesTheUsersTurnsAloneAndStopsListeningWhenDestroyed) {
     {
-        MgAutoPlayer computer(1, &_game);
+        MgAutoPlayer computer(1, &_game, MgSearchOpponent::Policy());
         Deal({0, 4, 8, 12, 16, 20, 24, 28}, {1, 5, 9, 13, 17, 21, 25, 29, 33, 37},
              {2, 3, 6, 7, 10, 11, 14, 15, 18, 19});
         EXPECT_TRUE(_log.Of("PickCard").empty());
@@ -73,7 +74,7 @@ TEST_F(MgAutoPlayerTest, ItGoesOrStopsByTheUsersScore) {
         {"the user has 4 points: stop", {41, 47, 48, 49, 50, 42, 43}, 0, "DisplayInfoGoStop 0"},
         {"the user has gone: stop", {}, 1, "DisplayInfoGoStop 0"},
     };
-    MgAutoPlayer computer(1, &_game);
+    MgAutoPlayer computer(1, &_game, MgSearchOpponent::Policy());
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         DealComputerToSeven();
@@ -92,7 +93,7 @@ TEST_F(MgAutoPlayerTest, ItGoesOrStopsByTheUsersScore) {
 }
 
 TEST_F(MgAutoPlayerTest, AgainstOneToThreePointsItGoesAboutHalfTheTime) {
-    MgAutoPlayer computer(1, &_game);
+    MgAutoPlayer computer(1, &_game, MgSearchOpponent::Policy());
     MgRandom::Seed(3);
     int goes = 0;
     const int trials = 200;

@@ -7,10 +7,10 @@
 
 #include "core/MgRandom.h"
 #include "engine/MgGameContext.h"
-#include "engine/MgSearchOpponent.h"
 #include "platform/MgNode.h"
 #include "scene/MgCardTextures.h"
 #include "scene/MgTableScene.h"
+#include "search/MgSearchOpponent.h"
 #include "support/MgViewHarness.h"
 #include "ui/MgUiButtonScale.h"
 #include "ui/MgUiDialogBase.h"

@@ -12,6 +12,7 @@
 #include "progress/MgGameJournal.h"
 #include "progress/MgJsonObject.h"
 #include "progress/MgMeter.h"
+#include "search/MgSearchOpponent.h"
 #include "sim/MgHeadlessTable.h"
 #include "sim/MgJournalTestPolicy.h"
 
@@ -128,7 +129,7 @@ TEST(MgJournalReplayTest, EveryKeptGamePlaysAgainToTheSameEnd) {
             MgGameContext context;
             MgMeter meter;
             SetMeter(meter, kept);
-            MgAutoPlayer computer(1, &context);
+            MgAutoPlayer computer(1, &context, MgSearchOpponent::Policy());
             MgMemoryKeyValueStore records;
             MgMemoryJournalStore store(records);
             MgGameJournal journal(store);
@@ -171,7 +172,7 @@ TEST(MgJournalReplayTest, AGameInProgressStopsWhereItsAnswersRunOut) {
             MgGameContext context;
             MgMeter meter;
             SetMeter(meter, kept);
-            MgAutoPlayer computer(1, &context);
+            MgAutoPlayer computer(1, &context, MgSearchOpponent::Policy());
             MgJournalReplay replay(context, computer);
             const auto outcome = replay.Play(kept, upTo);
             EXPECT_EQ(outcome.userDecisions, upTo);
@@ -198,7 +199,7 @@ TEST(MgJournalReplayTest, ARecordOfAnotherGameIsToldApart) {
     MgGameContext context;
     MgMeter meter;
     SetMeter(meter, other);
-    MgAutoPlayer computer(1, &context);
+    MgAutoPlayer computer(1, &context, MgSearchOpponent::Policy());
     MgJournalReplay replay(context, computer);
     const auto outcome = replay.Play(other);
     EXPECT_EQ(outcome.stop, MgJournalReplay::StopTypes::Mismatch);

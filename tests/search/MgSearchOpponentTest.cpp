@@ -1,4 +1,4 @@
-#include "engine/MgSearchOpponent.h"
+#include "search/MgSearchOpponent.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "engine/MgMasterHint.h"
+#include "search/MgMasterHint.h"
 
 #include "engine/MgGameContext.h"
-#include "engine/MgSearchOpponent.h"
+#include "search/MgSearchOpponent.h"
 
 namespace {
 

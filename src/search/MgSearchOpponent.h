@@ -7,6 +7,7 @@
 
 class MgGameContext;
 class MgRulesKernel;
+class MgSeatPolicy;
 
 // The stronger computer opponents. A hand card, and go or stop, are chosen by playing the rest
 // of the game many times on the rules kernel, each time with the cards the seat cannot see (the
@@ -68,4 +69,6 @@ public:
     // Of two floor cards of one month, the one to take: a bright before an animal before a
     // ribbon before a pee, a double pee before a single one.
     static int ChooseFloorCard(int l, int r);
+    // The search as the policy a computer seat asks (through MgAutoPlayer) above Normal.
+    static MgSeatPolicy& Policy();
 };

@@ -1,4 +1,4 @@
-#include "engine/MgGameReview.h"
+#include "search/MgGameReview.h"
 
 #include <cmath>
 #include <cstring>

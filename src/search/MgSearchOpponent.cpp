@@ -1,4 +1,4 @@
-#include "engine/MgSearchOpponent.h"
+#include "search/MgSearchOpponent.h"
 
 #include <algorithm>
 #include <array>
@@ -8,6 +8,7 @@
 #include "engine/MgBaks.h"
 #include "engine/MgGameContext.h"
 #include "engine/MgKernelGame.h"
+#include "engine/MgSeatPolicy.h"
 
 namespace {
 
@@ -17,6 +18,7 @@ namespace M = MgCardMasks;
 MgRulesKernel playoutBase(const MgRulesKernel& now) {
     MgRulesKernel k = now;
     k.computerLevel = MgOpponentLevels::Normal;
+    k.computerPolicy = nullptr;
     return k;
 }
 
@@ -88,14 +90,16 @@ private:
     MgRandomStream _saved;
 };
 
-int kindRank(int card) {
-    const M::Mask bit = M::Bit(card);
-    if (bit & M::Gwang) return 5;
-    if (bit & M::Mung) return 4;
-    if (bit & M::Tee) return 3;
-    if (bit & (M::DoublePee | M::TriplePee)) return 2;
-    return 1;
-}
+// The search as a computer seat's policy.
+class SearchSeat final : public MgSeatPolicy {
+public:
+    int HandCard(const MgGameContext& game, int seat, MgOpponentLevels level) override {
+        return MgSearchOpponent::ChooseHandCard(game, seat, level);
+    }
+    bool Go(const MgRulesKernel& now, int seat, MgOpponentLevels level) override {
+        return MgSearchOpponent::ChooseGo(now, seat, level);
+    }
+};
 
 }  // namespace
 
@@ -202,5 +206,10 @@ MgSearchOpponent::GoEstimate MgSearchOpponent::EstimateGo(const MgRulesKernel& n
 }
 
 int MgSearchOpponent::ChooseFloorCard(int l, int r) {
-    return kindRank(r) > kindRank(l) ? r : l;
+    return MgRulesKernel::BetterFloorCard(l, r);
+}
+
+MgSeatPolicy& MgSearchOpponent::Policy() {
+    static SearchSeat seat;
+    return seat;
 }

@@ -6,9 +6,9 @@
 
 #include "core/MgRandomStream.h"
 #include "engine/MgRulesKernel.h"
-#include "engine/MgSearchOpponent.h"
 #include "events/MgEngineCalls.h"
 #include "events/MgEvent.h"
+#include "search/MgSearchOpponent.h"
 
 class MgGameContext;
 

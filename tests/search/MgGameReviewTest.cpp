@@ -1,4 +1,4 @@
-#include "engine/MgGameReview.h"
+#include "search/MgGameReview.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include "core/MgRandom.h"
 #include "engine/MgGameContext.h"
 #include "engine/MgKernelGame.h"
-#include "engine/MgSearchOpponent.h"
+#include "search/MgSearchOpponent.h"
 #include "sim/MgComputerRulesPolicy.h"
 #include "sim/MgHeadlessTable.h"
 
