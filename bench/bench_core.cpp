@@ -123,8 +123,7 @@ void BM_EmitCardList(benchmark::State& state) {
 BENCHMARK(BM_EmitCardList);
 
 // The record saved after every game: the meter's JSON, encrypted and in Base64, into a store in
-// memory; a meter late in a long run, so that every number is long. Argument 1 runs the cipher on
-// the processor's AES instructions, 0 in the library.
+// memory; a meter late in a long run, so that every number is long.
 void BM_RecordSave(benchmark::State& state) {
     MgMeter meter;
     meter.SetComCredits(72561800);
@@ -132,9 +131,7 @@ void BM_RecordSave(benchmark::State& state) {
     for (int i = 0; i < 123456; ++i)
         meter.Win();
     meter.WinCredits(123456);
-    const auto engine =
-        state.range(0) != 0 ? MgRecordCipher::Engines::Processor : MgRecordCipher::Engines::Library;
-    MgRecordCipher cipher("a bench key", engine);
+    MgRecordCipher cipher("a bench key");
     MgMemoryKeyValueStore store;
     std::string text;
     std::string stored;
@@ -150,7 +147,7 @@ void BM_RecordSave(benchmark::State& state) {
     reportAllocations(state, before);
     state.counters["bytes"] = static_cast<double>(stored.size());
 }
-BENCHMARK(BM_RecordSave)->Arg(1)->Arg(0);
+BENCHMARK(BM_RecordSave);
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <limits>
 #include <memory>
@@ -51,18 +52,11 @@ std::optional<std::string> runCipher(std::string_view input, std::string_view ke
     return output;
 }
 
-// The value of each Base64 character; -1 for every other byte.
-constexpr std::array<std::int8_t, 256> sextets = [] {
-    constexpr char alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-    std::array<std::int8_t, 256> table{};
-    table.fill(-1);
-    for (int i = 0; i < 64; ++i)
-        table[static_cast<unsigned char>(alphabet[i])] = static_cast<std::int8_t>(i);
-    return table;
-}();
-
-int sextet(char c) {
-    return sextets[static_cast<unsigned char>(c)];
+// A character of the Base64 alphabet; the library itself skips spaces and reads '-' its own
+// way, which a stored record must not get through.
+bool isBase64Char(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+' ||
+           c == '/';
 }
 
 }  // namespace
@@ -75,28 +69,25 @@ std::string MgCrypto::EncodeBase64(std::string_view bytes) {
 
 std::optional<std::string> MgCrypto::DecodeBase64(std::string_view text) {
     if (text.size() % 4 != 0) return std::nullopt;
-    std::string bytes;
-    bytes.reserve(text.size() / 4 * 3);
-    for (std::size_t i = 0; i < text.size(); i += 4) {
-        const bool lastGroup = i + 4 == text.size();
-        std::size_t padding = 0;
-        if (lastGroup) {
-            if (text[i + 3] == '=') ++padding;
-            if (padding == 1 && text[i + 2] == '=') ++padding;
-        }
-        std::uint32_t group = 0;
-        for (std::size_t k = 0; k < 4; ++k) {
-            const int value = k < 4 - padding ? sextet(text[i + k]) : 0;
-            if (value < 0) return std::nullopt;  // also a '=' anywhere but at the end
-            group = (group << 6) | static_cast<std::uint32_t>(value);
-        }
-        // The bits under the padding must be zero: one text per byte string, so a changed last
-        // character never reads as the same record.
-        if ((padding == 1 && (group & 0xff) != 0) || (padding == 2 && (group & 0xffff) != 0))
+    if (text.empty()) return std::string();
+    std::size_t padding = 0;
+    if (text.back() == '=') padding = text[text.size() - 2] == '=' ? 2 : 1;
+    if (!std::all_of(text.begin(), text.end() - static_cast<std::ptrdiff_t>(padding), isBase64Char))
+        return std::nullopt;
+    std::string bytes(text.size() / 4 * 3, '\0');
+    // In pieces of a whole number of groups that an int can count.
+    constexpr std::size_t piece = std::size_t{4} << 28;
+    for (std::size_t i = 0; i < text.size(); i += piece) {
+        const std::size_t n = std::min(piece, text.size() - i);
+        if (EVP_DecodeBlock(reinterpret_cast<unsigned char*>(bytes.data()) + i / 4 * 3,
+                            reinterpret_cast<const unsigned char*>(text.data()) + i,
+                            static_cast<int>(n)) < 0)
             return std::nullopt;
-        for (std::size_t k = 0; k < 3 - padding; ++k)
-            bytes.push_back(static_cast<char>((group >> (16 - 8 * k)) & 0xff));
     }
+    bytes.resize(bytes.size() - padding);
+    // One text per byte string: the bits under the padding must be zero, so a changed last
+    // character never reads as the same record.
+    if (EncodeBase64(bytes) != text) return std::nullopt;
     return bytes;
 }
 

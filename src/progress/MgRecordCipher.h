@@ -2,24 +2,17 @@
 
 #include <array>
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 
-#include "progress/MgAes128Cbc.h"
-
 struct evp_cipher_ctx_st;
 
-// The records' cipher for one key, kept for many records: the key schedule is made once and the
-// buffers are reused, so encrypting a record after the first allocates nothing. The text it
-// writes is exactly MgCrypto::Encrypt's.
+// The records' cipher for one key, kept for many records: the library's cipher context is set
+// up once and the buffers are reused, so encrypting a record after the first allocates nothing.
+// The text it writes is exactly MgCrypto::Encrypt's.
 class MgRecordCipher {
 public:
-    // What runs the cipher: the processor's AES instructions where it has them (otherwise the
-    // library), or the library always. Both write the same bytes.
-    enum class Engines { Processor, Library };
-
-    explicit MgRecordCipher(std::string_view key, Engines engine = Engines::Processor);
+    explicit MgRecordCipher(std::string_view key);
     ~MgRecordCipher();
     MgRecordCipher(const MgRecordCipher&) = delete;
     MgRecordCipher& operator=(const MgRecordCipher&) = delete;
@@ -42,10 +35,7 @@ private:
         void operator()(evp_cipher_ctx_st* context) const;
     };
 
-    bool _encryptWithLibrary(std::string_view text, std::size_t& length);
-
     std::array<unsigned char, 16> _key{};
-    std::optional<MgAes128Cbc> _aes;
     std::unique_ptr<evp_cipher_ctx_st, ContextDeleter> _context;
     bool _ready = false;
     std::string _bytes;

@@ -3,12 +3,12 @@
 // keep the layers by itself; this test reads every #include under src/ and refuses the ones that
 // cross the table:
 //
-//   core      core events engine progress subgame       the standard library, nlohmann, OpenSSL;
+//   core      core events engine progress subgame       the standard library, nlohmann, OpenSSL
 //             search sim
-//                                                       the compiler's intrinsics in .cpp only
 //   platform  platform                                  + core; native headers in .cpp only
 //   backend   platform/sdl platform/headless            + platform, native libraries
-//   views     stage services ui subgame/ui table scene  core and the platform's own headers
+//   views     stage services ui subgame/ui table scene  core and the platform's own headers,
+//                                                       nlohmann
 //   app       app                                       everything
 //
 // Inside the core the order runs one way too: the rules (core events engine progress subgame)
@@ -87,11 +87,12 @@ std::string Refusal(const std::string& file, const std::string& header, bool ang
         // The standard library's headers have plain names (<vector>, <cstdint>).
         static const std::regex standard("[a-z_0-9]+");
         if (std::regex_match(header, standard)) return {};
-        const bool library = header.rfind("nlohmann/", 0) == 0 || header.rfind("openssl/", 0) == 0;
+        const bool json = header.rfind("nlohmann/", 0) == 0;
+        const bool library = json || header.rfind("openssl/", 0) == 0;
         if (from == Layer::Core && library) return {};
+        // The JSON library is plain C++ with nothing native under it: the views' records too.
+        if (from == Layer::Views && json) return {};
         const bool source = file.size() > 4 && file.compare(file.size() - 4, 4, ".cpp") == 0;
-        // The compiler's own processor instructions (the records' AES), kept out of headers.
-        if (from == Layer::Core && source && header == "immintrin.h") return {};
         if (from == Layer::Platform && source) return {};
         return from == Layer::Platform ? "is a platform header and may not show a native header"
                                        : "may not include a native library header";
@@ -139,8 +140,7 @@ TEST(MgLayers, TheTableOfWhatMayIncludeWhat) {
         {"engine/MgHand.cpp", "core/MgUtils.h", false, true},
         {"subgame/MgSubGameContext.cpp", "events/MgGameEvent.h", false, true},
         {"progress/MgCrypto.cpp", "openssl/evp.h", true, true},
-        {"progress/MgAes128Cbc.cpp", "immintrin.h", true, true},
-        {"progress/MgAes128Cbc.h", "immintrin.h", true, false},
+        {"progress/MgRecordCipher.cpp", "immintrin.h", true, false},
         {"engine/MgGameContextDeal.cpp", "vector", true, true},
         {"engine/MgGameContext.h", "platform/MgTime.h", false, false},
         {"sim/MgHeadlessTable.cpp", "table/MgUiCard.h", false, false},
@@ -162,6 +162,8 @@ TEST(MgLayers, TheTableOfWhatMayIncludeWhat) {
         {"scene/MgCardArt.cpp", "core/MgRandom.h", false, false},
         {"table/MgUiCard.cpp", "platform/headless/MgHeadlessBackend.h", false, false},
         {"services/MgAds.cpp", "platform/sdl/MgSdlBackend.h", false, false},
+        {"services/MgDesktopNotificationService.cpp", "nlohmann/json.hpp", true, true},
+        {"services/MgDesktopNotificationService.cpp", "openssl/evp.h", true, false},
         {"scene/MgTableArt.cpp", "cairo.h", true, false},
         {"ui/MgUiExit.cpp", "unistd.h", true, false},
         {"table/MgUiCard.cpp", "app/MgCommandLine.h", false, false},

@@ -46,24 +46,21 @@ TEST(MgCrypto, DecryptReturnsWhatEncryptWasGiven) {
 }
 
 TEST(MgCrypto, AKeptCipherWritesEveryRecordAsAFreshOneWould) {
-    // Each record starts its own chain: nothing of the last record carries into the next. The
-    // processor's AES instructions and the library write the same text, whatever the length
-    // (every filling from one byte to a whole block).
+    // Each record starts its own chain: nothing of the last record carries into the next,
+    // whatever the length (every filling from one byte to a whole block).
     std::vector<std::string> records = {optionText, R"({"level":3,"credits":-5})", "",
                                         optionText, std::string(100, 'z'),         "한글 기록"};
     for (std::size_t n = 0; n <= 48; ++n)
         records.push_back(std::string(optionText).substr(0, n));
-    for (const auto engine :
-         {MgRecordCipher::Engines::Processor, MgRecordCipher::Engines::Library}) {
-        MgRecordCipher cipher("plumtavek", engine);
-        std::string text;
-        for (const std::string& record : records) {
-            ASSERT_TRUE(cipher.Encrypt(record, text));
-            EXPECT_EQ(text, MgCrypto::Encrypt(record, "plumtavek")) << record.size();
-        }
-        ASSERT_TRUE(cipher.Encrypt(optionText, text));
-        EXPECT_EQ(text, optionCipher);
+    MgRecordCipher cipher("plumtavek");
+    std::string text;
+    for (const std::string& record : records) {
+        ASSERT_TRUE(cipher.Encrypt(record, text));
+        EXPECT_EQ(text, MgCrypto::Encrypt(record, "plumtavek")) << record.size();
+        EXPECT_EQ(MgCrypto::Decrypt(text, "plumtavek"), record) << record.size();
     }
+    ASSERT_TRUE(cipher.Encrypt(optionText, text));
+    EXPECT_EQ(text, optionCipher);
 }
 
 TEST(MgCrypto, OnlyTheFirstSixteenKeyBytesCount) {
@@ -123,8 +120,7 @@ TEST(MgCrypto, Base64AndUtf8FollowTheirStandards) {
         EXPECT_EQ(MgCrypto::EncodeBase64(bytes), text);
         EXPECT_EQ(MgCrypto::DecodeBase64(text), bytes);
     }
-    // Long inputs take the encoder's wide paths: every length up to a few of its steps, every
-    // byte value, against a plain six bits at a time.
+    // Every length up to a hundred bytes, every filling, against a plain six bits at a time.
     constexpr char alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
     std::string bytes;
     for (int i = 0; i < 100; ++i)
