@@ -1,29 +1,12 @@
 #include "services/MgDesktopNotificationService.h"
 
-#include <cstdio>
+#include <nlohmann/json.hpp>
+
 #include <ctime>
 
 #include "core/MgKeyValueStore.h"
 
 namespace {
-
-void appendQuoted(std::string& out, std::string_view text) {
-    out += '"';
-    for (const char c : text) {
-        const auto u = static_cast<unsigned char>(c);
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += c;
-        } else if (u < 0x20) {
-            char escaped[8];
-            std::snprintf(escaped, sizeof escaped, "\\u%04x", u);
-            out += escaped;
-        } else {
-            out += c;  // UTF-8 passes as it stands
-        }
-    }
-    out += '"';
-}
 
 std::string_view importanceName(MgNotificationService::ImportanceTypes importance) {
     switch (importance) {
@@ -53,31 +36,26 @@ std::string localTime(std::time_t t) {
 
 std::string MgDesktopNotificationService::Record(const Channel& channel,
                                                  std::span<const Notification> schedule) {
-    std::string out = "{\"channel\":{\"id\":";
-    appendQuoted(out, channel.id);
-    out += ",\"name\":";
-    appendQuoted(out, channel.name);
-    out += ",\"description\":";
-    appendQuoted(out, channel.description);
-    out += ",\"importance\":";
-    appendQuoted(out, importanceName(channel.importance));
-    out += "},\"notifications\":[";
-    for (std::size_t i = 0; i < schedule.size(); ++i) {
-        const Notification& n = schedule[i];
+    // In the order written, so that a reader sees the channel first.
+    using Json = nlohmann::ordered_json;
+    Json notifications = Json::array();
+    for (const Notification& n : schedule) {
         const std::time_t t = std::chrono::system_clock::to_time_t(n.fireTime);
-        if (i > 0) out += ',';
-        out += "{\"channel\":";
-        appendQuoted(out, n.channelId);
-        out += ",\"title\":";
-        appendQuoted(out, n.title);
-        out += ",\"text\":";
-        appendQuoted(out, n.text);
-        out += ",\"fireTime\":";
-        appendQuoted(out, localTime(t));
-        out += ",\"fireAt\":" + std::to_string(static_cast<long long>(t)) + "}";
+        notifications.push_back({{"channel", n.channelId},
+                                 {"title", n.title},
+                                 {"text", n.text},
+                                 {"fireTime", localTime(t)},
+                                 {"fireAt", static_cast<long long>(t)}});
     }
-    out += "]}";
-    return out;
+    const Json record = {{"channel",
+                          {{"id", channel.id},
+                           {"name", channel.name},
+                           {"description", channel.description},
+                           {"importance", importanceName(channel.importance)}}},
+                         {"notifications", std::move(notifications)}};
+    // A text that is not UTF-8 is kept with the replacement character where it breaks, so that
+    // the record stays JSON.
+    return record.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
 bool MgDesktopNotificationService::ReplaceAll(const Channel& channel,
