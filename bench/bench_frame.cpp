@@ -51,7 +51,7 @@ void pressForThePlayer(MgRuntime& runtime) {
 // deals fill the pools of sequences and tweens; after them a deal's frames allocate nothing.
 void BM_FrameDeal(benchmark::State& state) {
     MgRandom::Seed(7);
-    MgApplication::SetUrlOpener("true");
+    MgApplication::SetUrlOpener([](const std::string&) { return true; });
     MgHeadlessBackend backend;
     MgRuntime runtime(backend);
     MgMemoryKeyValueStore store;

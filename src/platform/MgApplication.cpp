@@ -1,12 +1,6 @@
 #include "platform/MgApplication.h"
 
-#include <fcntl.h>
-#include <sys/types.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <cctype>
-#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 
@@ -15,28 +9,6 @@
 #include "platform/MgDataDirectory.h"
 #define MG_HAS_DATA_DIRECTORY 1
 #endif
-
-namespace {
-
-// The opener's path, searched in PATH before forking: after a fork only plain exec is safe.
-std::string findProgram(const std::string& name) {
-    if (name.empty()) return {};
-    if (name.find('/') != std::string::npos) return access(name.c_str(), X_OK) == 0 ? name : "";
-    const char* path = std::getenv("PATH");
-    std::string dirs = path != nullptr && *path != '\0' ? path : "/usr/local/bin:/usr/bin:/bin";
-    std::size_t start = 0;
-    while (start <= dirs.size()) {
-        std::size_t end = dirs.find(':', start);
-        if (end == std::string::npos) end = dirs.size();
-        const std::string dir = end > start ? dirs.substr(start, end - start) : ".";
-        const std::string candidate = dir + "/" + name;
-        if (access(candidate.c_str(), X_OK) == 0) return candidate;
-        start = end + 1;
-    }
-    return {};
-}
-
-}  // namespace
 
 bool MgApplication::IsOpenableUrl(const std::string& url) {
     const bool http = url.rfind("http://", 0) == 0 || url.rfind("https://", 0) == 0;
@@ -68,58 +40,11 @@ bool MgApplication::OpenUrl(const std::string& url) {
                      url.c_str());
         return false;
     }
-    // Built before forking: after fork only exec and _exit are safe.
-    const std::string program = findProgram(_urlOpener);
-    if (program.empty()) {
-        std::fprintf(stderr, "matgo: cannot open the link: %s is not installed\n",
-                     _urlOpener.c_str());
+    if (_urlOpener == nullptr) {
+        std::fprintf(stderr, "matgo: cannot open the link: no desktop to open it on\n");
         return false;
     }
-    char* const argv[] = {const_cast<char*>(program.c_str()), const_cast<char*>(url.c_str()),
-                          nullptr};
-    // The grandchild reports a failed exec through this pipe; a successful exec closes it.
-    int report[2];
-    if (pipe2(report, O_CLOEXEC) != 0) {
-        std::perror("matgo: cannot open the link (pipe)");
-        return false;
-    }
-    const pid_t child = fork();
-    if (child < 0) {
-        std::perror("matgo: cannot open the link (fork)");
-        close(report[0]);
-        close(report[1]);
-        return false;
-    }
-    if (child == 0) {
-        // The grandchild runs the opener; the child exits as soon as the exec is done, so
-        // nothing is left to reap and the game never waits on the browser.
-        const pid_t grandchild = fork();
-        if (grandchild == 0) {
-            close(report[0]);
-            execv(argv[0], argv);
-            const char failed = 1;
-            (void)!write(report[1], &failed, 1);
-            _exit(127);
-        }
-        close(report[1]);
-        char failed = 0;
-        const ssize_t n = grandchild < 0 ? 1 : read(report[0], &failed, 1);
-        _exit(n == 0 ? 0 : 1);
-    }
-    close(report[0]);
-    close(report[1]);
-    int status = 0;
-    while (waitpid(child, &status, 0) < 0) {
-        if (errno != EINTR) {
-            std::perror("matgo: cannot open the link (wait)");
-            return false;
-        }
-    }
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-        std::fprintf(stderr, "matgo: cannot open the link (could not start %s)\n", program.c_str());
-        return false;
-    }
-    return true;
+    return _urlOpener(url);
 }
 
 std::string MgApplication::Identifier() {

@@ -12,12 +12,16 @@ public:
     static void ClearQuit() { _quitRequested = false; }
 
     // Opens an http or https URL, or a software centre's page (appstream://COMPONENT-ID, which
-    // GNOME Software and KDE Discover answer), with the desktop's opener (xdg-open), started
-    // directly (no shell) and not waited for. False, with a message on stderr, for any other URL
-    // (another scheme, spaces or control characters) or when the opener cannot be started.
+    // GNOME Software and KDE Discover answer), through the opener the backend set (the SDL
+    // backend's hands it to the desktop's xdg-open, no shell, not waited for). False, with a
+    // message on stderr, for any other URL (another scheme, spaces or control characters), when
+    // no backend with a desktop set an opener, or when the opener fails.
     static bool OpenUrl(const std::string& url);
-    // The program that opens URLs; tests point it at a harmless one.
-    static void SetUrlOpener(std::string program) { _urlOpener = std::move(program); }
+    // What opens a URL that passed the check; none (the default, and every headless run) opens
+    // nothing. Tests set one of their own.
+    using UrlOpener = bool (*)(const std::string& url);
+    static void SetUrlOpener(UrlOpener opener) { _urlOpener = opener; }
+    static UrlOpener CurrentUrlOpener() { return _urlOpener; }
     static bool IsOpenableUrl(const std::string& url);
     static constexpr const char* AppStreamScheme = "appstream://";
 
@@ -37,7 +41,7 @@ public:
 
 private:
     static inline bool _quitRequested = false;
-    static inline std::string _urlOpener = "xdg-open";
+    static inline UrlOpener _urlOpener = nullptr;
     static inline std::string _dataPath;
     static inline int _targetFrameRate = 0;
 };

@@ -69,12 +69,12 @@ protected:
         scene.ads = ads;
         views = MgTableScene::Build(h.Root(), scene);
         // The review request's store page opens nothing here.
-        MgApplication::SetUrlOpener("true");
+        MgApplication::SetUrlOpener([](const std::string&) { return true; });
         MgEngineCalls::Called += Calls::Delegator::Bind<&Autoplay::_onCalled>(this);
     }
     ~Autoplay() override {
         MgEngineCalls::Called -= Calls::Delegator::Bind<&Autoplay::_onCalled>(this);
-        MgApplication::SetUrlOpener("xdg-open");
+        MgApplication::SetUrlOpener(nullptr);
     }
     static MgViewHarness::Options options() {
         MgViewHarness::Options o;

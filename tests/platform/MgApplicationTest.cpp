@@ -40,36 +40,28 @@ TEST(Application, OnlyPlainWebLinksAndSoftwareCentrePagesAreOpened) {
         EXPECT_EQ(MgApplication::IsOpenableUrl(c.url), c.openable) << c.url;
 }
 
-TEST(Application, OpenUrlStartsTheOpenerWithTheLinkAsOneArgumentAndNoShell) {
-    // The opener is a script that records its arguments; a shell would have expanded $HOME.
-    const std::string dir = testing::TempDir();
-    const std::string out = dir + "opened-" + std::to_string(getpid()) + ".txt";
-    const std::string script = dir + "opener-" + std::to_string(getpid()) + ".sh";
-    {
-        std::ofstream s(script);
-        s << "#!/bin/sh\nprintf '%s|%s\\n' \"$#\" \"$1\" > '" << out << "'\n";
-    }
-    ASSERT_EQ(chmod(script.c_str(), 0700), 0);
-    MgApplication::SetUrlOpener(script);
-    const std::string url = "https://example.org/?q=$HOME;rm&x=`id`";
-    EXPECT_TRUE(MgApplication::OpenUrl(url));
-    std::string line;
-    for (int i = 0; i < 200 && line.empty(); ++i) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        std::ifstream in(out);
-        std::getline(in, line);
-    }
-    EXPECT_EQ(line, "1|" + url);
+std::vector<std::string> opened;
+bool recordOpened(const std::string& url) {
+    opened.push_back(url);
+    return url.find("fail") == std::string::npos;
+}
+
+TEST(Application, OpenUrlHandsTheOpenerOnlyTheLinksThatPassTheCheck) {
+    opened.clear();
+    MgApplication::SetUrlOpener(&recordOpened);
+    EXPECT_TRUE(MgApplication::OpenUrl("https://example.org/?q=$HOME;rm&x=`id`"));
+    EXPECT_TRUE(MgApplication::OpenUrl("appstream://com.matgo.game"));
     EXPECT_FALSE(MgApplication::OpenUrl("file:///etc/passwd"));
-    MgApplication::SetUrlOpener("/nonexistent/opener");
+    EXPECT_FALSE(MgApplication::OpenUrl("https://example.org/a b"));
+    // An opener's failure is the caller's answer.
+    EXPECT_FALSE(MgApplication::OpenUrl("https://example.org/fail"));
+    EXPECT_EQ(opened,
+              (std::vector<std::string>{"https://example.org/?q=$HOME;rm&x=`id`",
+                                        "appstream://com.matgo.game", "https://example.org/fail"}));
+    // Without a desktop (no backend set an opener) nothing opens.
+    MgApplication::SetUrlOpener(nullptr);
     EXPECT_FALSE(MgApplication::OpenUrl("https://example.org"));
-    MgApplication::SetUrlOpener("true");  // found through PATH
-    EXPECT_TRUE(MgApplication::OpenUrl("https://example.org"));
-    MgApplication::SetUrlOpener("no-such-opener-anywhere");
-    EXPECT_FALSE(MgApplication::OpenUrl("https://example.org"));
-    MgApplication::SetUrlOpener("xdg-open");
-    std::remove(out.c_str());
-    std::remove(script.c_str());
+    EXPECT_EQ(opened.size(), 3u);
 }
 
 TEST(Application, IdentifierIsTheBuildSetting) {

@@ -42,9 +42,9 @@ protected:
         o.ads = mode;
         views = MgTableScene::Build(h.Root(), o);
         h.Frame();
-        MgApplication::SetUrlOpener("true");
+        MgApplication::SetUrlOpener([](const std::string&) { return true; });
     }
-    ~Ads() override { MgApplication::SetUrlOpener("xdg-open"); }
+    ~Ads() override { MgApplication::SetUrlOpener(nullptr); }
 
     void press(MgKeyTypes key) {
         MgInputEvent e;

@@ -42,12 +42,12 @@ protected:
         views = MgTableScene::Build(h.Root(), o);
         h.Frame();
         // The review request's store page opens nothing here.
-        MgApplication::SetUrlOpener("true");
+        MgApplication::SetUrlOpener([](const std::string&) { return true; });
         MgEngineCalls::Called += Calls::Delegator::Bind<&Games::_onCalled>(this);
     }
     ~Games() override {
         MgEngineCalls::Called -= Calls::Delegator::Bind<&Games::_onCalled>(this);
-        MgApplication::SetUrlOpener("xdg-open");
+        MgApplication::SetUrlOpener(nullptr);
     }
     using Calls = decltype(MgEngineCalls::Called);
     // The state before a call of the table is the state its previous call left: the checker

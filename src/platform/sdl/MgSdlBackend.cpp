@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <thread>
 
+#include "platform/MgApplication.h"
 #include "platform/MgAudioClip.h"
 #include "platform/MgDrawList.h"
 #include "platform/MgScreen.h"
@@ -72,6 +73,14 @@ void cornersThrough(const MgAffine& m, const MgRect& r, float xs[4], float ys[4]
     m.Apply(r.x, r.y + r.height, xs[3], ys[3]);
 }
 
+// Links that passed MgApplication's check go to the desktop through SDL, which starts xdg-open
+// with the link as one argument and does not wait for the browser.
+bool openUrl(const std::string& url) {
+    if (SDL_OpenURL(url.c_str()) == 0) return true;
+    std::fprintf(stderr, "matgo: cannot open the link: %s\n", SDL_GetError());
+    return false;
+}
+
 double secondsNow() {
     return static_cast<double>(SDL_GetPerformanceCounter()) /
            static_cast<double>(SDL_GetPerformanceFrequency());
@@ -103,10 +112,12 @@ bool MgSdlBackend::_open(const MgWindowOptions& options) {
     // The scene is laid out for the canvas it starts on; resizing the window adds bands.
     _fit.LockAspect();
     _updatePacing();
+    MgApplication::SetUrlOpener(&openUrl);
     return true;
 }
 
 MgSdlBackend::~MgSdlBackend() {
+    if (MgApplication::CurrentUrlOpener() == &openUrl) MgApplication::SetUrlOpener(nullptr);
     // Textures and clips that outlive the backend must not reach into the renderer or mixer.
     _life.reset();
     _texts.reset();

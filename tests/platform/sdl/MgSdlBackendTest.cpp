@@ -5,13 +5,17 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "platform/MgApplication.h"
 #include "platform/MgAudioClip.h"
 #include "platform/MgDrawList.h"
 #include "platform/MgImage.h"
@@ -160,6 +164,41 @@ TEST_F(MgSdlBackendTest, MeasuresWiderTextsWider) {
     const auto lines = _backend->MeasureText("가\n가", MgFont::Regular(), 50.0f);
     EXPECT_NEAR(lines.width, one, 1.0f);
     EXPECT_GT(lines.height, 1.8f * _backend->MeasureText("가", MgFont::Regular(), 50.0f).height);
+}
+
+TEST_F(MgSdlBackendTest, ALinkGoesToTheDesktopsOpenerAsOneArgumentWithoutAShell) {
+    // A stand-in for xdg-open, found first on PATH, records its arguments; a shell would have
+    // expanded $HOME and run the backquotes.
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::path(testing::TempDir()) / ("opener-" + std::to_string(getpid()));
+    fs::create_directories(dir);
+    const fs::path out = dir / "opened.txt";
+    {
+        std::ofstream script(dir / "xdg-open");
+        script << "#!/bin/sh\nprintf '%s|%s\\n' \"$#\" \"$1\" > '" << out.string() << "'\n";
+    }
+    fs::permissions(dir / "xdg-open", fs::perms::owner_all);
+    const std::string path = std::getenv("PATH") != nullptr ? std::getenv("PATH") : "";
+    setenv("PATH", (dir.string() + ":" + path).c_str(), 1);
+    const std::string url = "https://example.org/?q=$HOME;rm&x=`id`";
+    EXPECT_TRUE(MgApplication::OpenUrl(url));
+    std::string line;
+    for (int i = 0; i < 300 && line.empty(); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        std::ifstream in(out);
+        std::getline(in, line);
+    }
+    EXPECT_EQ(line, "1|" + url);
+    // A link the check refuses never reaches the opener.
+    fs::remove(out);
+    EXPECT_FALSE(MgApplication::OpenUrl("file:///etc/passwd"));
+    // Without the backend there is no desktop to open links on.
+    _backend.reset();
+    EXPECT_FALSE(MgApplication::OpenUrl(url));
+    setenv("PATH", path.c_str(), 1);
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_FALSE(fs::exists(out));
+    fs::remove_all(dir);
 }
 
 TEST_F(MgSdlBackendTest, TexturesAndClipsMayOutliveTheBackend) {

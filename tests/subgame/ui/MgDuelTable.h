@@ -32,9 +32,9 @@ protected:
         h.Frame();
         // A duel follows a won game: the title screen is long gone.
         views.title->container->SetActive(false);
-        MgApplication::SetUrlOpener("true");
+        MgApplication::SetUrlOpener([](const std::string&) { return true; });
     }
-    ~MgDuelTable() override { MgApplication::SetUrlOpener("xdg-open"); }
+    ~MgDuelTable() override { MgApplication::SetUrlOpener(nullptr); }
 
     // The user's card 0 against `com`, the floor's first card (1 unless asked) making the
     // user's month pair.
