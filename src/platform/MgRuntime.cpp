@@ -38,7 +38,7 @@ void MgRuntime::SetDrawing(bool drawing) {
 }
 
 void MgRuntime::Frame(std::optional<double> dt) {
-    // 1. Clock.
+    // Clock.
     double step = 0.0;
     if (!_firstFrame) {
         const double wake = _sequencer.NextWakeTime();
@@ -58,23 +58,23 @@ void MgRuntime::Frame(std::optional<double> dt) {
         _backend.SetTargetFrameRate(_targetFrameRate);
     }
 
-    // 2. Input.
+    // Input.
     _handleInput();
 
-    // 3. Tweens, then the sequences that are due.
+    // Tweens, then the sequences that are due.
     _tweens.Update(step);
     _sequencer.ResumeDue();
 
-    // 4. Every-frame views.
+    // Every-frame views.
     _scene.Update();
 
-    // 5. End of frame.
+    // End of frame.
     _scene.EndOfFrame();
     _sequencer.ResumeEndOfFrame();
     _scene.SortQueued();
     _scene.FlushDestroyed();
 
-    // 6. Drawing.
+    // Drawing.
     bool moved = !_events.empty() || _tweens.RunningCount() > 0 || _frameRequested;
     _frameRequested = false;
     if (_drawing) {
@@ -94,7 +94,7 @@ void MgRuntime::Frame(std::optional<double> dt) {
     // Without drawing nothing tells a still picture from a moving one.
     _still = _drawing && !moved;
 
-    // 7. Handler lists retired during the frame.
+    // Handler lists retired during the frame.
     MgEventReclaim();
 }
 

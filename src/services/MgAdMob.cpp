@@ -35,17 +35,17 @@ void MgAdMob::OnDestroy() {
 
 void MgAdMob::OnStart() {
     std::weak_ptr<int> alive = _alive;
-    // 1. Ask for the consent information.
+    // Ask for the consent information.
     _sdk.RequestConsentInfoUpdate(false, [this, alive](const std::string& error) {
         if (alive.expired()) return;
-        // 3. The consent form, when one is needed.
+        // The consent form, when one is needed.
         if (!error.empty()) {
             std::fprintf(stderr, "matgo: advertising consent: %s\n", error.c_str());
             return;
         }
         _sdk.LoadAndShowConsentFormIfRequired([this, alive](const std::string& formError) {
             if (alive.expired()) return;
-            // 4. The form was dismissed.
+            // The form was dismissed.
             if (!formError.empty()) {
                 std::fprintf(stderr, "matgo: advertising consent form: %s\n", formError.c_str());
                 return;
@@ -53,7 +53,7 @@ void MgAdMob::OnStart() {
             if (_sdk.CanRequestAds()) _initialize();
         });
     });
-    // 2. Consent from an earlier run allows advertisements at once.
+    // Consent from an earlier run allows advertisements at once.
     if (_sdk.CanRequestAds()) _initialize();
 }
 

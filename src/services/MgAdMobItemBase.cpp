@@ -9,15 +9,15 @@ MgAdMobItemBase::MgAdMobItemBase(MgAdsSdk& sdk, std::string name, std::string id
     : _sdk(sdk), _name(std::move(name)), _id(std::move(id)), _format(format) {}
 
 void MgAdMobItemBase::_createAndLoad() {
-    // 1. The advertisement held goes, with every callback it has not given.
+    // The advertisement held goes, with every callback it has not given.
     _ad.reset();
-    // 2. A new one is loaded.
+    // A new one is loaded.
     const int serial = ++_loadSerial;
     _sdk.Load(_format, _id, _name,
               [this, serial, alive = std::weak_ptr<int>(_alive)](std::unique_ptr<MgAdsSdk::Ad> ad,
                                                                  const std::string& error) {
                   if (alive.expired() || serial != _loadSerial) return;
-                  // 3. Kept when it came; its events are bound when it is shown.
+                  // Kept when it came; its events are bound when it is shown.
                   if (ad == nullptr || !error.empty()) return _onAdFailedToLoad();
                   _ad = std::move(ad);
                   _onAdLoaded();

@@ -53,10 +53,10 @@ void MgGpgs::SignIn() {
 }
 
 void MgGpgs::_signIn() {
-    // 1. Marked outstanding, in memory and in the meter.
+    // Marked outstanding, in memory and in the meter.
     _pending = true;
     MgMeter::Instance->SignInPending();
-    // 2. Asked; the answer comes in a later frame, after the menu has heard of the request.
+    // Asked; the answer comes in a later frame, after the menu has heard of the request.
     _service.Authenticate([this](SignInStatus status) { _onAuthenticated(status); });
     _emit(-1);
 }
@@ -96,10 +96,10 @@ bool MgGpgs::_canRequest() const {
 
 void MgGpgs::Save() {
     if (!_canRequest()) return;
-    // 1. The copy is taken before the meter says a request is outstanding, so it records the
+    // The copy is taken before the meter says a request is outstanding, so it records the
     //    account as signed in.
     _savedData = MgRecovery::Instance->SaveToCloud();
-    // 2. The saved game is opened.
+    // The saved game is opened.
     _service.Open(_filename, [this](RequestStatus status, const MgGamesService::SavedGame& game) {
         _onSaveOpened(status, game);
     });
@@ -114,14 +114,14 @@ void MgGpgs::_onSaveOpened(RequestStatus status, const MgGamesService::SavedGame
         _requestDone();
         return;
     }
-    // 3. Opened: the copy is written, with no other change to the saved game.
+    // Opened: the copy is written, with no other change to the saved game.
     _service.Commit(game, _savedData,
                     [this](RequestStatus written) { _onSavedGameWritten(written); });
 }
 
 void MgGpgs::_onSavedGameWritten(RequestStatus status) {
     log("write", MgGamesService::Name(status));
-    // 4. Told either way.
+    // Told either way.
     if (status == RequestStatus::Success)
         _showToast(SavedText);
     else
@@ -132,7 +132,7 @@ void MgGpgs::_onSavedGameWritten(RequestStatus status) {
 
 void MgGpgs::Load() {
     if (!_canRequest()) return;
-    // 1. The saved game is opened.
+    // The saved game is opened.
     _service.Open(_filename, [this](RequestStatus status, const MgGamesService::SavedGame& game) {
         _onLoadOpened(status, game);
     });
@@ -147,7 +147,7 @@ void MgGpgs::_onLoadOpened(RequestStatus status, const MgGamesService::SavedGame
         _requestDone();
         return;
     }
-    // 2. Opened: its bytes are read.
+    // Opened: its bytes are read.
     _service.Read(game, [this](RequestStatus read, std::span<const std::uint8_t> bytes) {
         _onSavedGameLoaded(read, bytes);
     });
@@ -160,13 +160,13 @@ void MgGpgs::_onSavedGameLoaded(RequestStatus status, std::span<const std::uint8
         _requestDone();
         return;
     }
-    // 3. A copy that is no record of ours leaves the progress as it was.
+    // A copy that is no record of ours leaves the progress as it was.
     if (!_takeCloudCopy(bytes)) {
         _showToast(bytes.empty() ? NoCloudCopyText : UnreadableCloudCopyText);
         _requestDone();
         return;
     }
-    // 4. Kept on this device first: the dialog that follows ends the game, and the next start
+    // Kept on this device first: the dialog that follows ends the game, and the next start
     //    reads the progress from the device.
     MgMeter::Instance->SignIn();
     if (MgRecovery::Instance->Save(MgRecovery::Types::Meter)) {

@@ -23,14 +23,14 @@ std::chrono::system_clock::time_point MgLocalNotification::LocalDaysLater(
 }
 
 void MgLocalNotification::OnStart() {
-    // 1.-2. What the previous start scheduled goes, in the same change that registers the
+    // What the previous start scheduled goes, in the same change that registers the
     //       channel and schedules the new ones.
     const MgNotificationService::Channel channel{std::string(ChannelId), std::string(ChannelName),
                                                  std::string(ChannelDescription),
                                                  MgNotificationService::ImportanceTypes::Default};
     const auto now = _clock();
     std::vector<MgNotificationService::Notification> schedule;
-    // 3.-4. A title, then a text, drawn for each reminder on its own.
+    // A title, then a text, drawn for each reminder on its own.
     for (const int days : DaysAhead) {
         const auto title = Titles[static_cast<std::size_t>(
             MgViewRandom::Range(0, static_cast<int>(Titles.size())))];

@@ -28,14 +28,14 @@ void MgUiAdPanel::Open(const std::string& label, bool, MgAdsSdk::ShowCallbacks c
 }
 
 MgSequence MgUiAdPanel::_show() {
-    // 1. The advertisement opens, and its impression is recorded, each a frame later.
+    // The advertisement opens, and its impression is recorded, each a frame later.
     if (close != nullptr) close->SetActive(false);
     if (countdown != nullptr) countdown->Node().SetActive(true);
     co_await MgUtils::WaitForNextFrame();
     if (_callbacks.opened) _callbacks.opened();
     co_await MgUtils::WaitForNextFrame();
     if (_callbacks.impression) _callbacks.impression();
-    // 2. It cannot be closed before the countdown ends.
+    // It cannot be closed before the countdown ends.
     for (int left = CountdownSeconds; left > 0; --left) {
         if (countdown != nullptr) countdown->SetText(std::to_string(left));
         co_await MgUtils::WaitForSeconds(1.0f);

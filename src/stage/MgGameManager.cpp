@@ -41,7 +41,7 @@ void MgGameManager::OnCreate() {
     _isLandscape = MgScreen::Landscape();
     _isTablet =
         !_isLandscape && ClassifyTablet(MgScreen::Width(), MgScreen::Height(), MgScreen::Dpi());
-    // 5-6. The screen stays awake; frames at the display's rate.
+    // The screen stays awake; frames at the display's rate.
     MgScreen::KeepAwake(true);
     MgApplication::SetTargetFrameRate(TargetFrameRate(MgScreen::RefreshRate()));
     // A game the last run left unfinished is rehearsed before the live engines exist, and
@@ -74,7 +74,7 @@ void MgGameManager::SetOpponentLevel(MgOpponentLevels level) {
 }
 
 void MgGameManager::_createEngines() {
-    // 7. The engines, each registering itself as its class's instance.
+    // The engines, each registering itself as its class's instance.
     _cardAttribs = std::make_unique<MgCardAttribs>();
     _gameContext = std::make_unique<MgGameContext>();
     _subGameContext = std::make_unique<MgSubGameContext>();
@@ -86,7 +86,7 @@ void MgGameManager::_createEngines() {
         _store = _ownStore.get();
     }
     _recovery = std::make_unique<MgRecovery>(_gameContext.get(), *_store);
-    // 8. The saved progress.
+    // The saved progress.
     _recovery->LoadAll();
 }
 

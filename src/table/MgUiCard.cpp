@@ -140,18 +140,18 @@ void MgUiCard::_moveToOutside() {
 }
 
 bool MgUiCard::Move(MoveTargetTypes target, int index, int subIndex, float delay, bool dust) {
-    // 1. Already bound for that slot.
+    // Already bound for that slot.
     if (target == _target && index == _targetIndex && subIndex == _targetSubIndex) return false;
-    // 2. The new target.
+    // The new target.
     _lastTarget = _target;
     _target = target;
     _targetIndex = index;
     _targetSubIndex = subIndex;
-    // 3. The previous flight's remaining steps never happen; its tweens run on.
+    // The previous flight's remaining steps never happen; its tweens run on.
     StopSequence(_moveSequence);
-    // 4. Only a card in the user's hand, or on the duel's floor, takes a tap on its face or back.
+    // Only a card in the user's hand, or on the duel's floor, takes a tap on its face or back.
     _setPointerInput(target == T::MyHand || target == T::BadakSub);
-    // 5. The flight.
+    // The flight.
     switch (target) {
         case T::None:
             break;
@@ -252,30 +252,30 @@ MgSequence MgUiCard::_moveToGet(float delay, bool mine) {
 
 MgSequence MgUiCard::_moveToBadak(float delay, bool dust) {
     if (delay > 0.0f) co_await MgUtils::WaitForSeconds(delay);
-    // 1. The face's own width and a tilt.
+    // The face's own width and a tilt.
     const float wf = front != nullptr ? front->Width() : _cardPosition->cardWidth;
     const float r = kFloorMaxTilt * MgViewRandom::Value();
-    // 2. A stack fans out to the right by a quarter card and zig-zags a little.
+    // A stack fans out to the right by a quarter card and zig-zags a little.
     const int sub = _targetSubIndex;
     const float e = sub % 2 == 0 ? 0.04f : -0.08f;
     const MgUiPosition& slot = _cardPosition->Badaks()[static_cast<std::size_t>(_targetIndex)];
     const MgVec3 to = slot.Position + MgVec3{wf * 0.24f * static_cast<float>(sub), wf * e, 0.0f};
-    // 3-4. The flight.
+    // The flight.
     _visible(true);
     _zIndex(zIndexMove + sub);
     MgTween::Move(Node(), to, kFloorFlight).SetEase(MgEase::InSine);
     MgTween::Scale(Node(), slot.Scale, kFloorFlight);
     MgTween::Rotate(Node(), (_targetIndex + sub) % 2 != 0 ? -r : r, kFloorFlight);
-    // 5. Face up on the way.
+    // Face up on the way.
     if (!_opened) {
         _opened = true;
         _playFlip(openFastAnimName);
     }
-    // 6-7. Landed.
+    // Landed.
     co_await MgUtils::WaitForSeconds(kFloorFlight);
     _zIndex(zIndexBadak + 2 * sub);
     setActive(overShadow, false);
-    // 8. The landing sound.
+    // The landing sound.
     if (engineDealing())
         _fx(static_cast<int>(_targetSubIndex == 0 ? Fx::CardNoHit0 : Fx::CardMove));
     else if (_targetSubIndex == 0)
@@ -284,12 +284,12 @@ MgSequence MgUiCard::_moveToBadak(float delay, bool dust) {
         _fx(static_cast<int>(Fx::CardMove));
     else
         _fx(static_cast<int>(_targetSubIndex >= 3 ? Fx::CardHit1 : Fx::CardHit0));
-    // 9. A fourth card on a stack shakes the table.
+    // A fourth card on a stack shakes the table.
     if (_lastTarget != _target && _targetSubIndex >= 3)
         MgGameEvent::Earthquake.Emit(this, kEarthquakeMain);
-    // 10. Dust where a flip captured nothing.
+    // Dust where a flip captured nothing.
     if (dust && _owner != nullptr) _owner->PlayDust(to);
-    // 11. The shadow, once the card lies face up.
+    // The shadow, once the card lies face up.
     if (!_opened) co_await MgUtils::WaitForSeconds(0.13f);
     setActive(shadow, true);
 }
@@ -365,10 +365,10 @@ MgSequence MgUiCard::_moveToMyHandSubInside(float delay) {
 }
 
 void MgUiCard::MoveToDeck() {
-    // 1-2. From outside, face down.
+    // From outside, face down.
     _moveToOutside();
     _fx(static_cast<int>(Fx::CardMove));
-    // 3. Onto the deck, where it vanishes into the pile.
+    // Onto the deck, where it vanishes into the pile.
     const MgUiPosition& deck = _cardPosition->Deck();
     MgTween::Move(Node(), deck.Position + MgVec3{0.0f, 30.0f, 0.0f}, 0.23333333f);
     MgTween::Scale(Node(), deck.Scale, 0.17333333f).OnComplete([this] { _visible(false); });

@@ -34,7 +34,7 @@ void MgUiCardManager::_startUp() {
     // A tap on the title in the very first frame asks for a game before this view's start.
     if (_startedUp) return;
     _startedUp = true;
-    // 1. The 64 card views, each bound to its index and laid on the deck.
+    // The 64 card views, each bound to its index and laid on the deck.
     for (int i = 0; i < NumCards; ++i) {
         if (!cardTemplate || container == nullptr) break;
         MgNode& node = container->AddChild(cardTemplate());
@@ -44,7 +44,7 @@ void MgUiCardManager::_startUp() {
         card->Initialize();
         _cards[static_cast<std::size_t>(i)] = card;
     }
-    // 2. The draw order: the cards by index, then the views drawn with them.
+    // The draw order: the cards by index, then the views drawn with them.
     _order.clear();
     for (MgUiCard* card : _cards)
         if (card != nullptr && card->renderOrder != nullptr) _order.push_back(card->renderOrder);
@@ -52,7 +52,7 @@ void MgUiCardManager::_startUp() {
         if (view != nullptr) _order.push_back(view);
     if (container != nullptr) container->SetSortsChildren(true);
     _sortNow();
-    // 3. The engine.
+    // The engine.
     _gameContext = MgGameContext::Instance;
     _ready =
         _gameContext != nullptr && std::find(_cards.begin(), _cards.end(), nullptr) == _cards.end();
@@ -99,7 +99,7 @@ void MgUiCardManager::PlayDust(const MgVec3& position) {
     dust->Emit(16);
 }
 
-// D. The start of a turn.
+// The start of a turn.
 
 void MgUiCardManager::_onTurnStarted(const void*, int playerIndex, int) {
     if (playerIndex != 0 || !_ready) return;
@@ -107,7 +107,7 @@ void MgUiCardManager::_onTurnStarted(const void*, int playerIndex, int) {
     _restoreMyCards();
 }
 
-// I. The user's hand.
+// The user's hand.
 
 void MgUiCardManager::_smallMyCards() {
     const auto& hand = _gameContext->Player(0).Hand().Hands;

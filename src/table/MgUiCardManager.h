@@ -25,12 +25,12 @@ class MgUiRenderOrder;
 // for the rules to go on. The computer's turns go through the same sequences as the user's.
 //
 // Sources by part: MgUiCardManager.cpp (start-up, draw order, the start of a turn, the user's
-// hand), MgUiCardManagerDeal.cpp (A, the deal), MgUiCardManagerTurn.cpp (B, a played card and
-// the deck's flips), MgUiCardManagerSync.cpp (C, every card re-laid from the engine's state and
-// the end of a turn), MgUiCardManagerSelect.cpp (E, the choice between two floor cards),
-// MgUiCardManagerResult.cpp (F, the end of a game), MgUiCardManagerRequests.cpp (G, the next
-// game asked for), MgUiCardManagerAds.cpp (H, advertisements between games),
-// MgUiCardManagerDuel.cpp (J, the double-up duel).
+// hand), MgUiCardManagerDeal.cpp (the deal), MgUiCardManagerTurn.cpp (a played card and
+// the deck's flips), MgUiCardManagerSync.cpp (every card re-laid from the engine's state and
+// the end of a turn), MgUiCardManagerSelect.cpp (the choice between two floor cards),
+// MgUiCardManagerResult.cpp (the end of a game), MgUiCardManagerRequests.cpp (the next
+// game asked for), MgUiCardManagerAds.cpp (advertisements between games),
+// MgUiCardManagerDuel.cpp (the double-up duel).
 class MgUiCardManager : public MgView {
 public:
     static constexpr int NumCards = 64;
@@ -72,29 +72,29 @@ private:
     // Builds the cards, once; true when the table can play (every card and the engine there).
     void _startUp();
 
-    // A. The deal, or a running game laid as it stands.
+    // The deal, or a running game laid as it stands.
     MgSequence _newGame();
     void _layRunningGame();
-    // B. A played card: the lift, the deck's flips, the capture.
+    // A played card: the lift, the deck's flips, the capture.
     MgSequence _pickCard();
-    // C. Every card re-laid from the engine's state (the cards in `order` are delayed by their
+    // Every card re-laid from the engine's state (the cards in `order` are delayed by their
     // place in it); a re-laying still running is dropped with its remaining steps.
     void _syncAllCards(const std::vector<int>* order = nullptr, bool turnFinished = false,
                        bool dust = false);
     MgSequence _syncAllCardsSequence(bool turnFinished, bool dust);
     float _delayOf(int card, float running) const;
-    // G. One frame, then the next game.
+    // One frame, then the next game.
     void _requestNewGame();
     MgSequence _requestNewGameSequence();
-    // H. An advertisement between games.
+    // An advertisement between games.
     MgSequence _showAd(std::string name, float delay);
     static bool _isPlacement(const std::string& name);
-    // J. The double-up duel: the deal, the pick under its cover, the reveal.
+    // The double-up duel: the deal, the pick under its cover, the reveal.
     MgSequence _subGameNewGame(std::vector<int> badaks, std::vector<int> myHands,
                                std::vector<int> comHands);
     MgSequence _subGamePickCard(int index);
     MgSequence _subGamePickCardOpenFinished(int index);
-    // I. The user's hand shrinks while a turn plays and grows back at the user's turn.
+    // The user's hand shrinks while a turn plays and grows back at the user's turn.
     void _smallMyCards();
     void _restoreMyCards();
 

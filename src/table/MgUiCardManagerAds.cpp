@@ -4,7 +4,7 @@
 #include "services/MgAdMob.h"
 #include "table/MgUiCardManager.h"
 
-// H. Advertisements between games: the placement the engine names is shown, and the next game
+// Advertisements between games: the placement the engine names is shown, and the next game
 // is asked for once it is closed, could not be shown, or was not loaded yet. Without an
 // advertising service every placement is answered "not loaded yet", as a service answers while
 // nothing is loaded.

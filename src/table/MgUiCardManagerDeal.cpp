@@ -47,21 +47,21 @@ void MgUiCardManager::_onNewGame(const void*, int first, const std::vector<int>&
 
 MgSequence MgUiCardManager::_newGame() {
     MgGameContext& context = *_gameContext;
-    // 1. The big game's fanfare.
+    // The big game's fanfare.
     const bool jackpot = context.JackpotStage();
     if (jackpot && MgAudio::Instance != nullptr)
         MgAudio::Instance->PlayLogo(MgAudio::Types::Jackpot);
-    // 2-3. Every card back on the deck, which grows.
+    // Every card back on the deck, which grows.
     for (MgUiCard* card : _cards)
         card->Initialize();
     if (deck != nullptr) deck->Elevate(kElevate);
-    // 4-5. A handful of cards gathered onto the deck.
+    // A handful of cards gathered onto the deck.
     for (int i = 0; i < kGathered; ++i) {
         _cards[static_cast<std::size_t>(i)]->MoveToDeck();
         co_await MgUtils::WaitForSeconds(kGatherStep);
     }
     co_await MgUtils::WaitForSeconds(kPause);
-    // 6. The six packets, one card at a time: floor, first mover, other seat, twice.
+    // The six packets, one card at a time: floor, first mover, other seat, twice.
     const T firstHand = _first != 0 ? T::Com0Hand : T::MyHand;
     const T secondHand = _first != 0 ? T::MyHand : T::Com0Hand;
     const T targets[6] = {T::Badak, firstHand, secondHand, T::Badak, firstHand, secondHand};
@@ -74,13 +74,13 @@ MgSequence MgUiCardManager::_newGame() {
         }
         if (deck != nullptr) deck->NumCards(kDeckAfterPacket[p]);
     }
-    // 7. The computer takes a breath before it moves first.
+    // The computer takes a breath before it moves first.
     if (_first != 0) co_await MgUtils::WaitForSeconds(kPause);
-    // 8. The first mover takes the floor's bonus cards.
+    // The first mover takes the floor's bonus cards.
     const int n = context.TakeBadakBonusPee();
     _syncAllCards();
     co_await MgUtils::WaitForSeconds(kPause);
-    // 9. Each bonus card taken is replaced from the deck; a replacement that is itself a bonus
+    // Each bonus card taken is replaced from the deck; a replacement that is itself a bonus
     // card needs one flip more.
     if (n > 0) {
         context.TopCards(n + 3, _lookAhead);
@@ -98,7 +98,7 @@ MgSequence MgUiCardManager::_newGame() {
             co_await MgUtils::WaitForSeconds(MgUiCardSpeed::BonusTake());
         }
     }
-    // 10. The deal is over.
+    // The deal is over.
     context.CheckChongtong();
     context.StateFinished(MgGameContext::StateTypes::NewGame);
 }

@@ -8,7 +8,7 @@
 #include "table/MgUiCardManager.h"
 #include "table/MgUiDeck.h"
 
-// J. The double-up duel, played with the same cards on the same table. Its waits do not follow
+// The double-up duel, played with the same cards on the same table. Its waits do not follow
 // the speed option: the duel is short and keeps its own pace.
 
 namespace {
@@ -39,36 +39,35 @@ void MgUiCardManager::_onSubGamePickCardOpenFinished(const void*, int index) {
 
 MgSequence MgUiCardManager::_subGameNewGame(std::vector<int> badaks, std::vector<int> myHands,
                                             std::vector<int> comHands) {
-    // 1. The duel's sound and voice.
+    // The duel's sound and voice.
     if (auto* audio = MgAudio::Instance) {
         audio->PlayLogo(MgAudio::Types::SubGame);
         audio->PlayVoice(MgAudio::VoiceTypes::SubGameNewGame);
     }
-    // 2. Every card back on the deck.
+    // Every card back on the deck.
     for (MgUiCard* card : _cards)
         card->Initialize();
-    // 3. The deck rises.
+    // The deck rises.
     if (auto* deck = MgUiDeck::Instance) deck->Elevate(0.7f);
-    // 4. The gathering, as in the main deal.
+    // The gathering, as in the main deal.
     for (int i = 0; i < 10; ++i) {
         Card(i).MoveToDeck();
         co_await MgUtils::WaitForSeconds(0.05f);
     }
-    // 5.
     co_await MgUtils::WaitForSeconds(0.2f);
-    // 6-8. The computer's first card, the user's card, the computer's second card.
+    // The computer's first card, the user's card, the computer's second card.
     Card(comHands[0]).Move(T::ComHandSub, 0);
     co_await MgUtils::WaitForSeconds(0.1f);
     Card(myHands[0]).Move(T::MyHandSub, 0);
     co_await MgUtils::WaitForSeconds(0.1f);
     Card(comHands[1]).Move(T::ComHandSub, 1);
     co_await MgUtils::WaitForSeconds(0.1f);
-    // 9. The floor.
+    // The floor.
     for (int j = 0; j < static_cast<int>(badaks.size()); ++j) {
         Card(badaks[static_cast<std::size_t>(j)]).Move(T::BadakSub, j);
         co_await MgUtils::WaitForSeconds(0.1f);
     }
-    // 10-12. The user's card face up, then both of the computer's, its second moved aside.
+    // The user's card face up, then both of the computer's, its second moved aside.
     Card(myHands[0]).OpenWithNumber();
     co_await MgUtils::WaitForSeconds(0.3f);
     Card(comHands[0]).OpenWithNumber();
@@ -76,7 +75,7 @@ MgSequence MgUiCardManager::_subGameNewGame(std::vector<int> badaks, std::vector
     Card(comHands[1]).Move(T::ComHandSub, 2);
     Card(comHands[1]).OpenWithNumber();
     co_await MgUtils::WaitForSeconds(0.1f);
-    // 13. The computer's hand is named, and the user may pick.
+    // The computer's hand is named, and the user may pick.
     auto* duel = MgSubGameContext::Instance;
     if (duel == nullptr) co_return;
     if (auto* info = MgUiDialogSubGameInfo::Instance) info->Open(0, duel->PaytableString(1));
@@ -85,15 +84,14 @@ MgSequence MgUiCardManager::_subGameNewGame(std::vector<int> badaks, std::vector
 
 MgSequence MgUiCardManager::_subGamePickCard(int index) {
     MgUiCard& card = Card(index);
-    // 1.
     if (auto* info = MgUiDialogSubGameInfo::Instance) info->Close();
-    // 2. To the user's second slot.
+    // To the user's second slot.
     card.Move(T::MyHandSub, 1);
     co_await MgUtils::WaitForSeconds(0.3f);
-    // 3. Down out of sight.
+    // Down out of sight.
     card.Move(T::MyHandSubOutside);
     co_await MgUtils::WaitForSeconds(0.4f);
-    // 4. Back face up and enlarged, under the cover that uncovers it.
+    // Back face up and enlarged, under the cover that uncovers it.
     if (auto* cover = MgUiSubGameOverCard::Instance)
         cover->Activate(card.Node());
     else if (auto* duel = MgSubGameContext::Instance)
@@ -104,21 +102,19 @@ MgSequence MgUiCardManager::_subGamePickCard(int index) {
 
 MgSequence MgUiCardManager::_subGamePickCardOpenFinished(int index) {
     MgUiCard& card = Card(index);
-    // 1. Back to the user's second slot.
+    // Back to the user's second slot.
     card.Move(T::MyHandSub, 1);
     co_await MgUtils::WaitForSeconds(0.3f);
-    // 2.
     card.OpenWithNumber();
     co_await MgUtils::WaitForSeconds(0.8f);
     auto* duel = MgSubGameContext::Instance;
     if (duel == nullptr) co_return;
-    // 3. The floor's other cards turned over one by one.
+    // The floor's other cards turned over one by one.
     const std::vector<int> badaks = duel->Badaks();
     for (const int b : badaks) {
         Card(b).OpenOnBadak();
         co_await MgUtils::WaitForSeconds(0.05f);
     }
-    // 4, 5.
     co_await MgUtils::WaitForSeconds(0.4f);
     duel->ShowResult();
 }

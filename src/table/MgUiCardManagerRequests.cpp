@@ -3,7 +3,7 @@
 #include "table/MgUiCardManager.h"
 #include "ui/MgUiDialogRequestReview0.h"
 
-// G. The next game asked for: by the review dialogs, or after an advertisement.
+// The next game asked for: by the review dialogs, or after an advertisement.
 
 void MgUiCardManager::_onRequestReview(const void*) {
     if (MgUiDialogRequestReview0::Instance != nullptr) {

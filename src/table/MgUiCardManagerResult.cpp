@@ -2,7 +2,7 @@
 #include "table/MgUiCard.h"
 #include "table/MgUiCardManager.h"
 
-// F. The end of a game: the deck's next card is shown face up.
+// The end of a game: the deck's next card is shown face up.
 
 void MgUiCardManager::_onResult(const void*, MgGameResultTypes, int, const MgPlayer&, int) {
     if (!_ready) return;

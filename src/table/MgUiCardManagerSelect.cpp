@@ -1,7 +1,7 @@
 #include "engine/MgGameContext.h"
 #include "table/MgUiCardManager.h"
 
-// E. The user chose one of two floor cards; another choice may follow before the capture.
+// The user chose one of two floor cards; another choice may follow before the capture.
 
 void MgUiCardManager::_onCardSelected(const void*, int index) {
     if (!_ready) return;

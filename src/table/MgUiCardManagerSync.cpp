@@ -27,7 +27,7 @@ constexpr float kPaytablePause = 1.55f;
 
 }  // namespace
 
-// C. Re-laying every card from the engine's state.
+// Re-laying every card from the engine's state.
 
 void MgUiCardManager::_syncAllCards(const std::vector<int>* order, bool turnFinished, bool dust) {
     StopSequence(_syncSequence);
@@ -48,9 +48,9 @@ float MgUiCardManager::_delayOf(int card, float running) const {
 
 MgSequence MgUiCardManager::_syncAllCardsSequence(bool turnFinished, bool dust) {
     MgGameContext& context = *_gameContext;
-    // 1. The running delay.
+    // The running delay.
     float a = 0.0f;
-    // 3. The floor, stack by stack from the bottom.
+    // The floor, stack by stack from the bottom.
     const auto& badaks = context.Badaks();
     for (int s = 0; s < static_cast<int>(badaks.size()); ++s) {
         const auto& stack = badaks[static_cast<std::size_t>(s)];
@@ -59,7 +59,7 @@ MgSequence MgUiCardManager::_syncAllCardsSequence(bool turnFinished, bool dust) 
             if (Card(card).Move(T::Badak, s, j, _delayOf(card, a), dust)) a += kRipple;
         }
     }
-    // 4. Both seats: the hand without delay, then the captured piles.
+    // Both seats: the hand without delay, then the captured piles.
     for (int seat = 0; seat < 2; ++seat) {
         const auto& hand = context.Player(seat).Hand();
         const T handTarget = seat == 0 ? T::MyHand : T::Com0Hand;
@@ -76,11 +76,11 @@ MgSequence MgUiCardManager::_syncAllCardsSequence(bool turnFinished, bool dust) 
                 if (Card(card).Move(getTarget, pile, j, _delayOf(card, a), false)) a += kRipple;
             }
     }
-    // 5. Until the last card has landed.
+    // Until the last card has landed.
     co_await MgUtils::WaitForSeconds(a + MgUiCardSpeed::Get());
     // Only the re-laying that finishes a turn reports; the others only move cards.
     if (!turnFinished) co_return;
-    // 6. The stuck piles and the sweep: after a sweep both junk piles are laid out again.
+    // The stuck piles and the sweep: after a sweep both junk piles are laid out again.
     context.CheckBisang();
     if (context.CheckSseul()) {
         if (MgUiDisplayInfo::Instance != nullptr)
@@ -94,13 +94,13 @@ MgSequence MgUiCardManager::_syncAllCardsSequence(bool turnFinished, bool dust) 
         }
         co_await MgUtils::WaitForSeconds(kSseulRelay);
     }
-    // 7. The new combinations of the seat that moved, one banner after the other.
+    // The new combinations of the seat that moved, one banner after the other.
     const MgPaytableSet paytable = context.CurrentPaytable();
     for (const MgConst::PaytableTypes type : paytable) {
         if (MgUiPaytable::Instance != nullptr) MgUiPaytable::Instance->Play(type, kPaytableBanner);
         co_await MgUtils::WaitForSeconds(kPaytablePause);
     }
-    // 8. The turn is over.
+    // The turn is over.
     context.TurnFinished();
 }
 

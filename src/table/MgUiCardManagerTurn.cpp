@@ -53,25 +53,24 @@ MgSequence MgUiCardManager::_pickCard() {
     MgGameContext& context = *_gameContext;
     const bool bonus = _pickBonus, skip = _pickSkip;
     const D displayInfo = _pickDisplay;
-    // 1-2. The played cards are lifted one after the other.
+    // The played cards are lifted one after the other.
     for (const int card : _picked) {
         Card(card).Pick();
         co_await MgUtils::WaitForSeconds(kPickStep);
     }
     co_await MgUtils::WaitForSeconds(MgUiCardSpeed::PickOpen());
-    // 3. The cards go where the play put them; the user's hand makes room.
+    // The cards go where the play put them; the user's hand makes room.
     _syncAllCards();
     if (!bonus) _smallMyCards();
-    // 4. The hand play's banner (a bomb shakes the table).
+    // The hand play's banner (a bomb shakes the table).
     if (displayInfo != D::None && !_picked.empty()) {
         co_await MgUtils::WaitForSeconds(displayInfo == D::Bomb ? kBombBanner : kBanner);
         const float t = playBanner(displayInfo, Card(_picked.back()).Node().LocalPosition());
         if (displayInfo == D::Bomb) MgGameEvent::Earthquake.Emit(this, kEarthquakeMain);
         co_await MgUtils::WaitForSeconds(t);
     }
-    // 5.
     if (!bonus && !skip) co_await MgUtils::WaitForSeconds(MgUiCardSpeed::Take());
-    // 6. A bonus card on top of the deck needs one flip more; a bonus play flips once.
+    // A bonus card on top of the deck needs one flip more; a bonus play flips once.
     int flips = 0;
     if (!bonus) {
         context.TopCards(3, _lookAhead);
@@ -80,7 +79,7 @@ MgSequence MgUiCardManager::_pickCard() {
             ++flips;
         }
     }
-    // 7. The flips, each landing where it goes.
+    // The flips, each landing where it goes.
     MgGameContext::OpenTopCardInfo info;
     for (int i = 0; i <= flips; ++i) {
         info = context.OpenTopCard(bonus);
@@ -90,23 +89,24 @@ MgSequence MgUiCardManager::_pickCard() {
         _syncAllCards(nullptr, false, info.NumTakes == 0);
         co_await MgUtils::WaitForSeconds(MgUiCardSpeed::Take());
     }
-    // 8. The last flip's banner.
+    // The last flip's banner.
     if (info.DisplayInfo != D::None && info.CardIndex >= 0) {
         const float t = playBanner(info.DisplayInfo, Card(info.CardIndex).Node().LocalPosition());
         co_await MgUtils::WaitForSeconds(t);
     }
-    // 9. A first-turn play is paid at once.
+    // A first-turn play is paid at once.
     if (info.WindowInfo != W::None) {
         if (MgUiDialogInfo::Instance != nullptr)
             MgUiDialogInfo::Instance->Play(info.WindowInfo, info.WValue);
         co_await MgUtils::WaitForSeconds(kPaymentWindow);
     }
-    // 10. The capture, unless the user first chooses between two floor cards (E).
+    // The capture, unless the user first chooses between two floor cards
+    // (MgUiCardManagerSelect.cpp).
     if (!context.CheckSelect()) {
         const std::vector<int>& order = context.TakeCards();
         _syncAllCards(&order, !bonus, false);
     }
-    // 11. After a bonus card the same seat plays again.
+    // After a bonus card the same seat plays again.
     if (bonus) {
         co_await MgUtils::WaitForSeconds(kBonusReturn);
         context.TurnReturned();

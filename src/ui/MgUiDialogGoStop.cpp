@@ -16,14 +16,14 @@ void MgUiDialogGoStop::OnCreate() {
 
 void MgUiDialogGoStop::_onSelectGoStop(const void*, int numGoes, std::int64_t expect,
                                        bool bankruptcy_) {
-    // 1. The question.
+    // The question.
     MgUiSound::Fx(MgAudio::Types::Question);
-    // 2. The go that pressing would declare.
+    // The go that pressing would declare.
     if (textGoButton != nullptr) {
         MgUtils::FormatTo(_scratch, _goFormat, numGoes + 1);
         textGoButton->SetText(_scratch);
     }
-    // 3. What stopping now wins.
+    // What stopping now wins.
     if (desc != nullptr) {
         MgUtils::FormatTo(_scratch, _descFormat, MgUtils::NumberToHangul(expect));
         desc->SetText(_scratch);

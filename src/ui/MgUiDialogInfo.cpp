@@ -23,19 +23,19 @@ void MgUiDialogInfo::OnDestroy() {
 }
 
 void MgUiDialogInfo::Play(MgConst::WindowInfoTypes type, std::int64_t value) {
-    // 1. The sound.
+    // The sound.
     MgUiSound::Fx(MgAudio::Types::Notification);
-    // 2. The title of the payment.
+    // The title of the payment.
     for (int k = 0; k < 4; ++k)
         if (_titles[k] != nullptr) _titles[k]->SetActive(static_cast<int>(type) == k + 1);
-    // 3. The amount, signed.
+    // The amount, signed.
     if (desc != nullptr) {
         MgUtils::FormatTo(_scratch, _descFormat,
                           MgUtils::NumberToHangul(value >= 1 ? value : -value));
         _scratch.insert(0, value >= 1 ? "+" : "-");
         desc->SetText(_scratch);
     }
-    // 4. Shown, and closed by itself: a pending close of an earlier payment gives way.
+    // Shown, and closed by itself: a pending close of an earlier payment gives way.
     _open();
     StopSequence(_autoCloseHandle);
     _autoCloseHandle = StartSequence(_autoClose());

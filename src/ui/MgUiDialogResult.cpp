@@ -41,10 +41,10 @@ void MgUiDialogResult::OnCreate() {
 void MgUiDialogResult::_onResult(const void*, MgGameResultTypes type, int winPlayerIndex,
                                  const MgPlayer& winPlayer, int numNagaries) {
     const MgGameContext* game = MgGameContext::Instance;
-    // 1. No panel yet.
+    // No panel yet.
     for (const auto* panel : {&wins, &loses, &bbucks, &chongtongs, &nagaries})
         show(*panel, false);
-    // 2. The panel of how the game ended; only a game the user won sounds like one.
+    // The panel of how the game ended; only a game the user won sounds like one.
     bool win = false;
     if (type == MgGameResultTypes::ChongTong) {
         show(chongtongs, true);

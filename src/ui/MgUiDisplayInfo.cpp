@@ -33,22 +33,22 @@ float MgUiDisplayInfo::Play(MgConst::DisplayInfoTypes type, const MgVec3& positi
                             float duration) {
     const int k = static_cast<int>(type);
     if (k < 0 || k >= NumTypes) return 0.0f;
-    // 1. Sound and voice of the play.
+    // Sound and voice of the play.
     if (_sounds[k] != MgAudio::Types::None) MgUiSound::Fx(_sounds[k]);
     if (_voices[k] != MgAudio::VoiceTypes::None) MgUiSound::Voice(_voices[k]);
-    // 2. Where the card lies.
+    // Where the card lies.
     Node().SetLocalPosition(position);
-    // 3. Only this play's banner; the last one's pending fade gives way.
+    // Only this play's banner; the last one's pending fade gives way.
     StopSequence(_fadeHandle);
     for (MgNode* overlay : _list)
         if (overlay != nullptr && overlay != _list[k]) overlay->SetActive(false);
     MgNode* overlay = _list[k];
-    // 4. A play without a banner.
+    // A play without a banner.
     if (overlay == nullptr) return 0.0f;
-    // 5. - 7. Shown at full opacity, then faded out.
+    // Shown at full opacity, then faded out.
     MgUiOverlayShow(*overlay);
     if (duration <= 0.0f) duration = 1.0f;
     _fadeHandle = StartSequence(MgUiOverlayFadeOut(overlay, duration));
-    // 8. How long the caller waits.
+    // How long the caller waits.
     return duration;
 }

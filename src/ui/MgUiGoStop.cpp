@@ -16,7 +16,7 @@ void MgUiGoStop::_onDisplayInfoGoStop(const void*, int n) {
     for (MgNode* overlay : anims)
         if (overlay != nullptr) overlay->SetActive(false);
     MgNode* overlay = static_cast<std::size_t>(n) < anims.size() ? anims[n] : nullptr;
-    // 1. The banner fades in with its clip.
+    // The banner fades in with its clip.
     if (overlay != nullptr) {
         MgTween::Kill(*overlay);
         overlay->SetActive(true);
@@ -24,7 +24,7 @@ void MgUiGoStop::_onDisplayInfoGoStop(const void*, int n) {
         MgTween::Fade(*overlay, 1.0f, FadeSeconds);
         if (auto* anim = overlay->GetPart<MgAnimation>()) anim->Play();
     }
-    // 2. Sounds: the whistle and the stop call, or the n-th go with its voice up to the eighth.
+    // Sounds: the whistle and the stop call, or the n-th go with its voice up to the eighth.
     if (n == 0) {
         MgUiSound::Fx(MgAudio::Types::Whistle);
         MgUiSound::Fx(MgAudio::Types::Go0);
@@ -35,7 +35,7 @@ void MgUiGoStop::_onDisplayInfoGoStop(const void*, int n) {
             MgUiSound::Voice(
                 static_cast<MgAudio::VoiceTypes>(static_cast<int>(MgAudio::VoiceTypes::Go0) + n));
     }
-    // 3. The turn goes on when the announcement ends.
+    // The turn goes on when the announcement ends.
     _handle = StartSequence(_announce(overlay));
 }
 

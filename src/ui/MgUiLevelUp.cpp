@@ -18,7 +18,7 @@ void MgUiLevelUp::_onLevelUp(const void*, int level) {
 }
 
 MgSequence MgUiLevelUp::_show() {
-    // 1. Shown, with its clip.
+    // Shown, with its clip.
     if (container != nullptr) {
         MgTween::Kill(*container);
         container->SetActive(true);
@@ -26,10 +26,10 @@ MgSequence MgUiLevelUp::_show() {
     }
     if (anim != nullptr)
         if (auto* clip = anim->GetPart<MgAnimation>()) clip->Play();
-    // 2. Faded out.
+    // Faded out.
     co_await MgUtils::WaitForSeconds(ShowSeconds);
     if (container != nullptr) MgTween::Fade(*container, 0.0f, FadeSeconds);
-    // 3. Hidden, and the next game.
+    // Hidden, and the next game.
     co_await MgUtils::WaitForSeconds(FadeSeconds);
     if (container != nullptr) container->SetActive(false);
     if (auto* game = MgGameContext::Instance) game->NewGame();

@@ -34,14 +34,14 @@ void MgUiNumberText::SetColor(const MgColor& color) {
 
 void MgUiNumberText::_layout() {
     if (!IsAttached()) return;
-    // 1. Every slot empty and hidden.
+    // Every slot empty and hidden.
     std::erase(children, nullptr);
     for (MgText* child : children) {
         child->SetText({});
         child->Node().SetActive(false);
     }
 
-    // 2. Runs: a new slot at each change of class; the last slot takes whatever remains, so a
+    // Runs: a new slot at each change of class; the last slot takes whatever remains, so a
     // run is always one stretch of the text.
     _runs = 0;
     std::size_t runStart = 0;
@@ -75,7 +75,7 @@ void MgUiNumberText::_layout() {
     }
     finishRun(_text.size());
 
-    // 3. Width of the shown runs.
+    // Width of the shown runs.
     _width = 0.0f;
     for (int k = 0; k < _runs; ++k)
         _width += children[k]->PreferredWidth() + interval;
@@ -93,7 +93,7 @@ void MgUiNumberText::_layout() {
         x += children[k]->PreferredWidth() + interval;
     }
 
-    // 6. Fitted into the maximum width.
+    // Fitted into the maximum width.
     if (maxWidth > 0.0f && _width > maxWidth) {
         const float s = maxWidth / _width;
         Node().SetLocalScale({s, s, 1.0f});

@@ -33,10 +33,10 @@ void MgUiPaytable::OnDestroy() {
 void MgUiPaytable::Play(MgConst::PaytableTypes type, float duration) {
     const int k = static_cast<int>(type);
     if (k < 0 || k >= NumTypes) return;
-    // 1. Sound and voice.
+    // Sound and voice.
     MgUiSound::Fx(MgAudio::Types::Paytable);
     MgUiSound::Voice(_voices[k]);
-    // 2. Beside the first slot of the pile, on the moving seat's side.
+    // Beside the first slot of the pile, on the moving seat's side.
     const auto* positions = MgUiCardPosition::Instance;
     const auto* game = MgGameContext::Instance;
     if (positions != nullptr && game != nullptr) {
@@ -47,13 +47,13 @@ void MgUiPaytable::Play(MgConst::PaytableTypes type, float duration) {
         p.y += mine ? OffsetY : -OffsetY;
         Node().SetLocalPosition(p);
     }
-    // 3. Only this banner, at full opacity with its clip.
+    // Only this banner, at full opacity with its clip.
     StopSequence(_fadeHandle);
     for (MgNode* overlay : _list)
         if (overlay != nullptr && overlay != _list[k]) overlay->SetActive(false);
     MgNode* overlay = _list[k];
     if (overlay == nullptr) return;
     MgUiOverlayShow(*overlay);
-    // 4. Faded out after its time.
+    // Faded out after its time.
     _fadeHandle = StartSequence(MgUiOverlayFadeOut(overlay, duration > 0.0f ? duration : 1.0f));
 }

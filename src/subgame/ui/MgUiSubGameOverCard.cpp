@@ -18,7 +18,6 @@ void MgUiSubGameOverCard::OnDestroy() {
 void MgUiSubGameOverCard::Activate(MgNode& target) {
     StopSequence(_sequence);
     if (card != nullptr) MgTween::Kill(*card);
-    // 1.
     _target = &target;
     if (card != nullptr) card->SetOpacity(1.0f);
     if (container != nullptr) container->SetActive(true);
@@ -26,7 +25,7 @@ void MgUiSubGameOverCard::Activate(MgNode& target) {
     _sequence = StartSequence(_activate());
 }
 
-// 2. The cover lies on its card, in the card's coordinates, while it follows it.
+// The cover lies on its card, in the card's coordinates, while it follows it.
 void MgUiSubGameOverCard::OnEndOfFrame() {
     if (_target == nullptr || card == nullptr || container == nullptr || !container->ActiveSelf())
         return;
@@ -36,21 +35,20 @@ void MgUiSubGameOverCard::OnEndOfFrame() {
 
 MgSequence MgUiSubGameOverCard::_activate() {
     co_await MgUtils::WaitForSeconds(0.8f);
-    // 3. The cover stops following and slides down.
+    // The cover stops following and slides down.
     _target = nullptr;
     if (card != nullptr) {
         const MgVec3 p = card->LocalPosition();
         MgTween::Move(*card, {p.x, p.y - 140.0f, p.z}, 1.0f).SetEase(MgEase::InCubic);
     }
     co_await MgUtils::WaitForSeconds(1.5f);
-    // 4. Further down, fading.
+    // Further down, fading.
     if (card != nullptr) {
         const MgVec3 p = card->LocalPosition();
         MgTween::Move(*card, {p.x, p.y - 200.0f, p.z}, 0.5f).SetEase(MgEase::InCubic);
         MgTween::Fade(*card, 0.0f, 0.5f).SetEase(MgEase::InCubic);
     }
     co_await MgUtils::WaitForSeconds(0.5f);
-    // 5.
     _finish();
 }
 
