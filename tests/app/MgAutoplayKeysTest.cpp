@@ -11,11 +11,11 @@
 #include "events/MgGameEvent.h"
 #include "platform/MgApplication.h"
 #include "platform/MgInputEvent.h"
-#include "scene/MgCardTextures.h"
 #include "scene/MgTableScene.h"
 #include "sim/MgComputerRulesPolicy.h"
 #include "sim/MgHeadlessTable.h"
 #include "sim/MgTableChecker.h"
+#include "support/MgTableRig.h"
 #include "support/MgViewHarness.h"
 #include "ui/MgUiTitle.h"
 
@@ -60,12 +60,7 @@ class Autoplay : public ::testing::Test {
 protected:
     explicit Autoplay(MgDesktopAdsSdk::ModeTypes ads = MgDesktopAdsSdk::ModeTypes::None)
         : h(options()) {
-        static MgCardTextures cards(0.2f);
-        MgTableScene::Options scene;
-        scene.store = &h.store;
-        scene.warmUp = false;
-        scene.createEngines = false;
-        scene.cards = &cards;
+        MgTableScene::Options scene = MgTableRig::Options(h);
         scene.ads = ads;
         views = MgTableScene::Build(h.Root(), scene);
         // The review request's store page opens nothing here.

@@ -11,9 +11,9 @@ namespace {
 using Lines = std::vector<std::string>;
 using End = MgGameContext::EndTypes;
 
-using RulesReviewTurnEnd = MgRulesTurnTest;
+using GameEndings = MgRulesTurnTest;
 
-TEST_F(RulesReviewTurnEnd, AGoAsksForAHigherBasicScoreBeforeTheNextQuestion) {
+TEST_F(GameEndings, AGoAsksForAHigherBasicScoreBeforeTheNextQuestion) {
     Deal(kFloor, kHand1, kHand2, {44, 42, 2, 3, 6});
     _log.Clear();
     PlayTurnWithPees(1, 16);  // 7 points from pees
@@ -41,8 +41,7 @@ TEST_F(RulesReviewTurnEnd, AGoAsksForAHigherBasicScoreBeforeTheNextQuestion) {
     EXPECT_EQ(_game.First(), 0);
 }
 
-TEST_F(RulesReviewTurnEnd,
-       TheComputerStopsAgainstAGoOrFourPointsGoesAgainstNoneAndElseTossesACoin) {
+TEST_F(GameEndings, TheComputerStopsAgainstAGoOrFourPointsGoesAgainstNoneAndElseTossesACoin) {
     struct Case {
         int userPees;
         bool userWent;
@@ -91,7 +90,7 @@ TEST_F(RulesReviewTurnEnd,
     EXPECT_GT(seen[1], 0);
 }
 
-TEST_F(RulesReviewTurnEnd, ASweepTakesAPeeOnTopOfAKissButNeitherCountsInTheSeatsLastTurn) {
+TEST_F(GameEndings, ASweepTakesAPeeOnTopOfAKissButNeitherCountsInTheSeatsLastTurn) {
     struct Case {
         int first;
         int turn;
@@ -121,7 +120,7 @@ TEST_F(RulesReviewTurnEnd, ASweepTakesAPeeOnTopOfAKissButNeitherCountsInTheSeats
     }
 }
 
-TEST_F(RulesReviewTurnEnd, TheMonth9AnimalInTheUsersLastTurnIsDecidedBeforeTheGameEnds) {
+TEST_F(GameEndings, TheMonth9AnimalInTheUsersLastTurnIsDecidedBeforeTheGameEnds) {
     for (bool asPee : {true, false}) {
         SCOPED_TRACE(asPee);
         Deal({32, 4, 12, 16, 20, 24, 36, 44}, {33, 1, 5, 9, 13, 17, 21, 25, 29, 37},
@@ -144,7 +143,7 @@ TEST_F(RulesReviewTurnEnd, TheMonth9AnimalInTheUsersLastTurnIsDecidedBeforeTheGa
     }
 }
 
-TEST_F(RulesReviewTurnEnd, AThirdBbuckWithANewScoreAsksGoOrStopFirstAndWinsAfterTheGo) {
+TEST_F(GameEndings, AThirdBbuckWithANewScoreAsksGoOrStopFirstAndWinsAfterTheGo) {
     // Month 1 sticks for the third time in turn 4; the same turn brings 7 points.
     const Cards floor = {0, 4, 8, 12, 16, 20, 24, 28};
     const Cards user = {1, 5, 9, 13, 17, 21, 25, 29, 33, 37};
@@ -187,7 +186,7 @@ TEST_F(RulesReviewTurnEnd, AThirdBbuckWithANewScoreAsksGoOrStopFirstAndWinsAfter
     }
 }
 
-TEST_F(RulesReviewTurnEnd, AThirdBbuckInTheGamesLastTurnWinsAsItDoesInTheTurnBefore) {
+TEST_F(GameEndings, AThirdBbuckInTheGamesLastTurnWinsAsItDoesInTheTurnBefore) {
     // The user plays second, so turn 19 is its last turn; in turn 18 the same bbuck wins.
     Deal({0, 4, 8, 12, 16, 20, 24, 28}, {32, 34, 36, 38, 40, 42, 44, 46, 35, 39},
          {1, 5, 9, 13, 17, 21, 25, 29, 33, 37}, {2}, 1);
@@ -200,7 +199,7 @@ TEST_F(RulesReviewTurnEnd, AThirdBbuckInTheGamesLastTurnWinsAsItDoesInTheTurnBef
     EXPECT_EQ(_log.Of("Result"), (Lines{"Result 2 0 0 0"}));
 }
 
-TEST_F(RulesReviewTurnEnd, AChongtongFinishWinsSevenPointsAtTheDrawnGamesStake) {
+TEST_F(GameEndings, AChongtongFinishWinsSevenPointsAtTheDrawnGamesStake) {
     const Cards floor = {0, 8, 16, 20, 24, 28, 36, 40};
     const Cards user = {12, 13, 14, 15, 1, 9, 17, 21, 25, 29};
     const Cards computer = {2, 10, 18, 22, 26, 30, 37, 41, 44, 45};
@@ -225,7 +224,7 @@ TEST_F(RulesReviewTurnEnd, AChongtongFinishWinsSevenPointsAtTheDrawnGamesStake) 
     EXPECT_EQ(_log.lines, (Lines{"ChooseWave 13 [12,13,14,15]"}));
 }
 
-TEST_F(RulesReviewTurnEnd, AChongtongInTheUsersHandSparesADealWithAWholeMonthOnTheFloor) {
+TEST_F(GameEndings, AChongtongInTheUsersHandSparesADealWithAWholeMonthOnTheFloor) {
     _log.Clear();
     Deal({0, 1, 2, 3, 8, 16, 20, 24}, {12, 13, 14, 15, 5, 9, 17, 21, 25, 29},
          {6, 10, 18, 22, 26, 30, 37, 41, 44, 45});
@@ -236,7 +235,7 @@ TEST_F(RulesReviewTurnEnd, AChongtongInTheUsersHandSparesADealWithAWholeMonthOnT
     EXPECT_EQ(Pile(0), (Cards{0, 1, 2, 3}));
 }
 
-TEST_F(RulesReviewTurnEnd, AVoidDealKeepsTheFirstSeatPaysNothingAndRaisesTheNextStake) {
+TEST_F(GameEndings, AVoidDealKeepsTheFirstSeatPaysNothingAndRaisesTheNextStake) {
     Access::SetNumNagaries(_game, 1);
     _log.Clear();
     Deal({4, 5, 6, 7, 16, 20, 24, 28}, kHand1, {3, 10, 14, 18, 22, 26, 30, 38, 41, 45}, {}, 1);
@@ -254,7 +253,7 @@ TEST_F(RulesReviewTurnEnd, AVoidDealKeepsTheFirstSeatPaysNothingAndRaisesTheNext
     EXPECT_EQ(_game.NTimes(), 4);
 }
 
-TEST_F(RulesReviewTurnEnd, AGoThatNeverScoresAgainEndsInADrawnGameWhoseStakeDoublesTheNextWin) {
+TEST_F(GameEndings, AGoThatNeverScoresAgainEndsInADrawnGameWhoseStakeDoublesTheNextWin) {
     Deal(kFloor, kHand1, kHand2, {44}, 1);
     SetPees(0, 16);
     Access::Go(_game, 0);  // gone at 7 points

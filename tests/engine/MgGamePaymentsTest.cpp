@@ -32,9 +32,9 @@ struct ResultProbe {
     }
 };
 
-using RulesReviewSettlement = MgRulesTurnTest;
+using GamePayments = MgRulesTurnTest;
 
-TEST_F(RulesReviewSettlement, TheComputersStopAfterTheUsersGoChargesTheUserDouble) {
+TEST_F(GamePayments, TheComputersStopAfterTheUsersGoChargesTheUserDouble) {
     ResultProbe probe(&_game);
     Deal(kFloor, kHand1, kHand2, {44, 2, 3}, 1);
     PlayTurn(1);
@@ -57,7 +57,7 @@ TEST_F(RulesReviewSettlement, TheComputersStopAfterTheUsersGoChargesTheUserDoubl
     EXPECT_EQ(_game.First(), 1);
 }
 
-TEST_F(RulesReviewSettlement, TheComputersWinDoublesForEachBakOfTheUser) {
+TEST_F(GamePayments, TheComputersWinDoublesForEachBakOfTheUser) {
     // The computer wins on 5 points: three brights, five animals and pees worth 10.
     struct Case {
         std::string name;
@@ -94,7 +94,7 @@ TEST_F(RulesReviewSettlement, TheComputersWinDoublesForEachBakOfTheUser) {
     }
 }
 
-TEST_F(RulesReviewSettlement, TheBigGamePaysTwentyTimesAfterTheWatchedAdvertisementElseFive) {
+TEST_F(GamePayments, TheBigGamePaysTwentyTimesAfterTheWatchedAdvertisementElseFive) {
     struct Case {
         bool accept;
         bool rewarded;
@@ -137,8 +137,7 @@ TEST_F(RulesReviewSettlement, TheBigGamePaysTwentyTimesAfterTheWatchedAdvertisem
     }
 }
 
-TEST_F(RulesReviewSettlement,
-       AComputerEmptiedByAFirstTurnPaymentPlaysOnAndLevelsUpBeforeTheNextDeal) {
+TEST_F(GamePayments, AComputerEmptiedByAFirstTurnPaymentPlaysOnAndLevelsUpBeforeTheNextDeal) {
     _meter.SetComCredits(50);
     Deal(kFloor, {4, 9, 13, 17, 21, 25, 29, 33, 37, 40}, {1, 10, 14, 18, 22, 26, 30, 38, 41, 45},
          {5});
@@ -167,7 +166,7 @@ TEST_F(RulesReviewSettlement,
     EXPECT_EQ(_meter.Credits(), 1050);
 }
 
-TEST_F(RulesReviewSettlement, TheRefillWithAnAdvertisementIsShownEvenWhenTheBigGameIsDue) {
+TEST_F(GamePayments, TheRefillWithAnAdvertisementIsShownEvenWhenTheBigGameIsDue) {
     Deal(kFloor, kHand1, kHand2);
     Access::SetNumPlays(_game, 4);
     _meter.SetCredits(0);

@@ -10,7 +10,7 @@
 namespace {
 
 using Lines = std::vector<std::string>;
-using RulesReviewPlay = MgGameContextTest;
+using SpecialPlays = MgGameContextTest;
 
 // One card of every month 1 to 8 and 10 on the floor, except month 2.
 
@@ -19,7 +19,7 @@ void SetPees(MgGameContext& game, int seat, const Cards& pees) {
     MgGameContextTestAccess::Rescore(game);
 }
 
-TEST_F(RulesReviewPlay, ABombTakesTheMonthAndAPeeDoublesTheScoreAndItsPlaceholdersStillFlip) {
+TEST_F(SpecialPlays, ABombTakesTheMonthAndAPeeDoublesTheScoreAndItsPlaceholdersStillFlip) {
     Deal({21, 0, 4, 8, 16, 24, 28, 36}, {20, 22, 23, 1, 5, 9, 17, 25, 29, 37},
          {2, 6, 10, 18, 26, 30, 38, 40, 41, 44}, {3, 12, 13});
     SetPees(_game, 1, {42, 43});
@@ -58,7 +58,7 @@ TEST_F(RulesReviewPlay, ABombTakesTheMonthAndAPeeDoublesTheScoreAndItsPlaceholde
     EXPECT_EQ(Hand(0), (Cards{1, 5, 9, 17, 25, 29, 37, 53}));
 }
 
-TEST_F(RulesReviewPlay, AShakenCardThatTheFlipKissesPaysInTheFirstTurnAndDoublesTheScore) {
+TEST_F(SpecialPlays, AShakenCardThatTheFlipKissesPaysInTheFirstTurnAndDoublesTheScore) {
     Deal(kFloor, {4, 5, 6, 1, 9, 13, 17, 21, 25, 29}, {2, 10, 14, 18, 22, 26, 30, 37, 40, 44},
          {7, 11, 15});
     SetPees(_game, 1, {41});
@@ -91,7 +91,7 @@ TEST_F(RulesReviewPlay, AShakenCardThatTheFlipKissesPaysInTheFirstTurnAndDoubles
     EXPECT_EQ(_log.Of("PickCard"), (Lines{"PickCard [4] 0 0 0"}));
 }
 
-TEST_F(RulesReviewPlay, TakingBackOnesOwnStuckPileWithAHandCardTakesTwoPees) {
+TEST_F(SpecialPlays, TakingBackOnesOwnStuckPileWithAHandCardTakesTwoPees) {
     Deal(kFloor, {1, 3, 9, 13, 17, 21, 25, 29, 37, 40}, {5, 10, 14, 18, 22, 26, 30, 38, 41, 45},
          {2, 11, 15});
     _game.PickCard(1);  // two of the month in hand and one on the floor: no bomb
@@ -114,7 +114,7 @@ TEST_F(RulesReviewPlay, TakingBackOnesOwnStuckPileWithAHandCardTakesTwoPees) {
     EXPECT_TRUE(Pile(0).empty());
 }
 
-TEST_F(RulesReviewPlay, AStuckPileCompletedByAFlipTakesOnePeeOrTwoForItsOwner) {
+TEST_F(SpecialPlays, AStuckPileCompletedByAFlipTakesOnePeeOrTwoForItsOwner) {
     // The user sticks month 1 in turn 0; the fourth card is turned over by the computer in
     // turn 1 or by the user in turn 2.
     struct Case {
@@ -143,7 +143,7 @@ TEST_F(RulesReviewPlay, AStuckPileCompletedByAFlipTakesOnePeeOrTwoForItsOwner) {
     }
 }
 
-TEST_F(RulesReviewPlay, ABonusCardTurnedOntoAPileThatSticksStaysWithItsPeeForWhoeverTakesIt) {
+TEST_F(SpecialPlays, ABonusCardTurnedOntoAPileThatSticksStaysWithItsPeeForWhoeverTakesIt) {
     Deal(kFloor, {1, 9, 13, 17, 21, 25, 29, 33, 37, 40}, {3, 5, 10, 14, 18, 22, 26, 30, 38, 41},
          {48, 2, 45});
     SetPees(_game, 0, {6, 7});
@@ -166,7 +166,7 @@ TEST_F(RulesReviewPlay, ABonusCardTurnedOntoAPileThatSticksStaysWithItsPeeForWho
     EXPECT_TRUE(_game.Player(0).Hand().Pees.empty());
 }
 
-TEST_F(RulesReviewPlay, ABonusCardFromTheHandTakesAPeeDrawsACardAndTheSameTurnGoesOn) {
+TEST_F(SpecialPlays, ABonusCardFromTheHandTakesAPeeDrawsACardAndTheSameTurnGoesOn) {
     Deal(kFloor, {48, 1, 9, 13, 17, 21, 25, 29, 33, 37}, {5, 10, 14, 18, 22, 26, 30, 38, 41, 45},
          {40, 2});
     SetPees(_game, 1, {6, 7});
@@ -197,7 +197,7 @@ TEST_F(RulesReviewPlay, ABonusCardFromTheHandTakesAPeeDrawsACardAndTheSameTurnGo
     EXPECT_EQ(_log.lines.back(), "TurnStarted 1 1");
 }
 
-TEST_F(RulesReviewPlay, ADdadakTakesAPeeAndPaysOnlyInTheSeatsFirstTurn) {
+TEST_F(SpecialPlays, ADdadakTakesAPeeAndPaysOnlyInTheSeatsFirstTurn) {
     struct Case {
         int first;
         int turn;
@@ -221,7 +221,7 @@ TEST_F(RulesReviewPlay, ADdadakTakesAPeeAndPaysOnlyInTheSeatsFirstTurn) {
     }
 }
 
-TEST_F(RulesReviewPlay, ADdadakAfterTakingOneOfTwoLikeCardsTakesTheOtherAndAsksAboutTheAnimal) {
+TEST_F(SpecialPlays, ADdadakAfterTakingOneOfTwoLikeCardsTakesTheOtherAndAsksAboutTheAnimal) {
     Deal({34, 35, 0, 8, 12, 16, 20, 24}, {33, 1, 9, 13, 17, 21, 25, 29, 37, 40},
          {2, 10, 14, 18, 22, 26, 30, 38, 41, 45}, {32});
     SetPees(_game, 1, {6});
@@ -238,7 +238,7 @@ TEST_F(RulesReviewPlay, ADdadakAfterTakingOneOfTwoLikeCardsTakesTheOtherAndAsksA
     EXPECT_EQ(_log.lines.back(), "SelectMung2Pee 0");
 }
 
-TEST_F(RulesReviewPlay, ABonusCardTurnedBeforeAKissGoesToTheSeatAndBothTakeAPee) {
+TEST_F(SpecialPlays, ABonusCardTurnedBeforeAKissGoesToTheSeatAndBothTakeAPee) {
     Deal(kFloor, {4, 9, 13, 17, 21, 25, 29, 33, 37, 40}, {1, 10, 14, 18, 22, 26, 30, 38, 41, 45},
          {48, 5});
     SetPees(_game, 1, {6, 7, 42});
@@ -256,7 +256,7 @@ TEST_F(RulesReviewPlay, ABonusCardTurnedBeforeAKissGoesToTheSeatAndBothTakeAPee)
     EXPECT_EQ(_game.Player(1).Hand().Pees, (Cards{6}));
 }
 
-TEST_F(RulesReviewPlay, TheComputersKissPaysFromTheUserOnlyInItsFirstTurnAndOnlyWhatTheUserHas) {
+TEST_F(SpecialPlays, TheComputersKissPaysFromTheUserOnlyInItsFirstTurnAndOnlyWhatTheUserHas) {
     struct Case {
         int turn;
         std::int64_t credits;
@@ -277,7 +277,7 @@ TEST_F(RulesReviewPlay, TheComputersKissPaysFromTheUserOnlyInItsFirstTurnAndOnly
     }
 }
 
-TEST_F(RulesReviewPlay, AHandCardChoiceAndAFlipChoiceAreAskedInTurn) {
+TEST_F(SpecialPlays, AHandCardChoiceAndAFlipChoiceAreAskedInTurn) {
     Deal({0, 1, 8, 9, 16, 20, 24, 28}, {2, 13, 17, 21, 25, 29, 33, 37, 40, 44},
          {3, 5, 14, 18, 22, 26, 30, 38, 41, 45}, {10});
     _game.PickCard(2);
@@ -295,7 +295,7 @@ TEST_F(RulesReviewPlay, AHandCardChoiceAndAFlipChoiceAreAskedInTurn) {
     EXPECT_EQ(Pile(2), (Cards{9}));
 }
 
-TEST_F(RulesReviewPlay, APlainTurnEmitsItsEventsInTheTablesOrder) {
+TEST_F(SpecialPlays, APlainTurnEmitsItsEventsInTheTablesOrder) {
     Deal(kFloor, {1, 9, 13, 17, 21, 25, 29, 33, 37, 40}, {5, 10, 14, 18, 22, 26, 30, 38, 41, 45},
          {44});
     _log.Clear();
@@ -306,8 +306,7 @@ TEST_F(RulesReviewPlay, APlainTurnEmitsItsEventsInTheTablesOrder) {
     EXPECT_EQ(_game.State(), State::CardMoving);  // the computer's turn
 }
 
-TEST_F(RulesReviewPlay,
-       TheComputerPlayingFirstTakesTheFloorsBonusCardsAndTheRefillCapturesNothing) {
+TEST_F(SpecialPlays, TheComputerPlayingFirstTakesTheFloorsBonusCardsAndTheRefillCapturesNothing) {
     _log.Clear();
     // 50 is turned during the refill and goes to the computer too; 1 then meets 0 and only
     // joins its pile.
@@ -325,7 +324,7 @@ TEST_F(RulesReviewPlay,
     EXPECT_EQ(_meter.Credits(), 1000);
 }
 
-TEST_F(RulesReviewPlay, PeeStealsTakeTheCheapestRecentCardsThatPayTheDebt) {
+TEST_F(SpecialPlays, PeeStealsTakeTheCheapestRecentCardsThatPayTheDebt) {
     struct Case {
         Cards pees;
         int owed;
@@ -382,7 +381,7 @@ Cards ReferencePeeChoice(const Cards& values, int num) {
     return positions;
 }
 
-TEST_F(RulesReviewPlay, PeeStealsFollowTheChoiceOnEveryPileOfUpToFiveCards) {
+TEST_F(SpecialPlays, PeeStealsFollowTheChoiceOnEveryPileOfUpToFiveCards) {
     const int cardOfValue[4] = {-1, 2, 41, 50};
     for (int length = 0; length <= 5; ++length) {
         int combinations = 1;

@@ -7,9 +7,9 @@
 #include "events/MgEngineCalls.h"
 #include "events/MgEventText.h"
 #include "events/MgGameEvent.h"
-#include "scene/MgCardTextures.h"
 #include "scene/MgTableScene.h"
 #include "sim/MgHeadlessTable.h"
+#include "support/MgTableRig.h"
 #include "support/MgViewHarness.h"
 #include "ui/MgUiTitle.h"
 
@@ -51,18 +51,13 @@ private:
 
 // The table on screen, with options that change what the views draw (voices, sounds, speed).
 Dealt DealtOnTheTable(std::uint64_t seed, bool voice, int speed) {
-    static MgCardTextures cards(0.2f);
     MgViewHarness::Options options;
     options.seed = seed;
     MgViewHarness h(options);
     h.option.Voice = voice;
     h.option.Sfx = voice;
     h.option.Speed = speed;
-    MgTableScene::Options scene;
-    scene.store = &h.store;
-    scene.warmUp = false;
-    scene.createEngines = false;
-    scene.cards = &cards;
+    MgTableScene::Options scene = MgTableRig::Options(h);
     const MgTableScene::Views views = MgTableScene::Build(h.Root(), scene);
     DealWatch watch;
     h.RunFor(0.5);

@@ -12,8 +12,8 @@
 #include "platform/MgInputEvent.h"
 #include "platform/MgKeys.h"
 #include "platform/MgNode.h"
-#include "scene/MgCardTextures.h"
 #include "scene/MgTableScene.h"
+#include "support/MgTableRig.h"
 #include "support/MgViewHarness.h"
 #include "table/MgUiCard.h"
 #include "table/MgUiCardManager.h"
@@ -71,12 +71,7 @@ protected:
         return o;
     }
     TopBar() : h(optionsOf(GetParam())) {
-        static MgCardTextures cards(0.2f);
-        MgTableScene::Options o;
-        o.store = &h.store;
-        o.warmUp = false;
-        o.createEngines = false;
-        o.cards = &cards;
+        MgTableScene::Options o = MgTableRig::Options(h);
         views = MgTableScene::Build(h.Root(), o);
         h.RunFor(0.5);
     }

@@ -8,10 +8,10 @@
 #include "platform/MgInputEvent.h"
 #include "platform/MgKeys.h"
 #include "platform/MgNode.h"
-#include "scene/MgCardTextures.h"
 #include "scene/MgTableScene.h"
 #include "services/MgAdMob.h"
 #include "services/MgUiAdPanel.h"
+#include "support/MgTableRig.h"
 #include "support/MgViewHarness.h"
 #include "ui/MgUiDialogBankruptcy.h"
 #include "ui/MgUiDialogBase.h"
@@ -22,11 +22,6 @@ namespace {
 
 using Mode = MgDesktopAdsSdk::ModeTypes;
 
-MgCardTextures& sharedCards() {
-    static MgCardTextures cards(0.2f);
-    return cards;
-}
-
 // Whole games through the table with the desktop's advertisements in one mode: Enter answers
 // every dialog affirmatively (watch the advertisement, unless `declineAds` answers the big game's
 // and the refill's offers "no"), the first hand card is played in the user's turn, and a shown
@@ -34,11 +29,7 @@ MgCardTextures& sharedCards() {
 class Ads : public ::testing::Test {
 protected:
     void build(Mode mode) {
-        MgTableScene::Options o;
-        o.store = &h.store;
-        o.warmUp = false;
-        o.createEngines = false;
-        o.cards = &sharedCards();
+        MgTableScene::Options o = MgTableRig::Options(h);
         o.ads = mode;
         views = MgTableScene::Build(h.Root(), o);
         h.Frame();

@@ -7,9 +7,9 @@
 
 #include "platform/MgNode.h"
 #include "platform/MgScreen.h"
-#include "scene/MgCardTextures.h"
 #include "scene/MgTableScene.h"
 #include "stage/MgUiRenderOrder.h"
+#include "support/MgTableRig.h"
 #include "support/MgViewHarness.h"
 #include "table/MgUiCard.h"
 #include "table/MgUiCardManager.h"
@@ -21,12 +21,6 @@ namespace {
 
 using T = MgUiCard::MoveTargetTypes;
 
-// Card pictures are painted once for every scene of these tests.
-MgCardTextures& sharedCards() {
-    static MgCardTextures cards(0.2f);
-    return cards;
-}
-
 class Deal : public ::testing::Test {
 protected:
     explicit Deal(std::uint64_t seed = 1) : h(options(seed)) {}
@@ -36,11 +30,7 @@ protected:
         return o;
     }
     void build() {
-        MgTableScene::Options o;
-        o.store = &h.store;
-        o.warmUp = false;
-        o.createEngines = false;
-        o.cards = &sharedCards();
+        MgTableScene::Options o = MgTableRig::Options(h);
         views = MgTableScene::Build(h.Root(), o);
         h.Frame();
         deck = h.Root().Find("deck")->GetPart<MgUiDeck>();
@@ -153,11 +143,7 @@ TEST_F(Deal, TheUsersTurnShowsTheHandFaceUpWithItsHintsAndTheComputersBacks) {
 }
 
 TEST_F(Deal, ATapOnTheTitleBeforeTheTablesFirstFrameStillDeals) {
-    MgTableScene::Options o;
-    o.store = &h.store;
-    o.warmUp = false;
-    o.createEngines = false;
-    o.cards = &sharedCards();
+    MgTableScene::Options o = MgTableRig::Options(h);
     views = MgTableScene::Build(h.Root(), o);
     views.title->OnClick();
     views.title->OnClick();
@@ -170,11 +156,7 @@ TEST(DealSeeds, NoSeedMakesTheTableCallTheEngineOutOfTurn) {
         MgViewHarness::Options o;
         o.seed = seed;
         MgViewHarness h(o);
-        MgTableScene::Options scene;
-        scene.store = &h.store;
-        scene.warmUp = false;
-        scene.createEngines = false;
-        scene.cards = &sharedCards();
+        MgTableScene::Options scene = MgTableRig::Options(h);
         const MgTableScene::Views views = MgTableScene::Build(h.Root(), scene);
         h.Frame();
         views.title->OnClick();

@@ -12,9 +12,9 @@
 #include "platform/MgNode.h"
 #include "progress/MgMeter.h"
 #include "progress/MgOption.h"
-#include "scene/MgCardTextures.h"
 #include "scene/MgTableScene.h"
 #include "sim/MgTableChecker.h"
+#include "support/MgTableRig.h"
 #include "support/MgViewHarness.h"
 #include "table/MgUiCard.h"
 #include "table/MgUiCardManager.h"
@@ -23,22 +23,13 @@
 
 namespace {
 
-MgCardTextures& sharedCards() {
-    static MgCardTextures cards(0.2f);
-    return cards;
-}
-
 // Whole games through the table and its dialogs, played with the keys: the first hand card in
 // the user's turn, and Enter for whatever a dialog asks (its affirmative answer, or the card the
 // choice starts on).
 class Games : public ::testing::Test {
 protected:
     Games() {
-        MgTableScene::Options o;
-        o.store = &h.store;
-        o.warmUp = false;
-        o.createEngines = false;
-        o.cards = &sharedCards();
+        MgTableScene::Options o = MgTableRig::Options(h);
         views = MgTableScene::Build(h.Root(), o);
         h.Frame();
         // The review request's store page opens nothing here.

@@ -5,9 +5,9 @@
 
 #include "platform/MgAnimation.h"
 #include "platform/MgNode.h"
-#include "scene/MgCardTextures.h"
 #include "scene/MgTableScene.h"
 #include "stage/MgUiCardPosition.h"
+#include "support/MgTableRig.h"
 #include "support/MgViewHarness.h"
 #include "table/MgUiCard.h"
 #include "table/MgUiCardManager.h"
@@ -19,12 +19,7 @@ using T = MgUiCard::MoveTargetTypes;
 class Card : public ::testing::Test {
 protected:
     Card() {
-        static MgCardTextures cards(0.2f);
-        MgTableScene::Options o;
-        o.store = &h.store;
-        o.warmUp = false;
-        o.createEngines = false;
-        o.cards = &cards;
+        MgTableScene::Options o = MgTableRig::Options(h);
         views = MgTableScene::Build(h.Root(), o);
         h.Frame();
         h.backend.ClearPlayedSounds();

@@ -10,10 +10,10 @@
 
 #include "platform/MgApplication.h"
 #include "platform/MgNode.h"
-#include "scene/MgCardTextures.h"
 #include "scene/MgTableScene.h"
 #include "subgame/MgSubGameContext.h"
 #include "subgame/MgSubGameContextRig.h"
+#include "support/MgTableRig.h"
 #include "support/MgViewHarness.h"
 #include "ui/MgUiTitle.h"
 
@@ -22,12 +22,7 @@
 class MgDuelTable : public ::testing::Test {
 protected:
     explicit MgDuelTable(const MgViewHarness::Options& options = {}) : h(options) {
-        static MgCardTextures cards(0.2f);
-        MgTableScene::Options o;
-        o.store = &h.store;
-        o.warmUp = false;
-        o.createEngines = false;
-        o.cards = &cards;
+        MgTableScene::Options o = MgTableRig::Options(h);
         views = MgTableScene::Build(h.Root(), o);
         h.Frame();
         // A duel follows a won game: the title screen is long gone.
