@@ -22,23 +22,14 @@ need_tools Xvfb xdotool import
 begin_e2e 1280x1024x24
 
 # "credits C, computer K, games G, level L" as "C K G".
-figures() {
-    "$record" --data-dir "$tmp/data" "$@" |
-        sed -n 's/^credits \(-\{0,1\}[0-9]*\), computer \(-\{0,1\}[0-9]*\), games \([0-9]*\), level .*/\1 \2 \3/p'
-}
 mkdir -p "$tmp/data"
-read -r credits0 com0 games0 < <(figures --games 10)
+read -r credits0 com0 games0 < <(record_figures --games 10)
 [ "${games0:-}" = 10 ] || fail "the record could not be prepared"
 
 launch game --log-events --log-clicks --frames 200000 --seed "$seed" --window 540x960 \
     --ads "$mode" --data-dir "$tmp/data"
 
 # Waits until the table rests after the last line matching $1 (a dialog then stands open).
-rest_after() {
-    local line
-    line=$(grep -n -- "$1" "$log" | tail -n 1 | cut -d: -f1)
-    await_after "${line:-0}" ' idle table$' || fail "the table never rested after \"$1\""
-}
 shot() {
     [ -n "${MATGO_SHOTS:-}" ] && import -window "$window" "$MATGO_SHOTS/$mode-$1.png"
 }
@@ -104,7 +95,7 @@ else
 fi
 stop_game
 
-read -r credits1 com1 games1 < <(figures)
+read -r credits1 com1 games1 < <(record_figures)
 [ "$games1" -eq 11 ] || fail "the record counts $games1 games played, not 11"
 if [ "$mode" = fail ]; then
     [ "$credits1" -gt "$credits0" ] || fail "the won game paid nothing ($credits0 -> $credits1)"

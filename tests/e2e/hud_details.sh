@@ -12,22 +12,9 @@ begin_e2e 1400x1800x24
 
 # Starts the game ($1: a name for its files, then its options) and waits for its title to rest.
 # It runs until told to quit; --frames only guards against a test that goes wrong.
-start() {
-    local name=$1
-    shift
-    launch "$name" --log-clicks --log-events --frames 36000 --data-dir "$tmp/data-$name" \
-        --screenshot "$tmp/$name.png" "$@"
-    await_more ' idle table' 0 60 || fail "the title screen of $name never came to rest"
-}
 
 # A click on the title, then the first rest after the deal's last report: the hand has grown
 # back, the hints are shown.
-deal() {
-    click_node 270 480 title
-    await_more ' call StateFinished' 0 60 || fail "the deal of $1 did not finish"
-    await_after "$(grep -n ' call StateFinished' "$log" | head -n 1 | cut -d: -f1)" ' idle table' ||
-        fail "the table did not come to rest after the deal of $1"
-}
 
 # A click on the computer's captured piles (where they lie in a 540 x 960 window), and the rest
 # of the table after it.
@@ -38,21 +25,21 @@ open_details() {
 }
 
 # 1. The deal alone, for comparison.
-start plain --seed 5 --window 540x960
-deal plain
+start_table plain --seed 5 --window 540x960
+deal_from_title plain
 stop_game
 
 # 2. A click on the piles in the user's turn opens the details: the picture changes.
-start opened --seed 5 --window 540x960
-deal opened
+start_table opened --seed 5 --window 540x960
+deal_from_title opened
 open_details
 stop_game
 diff=$(compare -metric AE "$tmp/plain.png" "$tmp/opened.png" null: 2>&1)
 [ "$diff" != 0 ] || fail "a click on the captured piles showed nothing"
 
 # 3. Escape closes them: the table looks as it did before the click.
-start closed --seed 5 --window 540x960
-deal closed
+start_table closed --seed 5 --window 540x960
+deal_from_title closed
 open_details
 before=$(wc -l <"$log")
 press Escape

@@ -13,26 +13,13 @@ begin_e2e 1400x1800x24
 
 # Starts the game ($1: a name for its files, then its options) and waits for its title to rest.
 # It runs until told to quit; --frames only guards against a test that goes wrong.
-start() {
-    local name=$1
-    shift
-    launch "$name" --log-clicks --log-events --frames 36000 --data-dir "$tmp/data-$name" \
-        --screenshot "$tmp/$name.png" "$@"
-    await_more ' idle table' 0 60 || fail "the title screen of $name never came to rest"
-}
 
 # A click on the title at window point ($2, $3), then the first rest after the deal's last
 # report: the hand has grown back, the hints are shown.
-deal() {
-    click_node "$2" "$3" title
-    await_more ' call StateFinished' 0 60 || fail "the deal of $1 did not finish"
-    await_after "$(grep -n ' call StateFinished' "$log" | head -n 1 | cut -d: -f1)" ' idle table' ||
-        fail "the table did not come to rest after the deal of $1"
-}
 
 # 1. A phone-shaped window: the window is as asked, the title takes a click anywhere on it, and
 #    the deal reports to the rules in the table's order.
-start phone --seed 5 --window 540x960
+start_table phone --seed 5 --window 540x960
 read -r width height < <(xdotool getwindowgeometry "$window" |
     sed -n 's/.*Geometry: \([0-9]*\)x\([0-9]*\).*/\1 \2/p')
 [ "$width" = 540 ] && [ "$height" = 960 ] || fail "the window is ${width}x${height}, not 540x960"
@@ -45,7 +32,7 @@ for _ in $(seq 50); do
     sleep 0.1
 done
 xdotool mousemove --window "$window" 200 480 click 1
-deal phone 500 480
+deal_from_title phone 500 480
 [ "$(count '^matgo: click')" -eq 1 ] || fail "a click on the band reached the table"
 order=$(grep -E ' call (NewGame|TakeBadakBonusPee|CheckChongtong|StateFinished)$' "$log" |
     awk '{print $3}' | tr '\n' ' ')
@@ -58,16 +45,16 @@ read -r shotWidth shotHeight colours < <(identify -format '%w %h %k\n' "$tmp/pho
 [ "${colours:-0}" -gt 256 ] || fail "the screenshot has only ${colours:-0} colours: blank?"
 
 # 2. The same seed again deals the same picture.
-start again --seed 5 --window 540x960
-deal again 270 480
+start_table again --seed 5 --window 540x960
+deal_from_title again 270 480
 stop_game
 diff=$(compare -metric AE "$tmp/phone.png" "$tmp/again.png" null: 2>&1)
 [ "$diff" = 0 ] || fail "the same seed gave pictures that differ in $diff pixels"
 
 # 3. A tablet-shaped window gets a canvas of its own shape and the tablet layout.
-start tablet --seed 5 --window 1200x1600
+start_table tablet --seed 5 --window 1200x1600
 grep -q ' layout tablet$' "$log" || fail "a 1200x1600 window did not get the tablet layout"
-deal tablet 600 800
+deal_from_title tablet 600 800
 stop_game
 read -r tw th < <(identify -format '%w %h\n' "$tmp/tablet.png")
 [ "$tw" = 1200 ] && [ "$th" = 1600 ] || fail "the tablet screenshot is ${tw}x${th}, not 1200x1600"

@@ -18,11 +18,8 @@ need_tools Xvfb xdotool
 begin_e2e 1280x1024x24
 
 # "credits C, computer K, games G, level L" as "C K G".
-figures() {
-    "$record" --data-dir "$tmp/data" | sed -n 's/^credits \(-\{0,1\}[0-9]*\), computer \(-\{0,1\}[0-9]*\), games \([0-9]*\), level .*/\1 \2 \3/p'
-}
 mkdir -p "$tmp/data"
-read -r credits0 com0 games0 < <(figures)
+read -r credits0 com0 games0 < <(record_figures)
 [ -n "${games0:-}" ] || fail "the record could not be read"
 
 launch game --log-events --log-clicks --frames 200000 --seed "$seed" --window 540x960 \
@@ -121,7 +118,7 @@ done
 [ "$goStops" -ge 2 ] || fail "no second go-or-stop question came up ($goStops)"
 stop_game
 
-read -r credits1 com1 games1 < <(figures)
+read -r credits1 com1 games1 < <(record_figures)
 [ "$games1" -eq $((games0 + 1)) ] || fail "the record counts $games1 games played, not $((games0 + 1))"
 [ "$winner" = 0 ] || fail "the user stopped and did not win"
 [ $((credits1 - credits0)) -eq "$expect" ] ||

@@ -17,6 +17,16 @@
 #                           PATTERN: a click the X server lost is made again, one that arrived
 #                           never is; fails the script otherwise, naming WHAT
 #   click_node X Y NODE     the same until "matgo: click NODE" is logged (needs --log-clicks)
+#   start_table NAME ARGS...
+#                           launches NAME with the clicks and events logged, a data directory
+#                           and a screenshot of its own ($tmp/data-NAME, $tmp/NAME.png), and waits
+#                           until its title screen rests
+#   deal_from_title WHAT [X Y]
+#                           taps the title (at 270, 480 unless given) and waits until the deal
+#                           has finished and the table rests again
+#   rest_after PATTERN      waits until the table rests after the last line matching PATTERN
+#   record_figures ARGS...  the credits, the computer's credits and the games played that
+#                           "$record" (matgo-record) reads in $tmp/data, one line
 #   press KEY...            types the keys into the window (xdotool key names)
 #   stop_game               asks the program to quit (SIGTERM, which SDL turns into a quit) and
 #                           fails the script unless it ends with status 0
@@ -150,6 +160,32 @@ click_until() {
 
 click_node() {
     click_until "$1" "$2" "^matgo: click $3\$" "\"$3\""
+}
+
+start_table() {
+    local name=$1
+    shift
+    launch "$name" --log-clicks --log-events --frames 36000 --data-dir "$tmp/data-$name" \
+        --screenshot "$tmp/$name.png" "$@"
+    await_more ' idle table' 0 60 || fail "the title screen of $name never came to rest"
+}
+
+deal_from_title() {
+    click_node "${2:-270}" "${3:-480}" title
+    await_more ' call StateFinished' 0 60 || fail "the deal of $1 did not finish"
+    await_after "$(grep -n ' call StateFinished' "$log" | head -n 1 | cut -d: -f1)" ' idle table' ||
+        fail "the table did not come to rest after the deal of $1"
+}
+
+rest_after() {
+    local line
+    line=$(grep -n -- "$1" "$log" | tail -n 1 | cut -d: -f1)
+    await_after "${line:-0}" ' idle table$' || fail "the table never rested after \"$1\""
+}
+
+record_figures() {
+    "$record" --data-dir "$tmp/data" "$@" |
+        sed -n 's/^credits \(-\{0,1\}[0-9]*\), computer \(-\{0,1\}[0-9]*\), games \([0-9]*\), level .*/\1 \2 \3/p'
 }
 
 press() {
