@@ -12,6 +12,8 @@ packages=(
   libsqlite3-dev libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libfontconfig-dev libasound2-dev
   libx11-dev
   libcairo2-dev libespeak-ng-dev espeak-ng-data fonts-nanum fonts-noto-cjk
+  # the message catalogues (msgfmt; the lookups are glibc's own libintl)
+  gettext
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool imagemagick x11-utils sqlite3
   # packaging: the validators of the desktop entry and the AppStream metadata, the Debian tools

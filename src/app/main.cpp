@@ -15,6 +15,7 @@
 #include "engine/MgGameContext.h"
 #include "platform/MgApplication.h"
 #include "platform/MgAtomicFile.h"
+#include "platform/MgCatalogue.h"
 #include "platform/MgDataDirectory.h"
 #include "platform/MgNode.h"
 #include "platform/MgPointerRouter.h"
@@ -219,6 +220,9 @@ int main(int argc, char** argv) {
 
     std::unique_ptr<MgEventLog> eventLog;
     if (options->logEvents) eventLog = std::make_unique<MgEventLog>();
+
+    // Every text is shown in the desktop's language when the game has it, Korean otherwise.
+    MgCatalogue::Choose(MgCatalogue::FromEnvironment());
 
     std::unique_ptr<MgBackend> backend = makeBackend(*options, store.get());
     if (!backend) {

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+// The message catalogue: the game's texts are written in Korean, and every other language is a
+// gettext catalogue (po/<code>.po, compiled to share/locale/<code>/LC_MESSAGES/matgo.mo) that
+// maps a Korean text to its translation. Korean needs no catalogue: its lookups hand the source
+// back untouched, so the Korean game does not depend on any file being installed.
+//
+// The catalogue is looked for beside the program first (../share/locale from the executable,
+// which is both the build tree's and an installed package's place), then in the install prefix.
+class MgCatalogue {
+public:
+    enum class Languages { Korean, English };
+
+    // The language a desktop asks for, read as gettext reads it: the first known language of
+    // LANGUAGE's list, else the locale of LC_ALL, LC_MESSAGES or LANG (the first one set).
+    // Korean when none of them names a language the game has.
+    static Languages FromEnvironment();
+    // "en", "en_GB.UTF-8", "ko_KR" ...; Korean for a name the game does not know.
+    static Languages FromName(std::string_view name);
+    // The language's two-letter code, as in po/ ("ko", "en").
+    static std::string_view Code(Languages language);
+
+    // Shows every later lookup in `language`. False, with the game kept in Korean, when the
+    // language's catalogue cannot be found; a message on standard error says where it was looked
+    // for.
+    static bool Choose(Languages language);
+    static Languages Current();
+    // Bumped by every change of language, so that a view can tell its texts are stale.
+    static std::uint64_t Revision();
+
+    // A text in the chosen language: the translation, or the Korean source itself when the
+    // language is Korean or the catalogue has no entry. The answer lives as long as the program.
+    static std::string_view Lookup(std::string_view source);
+    // A text with a count: `plural` is the catalogue's key of the other forms, and the
+    // catalogue's plural rule picks the form for `count`. Korean has one form: the source.
+    static std::string_view LookupPlural(std::string_view source, std::string_view plural,
+                                         std::uint64_t count);
+
+    // Where the catalogues were found, empty before a language other than Korean was chosen.
+    static const std::string& Directory();
+};
