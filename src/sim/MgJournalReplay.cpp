@@ -108,6 +108,32 @@ MgJournalReplay::Outcome MgJournalReplay::Play(const MgGameRecord& record, int m
     _bindAll(true);
     _context.NewGame();
     if (!_context.GameStarted()) _stopAt(StopTypes::Mismatch, "the game was not dealt");
+    _runQueue();
+    return _outcome;
+}
+
+MgJournalReplay::Outcome MgJournalReplay::PlayOn(const MgGameRecord& record, int userDecisions) {
+    _record = &record;
+    _maxUser = -1;
+    _outcome = Outcome{};
+    _stopped = false;
+    _queue.clear();
+    // Past the answers given already: the user's, and the computer's before the next one.
+    _next = 0;
+    for (int user = 0; _next < record.decisions.size() && user < userDecisions; ++_next)
+        if (record.decisions[_next].seat == 0) ++user;
+    _outcome.userDecisions = userDecisions;
+    if (!_context.GameStarted() || _context.State() != MgGameContext::StateTypes::MyTurn) {
+        _stopAt(StopTypes::Mismatch, "the game does not wait for the user's card");
+        return _outcome;
+    }
+    _bindAll(true);
+    _queue.push_back({Step::UserPick});
+    _runQueue();
+    return _outcome;
+}
+
+void MgJournalReplay::_runQueue() {
     for (int steps = 0; !_stopped; ++steps) {
         if (_queue.empty() || steps >= kMaxSteps) {
             _stopAt(StopTypes::Stalled, "the game had nothing left to do");
@@ -120,7 +146,6 @@ MgJournalReplay::Outcome MgJournalReplay::Play(const MgGameRecord& record, int m
     _bindAll(false);
     _queue.clear();
     _record = nullptr;
-    return _outcome;
 }
 
 void MgJournalReplay::_stopAt(StopTypes stop, std::string why) {

@@ -56,6 +56,9 @@ public:
     // Plays `record` from its deal, answering at most `maxUserDecisions` of seat 0's questions
     // (all of them by default). The context must be between games.
     Outcome Play(const MgGameRecord& record, int maxUserDecisions = -1);
+    // Goes on with a game that stands at seat 0's turn (one taken up from the journal), with
+    // `record`'s answers after its first `userDecisions` ones.
+    Outcome PlayOn(const MgGameRecord& record, int userDecisions);
 
     // The record cut before seat 0's last hand card: the start of the user's latest turn, where
     // the table can be laid and the user plays on. A record with no hand card of seat 0 is cut
@@ -85,6 +88,7 @@ private:
     using DecisionTypes = MgGameRecord::DecisionTypes;
 
     void _bindAll(bool on);
+    void _runQueue();
     void _run(const Action& action);
     void _deal();
     void _turn(bool bonus);

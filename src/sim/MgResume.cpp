@@ -14,9 +14,13 @@
 
 namespace {
 
-bool startsWith(const std::vector<MgGameRecord::Decision>& all,
-                const std::vector<MgGameRecord::Decision>& prefix) {
-    return prefix.size() <= all.size() && std::equal(prefix.begin(), prefix.end(), all.begin());
+// The replay may run past what was written before the end (the computer's turn after the last
+// write) or stop short of it (the user's latest turn is played again): the two agree as far as
+// both go.
+bool agree(const std::vector<MgGameRecord::Decision>& a,
+           const std::vector<MgGameRecord::Decision>& b) {
+    const std::size_t n = std::min(a.size(), b.size());
+    return std::equal(a.begin(), a.begin() + static_cast<std::ptrdiff_t>(n), b.begin());
 }
 
 }  // namespace
@@ -62,6 +66,12 @@ MgResume::MgResume(MgGameJournal& journal) : _journal(journal) {
     }
     _record = std::move(*record);
     _userDecisions = MgJournalReplay::UserDecisionsBeforeLastTurn(_record);
+    int user = 0;
+    for (const auto& d : _record.decisions) {
+        if (d.seat != 0) continue;
+        if (user == _userDecisions) _pendingHandCard = d.card;
+        ++user;
+    }
     _journal.SetRehearsal(true);
     const auto outcome = PlayAlone(_record, _userDecisions);
     const auto& heard = _journal.Current();
@@ -73,8 +83,21 @@ MgResume::MgResume(MgGameJournal& journal) : _journal(journal) {
         return;
     }
     // The computer must have decided as it did the first time.
-    if (!heard || !startsWith(_record.decisions, heard->decisions)) {
-        _setAside("the computer decides otherwise in this build");
+    if (!heard || !agree(_record.decisions, heard->decisions)) {
+        std::size_t at = 0;
+        const auto& again = heard ? heard->decisions : _record.decisions;
+        while (at < again.size() && at < _record.decisions.size() &&
+               again[at] == _record.decisions[at])
+            ++at;
+        auto said = [](const std::vector<MgGameRecord::Decision>& list, std::size_t i) {
+            if (i >= list.size()) return std::string("nothing");
+            const auto& d = list[i];
+            return "seat " + std::to_string(d.seat) + " kind " +
+                   std::to_string(static_cast<int>(d.type)) + " card " + std::to_string(d.card);
+        };
+        _setAside("the computer decides otherwise in this build (decision " +
+                  std::to_string(at + 1) + ": " + said(again, at) + " instead of " +
+                  said(_record.decisions, at) + ")");
         return;
     }
     _resumable = true;
@@ -109,6 +132,7 @@ MgResume::Outcome MgResume::Play(MgGameContext& context, MgMeter& meter, MgAutoP
     _journal.WriteInProgress();
     _outcome.type = Types::Resumed;
     _outcome.stop = outcome.stop;
+    _outcome.userDecisions = outcome.userDecisions;
     ResumedNotice.Emit(this, MgJournalReplay::Name(outcome.stop));
     return _outcome;
 }

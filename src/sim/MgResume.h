@@ -29,6 +29,8 @@ public:
     struct Outcome {
         Types type = Types::None;
         MgJournalReplay::StopTypes stop = MgJournalReplay::StopTypes::Stalled;
+        // The user's answers played again: the game goes on from the next one.
+        int userDecisions = 0;
         // Why it was set aside or kept, in one line.
         std::string why;
     };
@@ -42,6 +44,9 @@ public:
     // its own. Resumable() then says whether Play may follow.
     explicit MgResume(MgGameJournal& journal);
     bool Resumable() const { return _resumable; }
+    // The hand card the user had played in the latest turn, which the table plays again as it
+    // is laid (so that what its flip showed is what it shows again); -1 when none was played.
+    int PendingHandCard() const { return _pendingHandCard; }
     const Outcome& Result() const { return _outcome; }
 
     // Plays the rehearsed game on the live engines, no view listening yet; the meter must be
@@ -59,6 +64,7 @@ private:
     MgGameJournal& _journal;
     MgGameRecord _record;
     int _userDecisions = 0;
+    int _pendingHandCard = -1;
     bool _resumable = false;
     Outcome _outcome;
 };

@@ -57,8 +57,11 @@ void MgGameManager::OnCreate() {
     if (resume && resume->Resumable() && MgGameContext::Instance != nullptr &&
         MgMeter::Instance != nullptr) {
         const MgOpponentLevels chosen = _computer->Level();
-        resume->Play(*MgGameContext::Instance, *MgMeter::Instance, *_computer,
-                     !_recovery->SavesHeldBack(MgRecovery::Types::Meter));
+        const auto taken = resume->Play(*MgGameContext::Instance, *MgMeter::Instance, *_computer,
+                                        !_recovery->SavesHeldBack(MgRecovery::Types::Meter));
+        if (taken.type == MgResume::Types::Resumed &&
+            taken.stop == MgJournalReplay::StopTypes::MyTurn)
+            _resumedHandCard = resume->PendingHandCard();
         // The level chosen in the menu applies from the computer's next decision, as always.
         _computer->SetLevel(chosen);
     }

@@ -55,6 +55,13 @@ public:
     // own key at every change, and applied from the computer's next decision on, so that a
     // choice made during a game is seen in it.
     MgOpponentLevels OpponentLevel() const;
+    // The hand card of the user's latest turn in a game taken up from the journal, which the
+    // table plays again once it is laid; -1 when there is none. Reading it takes it.
+    int TakeResumedHandCard() {
+        const int card = _resumedHandCard;
+        _resumedHandCard = -1;
+        return card;
+    }
     void SetOpponentLevel(MgOpponentLevels level);
 
 protected:
@@ -79,4 +86,5 @@ private:
     std::unique_ptr<MgOption> _option;
     std::unique_ptr<MgRecovery> _recovery;
     std::unique_ptr<MgAutoPlayer> _computer;
+    int _resumedHandCard = -1;
 };

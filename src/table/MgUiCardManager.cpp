@@ -8,11 +8,19 @@
 #include "platform/MgParticleEmitter.h"
 #include "platform/MgUtilsWait.h"
 #include "stage/MgAudio.h"
+#include "stage/MgGameManager.h"
 #include "stage/MgUiCardSpeed.h"
 #include "stage/MgUiRenderOrder.h"
 #include "table/MgUiCard.h"
 #include "table/MgUiDeck.h"
 #include "ui/MgUiDust.h"
+
+namespace {
+
+// How long a game taken up from the journal rests on the table before its latest play shows.
+constexpr float kResumePause = 0.6f;
+
+}  // namespace
 
 void MgUiCardManager::OnCreate() {
     Instance = this;
@@ -61,21 +69,24 @@ void MgUiCardManager::_startUp() {
 void MgUiCardManager::OnClickForNewGame() {
     if (_gameContext == nullptr) _gameContext = MgGameContext::Instance;
     if (_gameContext == nullptr) return;
-    // A game taken up from the journal is laid as it stands, without the deal.
-    if (_gameContext->GameStarted() && !Dealing() && !Playing()) return _layRunningGame();
     _gameContext->NewGame();
 }
 
 void MgUiCardManager::_layRunningGame() {
-    _startUp();
-    if (!_ready) return;
-    for (MgUiCard* card : _cards)
-        card->Initialize();
-    if (deck != nullptr) {
-        deck->NumCards(_gameContext->NumDeckCards());
-        deck->Apply();
-    }
-    _gameContext->ShowState();
+    _tableLaid = true;
+    if (_gameContext == nullptr) _gameContext = MgGameContext::Instance;
+    if (_gameContext == nullptr) return;
+    if (deck != nullptr) deck->NumCards(_gameContext->NumDeckCards());
+    _syncAllCards();
+    const int card =
+        MgGameManager::Instance != nullptr ? MgGameManager::Instance->TakeResumedHandCard() : -1;
+    if (card >= 0) StartSequence(_replayHandCard(card));
+}
+
+MgSequence MgUiCardManager::_replayHandCard(int card) {
+    // Once the cards have found their places, as the user's own tap would.
+    co_await MgUtils::WaitForSeconds(MgUiCardSpeed::Get() + kResumePause);
+    if (_gameContext->State() == MgGameContext::StateTypes::MyTurn) _gameContext->PickCard(card);
 }
 
 void MgUiCardManager::SortCards() {

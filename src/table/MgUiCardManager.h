@@ -75,6 +75,7 @@ private:
     // The deal, or a running game laid as it stands.
     MgSequence _newGame();
     void _layRunningGame();
+    MgSequence _replayHandCard(int card);
     // A played card: the lift, the deck's flips, the capture.
     MgSequence _pickCard();
     // Every card re-laid from the engine's state (the cards in `order` are delayed by their
@@ -155,6 +156,8 @@ private:
     bool _startedUp = false;
     // Every card view was built and the engine is there; without them the table plays nothing.
     bool _ready = false;
+    // A deal (or a game taken up from the journal) has been laid since the table was built.
+    bool _tableLaid = false;
 
     MgSequenceHandle _dealSequence;
     MgSequenceHandle _turnSequence;

@@ -30,6 +30,7 @@ void MgUiCardManager::_onNewGame(const void*, int first, const std::vector<int>&
                                  const std::vector<int>& secondHand1) {
     _startUp();
     if (!_ready) return;
+    _tableLaid = true;
     // A sequence still running from the last game must not move a card of this one.
     StopSequence(_dealSequence);
     StopSequence(_turnSequence);

@@ -106,5 +106,7 @@ MgSequence MgUiCardManager::_syncAllCardsSequence(bool turnFinished, bool dust) 
 
 void MgUiCardManager::_onSyncAllCards(const void*) {
     if (!_ready) return;
+    // Before any deal: a game taken up from the journal, laid as it stands.
+    if (!_tableLaid) return _layRunningGame();
     _syncAllCards();
 }

@@ -12,6 +12,8 @@ void MgUiTitle::OnClick() {
         container->SetActive(false);
     }
     if (MgGameContext::Instance == nullptr) return;
+    // A game taken up from the journal is shown as it stands; otherwise the first deal.
+    if (MgGameContext::Instance->GameStarted()) return MgGameContext::Instance->ShowState();
     MgGameContext::Instance->NewGame();
 }
 
