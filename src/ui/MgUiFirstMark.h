@@ -15,5 +15,10 @@ private:
     void _onNewGame(const void* sender, int first, MgGameEvent::Cards, MgGameEvent::Cards,
                     MgGameEvent::Cards, MgGameEvent::Cards, MgGameEvent::Cards, MgGameEvent::Cards);
 
+    // A game taken up from the journal is laid without a deal: the re-laid table names the seat.
+    void _onSyncAllCards(const void* sender);
+
     MgSubscription _newGame = WhileExists<&MgUiFirstMark::_onNewGame>(MgGameEvent::NewGame);
+    MgSubscription _syncAllCards =
+        WhileExists<&MgUiFirstMark::_onSyncAllCards>(MgGameEvent::SyncAllCards);
 };

@@ -25,3 +25,10 @@ if command -v sqlite3 >/dev/null 2>&1; then
         { echo "FAIL: the damaged record was not kept"; exit 1; }
 fi
 echo "games played: $first, then $second"
+
+# The journal of games is the game's: the simulator's runs on a data directory write the meter
+# alone.
+if command -v sqlite3 >/dev/null; then
+    kept=$(sqlite3 "$dir/matgo.db" "SELECT count(*) FROM games" 2>/dev/null || echo 0)
+    [ "$kept" = 0 ] || { echo "FAIL: the simulator kept $kept games in the journal"; exit 1; }
+fi
