@@ -4,8 +4,9 @@
 #include <cstddef>
 
 // The keys the game answers besides the back key: the letters of the dialogs' answers (Y yes,
-// N no, G go, S stop, H the hint, M the menu, by the letter on the key), Enter, Space, F10, the
-// arrows and the digits (by the key's place, so that any keyboard layout has them).
+// N no, G go, S stop, H the hint, M the menu, R the review, by the letter on the key), Enter,
+// Space, F10, F1 for the rules, the arrows and the digits (by the key's place, so that any
+// keyboard layout has them).
 enum class MgKeyTypes {
     Yes,
     No,
@@ -32,6 +33,10 @@ enum class MgKeyTypes {
     Space,
     // M (by the letter) or F10: opens and closes the menu.
     Menu,
+    // R, by the letter: the review of the game just played, from its result.
+    Review,
+    // F1: the rules guide.
+    Help,
     Count,
 };
 

@@ -5,6 +5,7 @@
 #include "core/MgUtils.h"
 #include "engine/MgGameContext.h"
 #include "engine/MgPlayer.h"
+#include "platform/MgKeys.h"
 #include "platform/MgNode.h"
 #include "platform/MgText.h"
 #include "platform/MgUtilsWait.h"
@@ -149,6 +150,11 @@ void MgUiDialogResult::OnClickOk() {
     MgUiSound::Fx(MgAudio::Types::Click);
     _close();
     if (auto* game = MgGameContext::Instance) game->NewGame();
+}
+
+void MgUiDialogResult::OnUpdate() {
+    MgUiDialogBase::OnUpdate();
+    if (_opened && FrontMost() == this && MgKeys::WentDown(MgKeyTypes::Review)) OnClickReview();
 }
 
 void MgUiDialogResult::OnClickReview() {

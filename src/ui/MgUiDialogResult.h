@@ -44,6 +44,8 @@ public:
 
 protected:
     void OnCreate() override;
+    // R opens the review while the result is in front.
+    void OnUpdate() override;
 
 private:
     void _onResult(const void* sender, MgGameResultTypes type, int winPlayerIndex,

@@ -109,6 +109,11 @@ void MgUiRulesGuide::ShowPage(int index) {
 
 void MgUiRulesGuide::OnUpdate() {
     MgUiDialogInputState::OnUpdate();
+    // F1 opens the guide over whatever is shown: it only reads.
+    if (!_opened && MgKeys::WentDown(MgKeyTypes::Help)) {
+        Open();
+        return;
+    }
     if (!_opened || FrontMost() != this) return;
     using K = MgKeyTypes;
     if (MgKeys::WentDown(K::Left) || MgKeys::WentDown(K::Up)) OnClickPrevious();

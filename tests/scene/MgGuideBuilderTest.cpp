@@ -110,11 +110,13 @@ INSTANTIATE_TEST_SUITE_P(EveryLayout, GuideLayouts,
                          ::testing::Values(std::pair{540, 960}, std::pair{1200, 1600},
                                            std::pair{1366, 768}));
 
-// Enter reads on to the end and closes the guide on the last page.
+// F1 opens the guide from the table; Enter reads on to the end and closes it on the last page.
 TEST(Guide, EnterReadsOnAndClosesOnTheLastPage) {
     GuideScene s(540, 960);
     MgUiRulesGuide* guide = s.views.rulesGuide;
-    guide->Open();
+    s.Press(MgKeyTypes::Help);
+    ASSERT_TRUE(guide->IsOpened());
+    EXPECT_EQ(guide->PageIndex(), 0);
     const int pages = static_cast<int>(guide->pages.size());
     for (int p = 1; p < pages; ++p)
         s.Press(MgKeyTypes::Enter);

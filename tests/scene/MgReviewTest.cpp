@@ -121,6 +121,14 @@ TEST_P(ReviewLayouts, TheReviewOfALostGameOpensFromTheResult) {
         t.h.Frame(1.0 / 60);
         EXPECT_FALSE(review->IsOpened());
         EXPECT_TRUE(t.views.dialogs.result->IsOpened());
+        // R opens it again from the result.
+        t.h.RunFor(1.2);
+        MgInputEvent r;
+        r.type = MgInputEvent::Types::Key;
+        r.key = MgKeyTypes::Review;
+        t.h.runtime.Inject(r);
+        t.h.Frame(1.0 / 60);
+        EXPECT_TRUE(review->IsOpened());
     }
     EXPECT_TRUE(reviewed) << "no seed lost a game";
 }

@@ -33,6 +33,8 @@ std::optional<MgKeyTypes> answerKey(const SDL_Keysym& key) {
             return MgKeyTypes::Hint;
         case SDLK_m:
             return MgKeyTypes::Menu;
+        case SDLK_r:
+            return MgKeyTypes::Review;
         default:
             break;
     }
@@ -49,6 +51,8 @@ std::optional<MgKeyTypes> answerKey(const SDL_Keysym& key) {
             return MgKeyTypes::Up;
         case SDL_SCANCODE_DOWN:
             return MgKeyTypes::Down;
+        case SDL_SCANCODE_F1:
+            return MgKeyTypes::Help;
         case SDL_SCANCODE_0:
         case SDL_SCANCODE_KP_0:
             return MgKeyTypes::Digit0;
