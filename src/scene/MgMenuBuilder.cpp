@@ -32,7 +32,7 @@ namespace T = MgSceneTexts;
 using B = MgDialogBuilder;
 
 // The menu panel, in its own units (origin at its centre).
-constexpr float kMenuHeight = 1480.0f;
+constexpr float kMenuHeight = 1710.0f;
 constexpr float kRowSfxY = 440.0f;
 constexpr float kRowVoiceY = 290.0f;
 constexpr float kRowSpeedY = 140.0f;
@@ -46,6 +46,10 @@ constexpr float kChipGap = 16.0f;
 constexpr float kTwoChipWidth = 200.0f;
 constexpr float kThreeChipWidth = 170.0f;
 constexpr float kChipTextSize = 40.0f;
+// Below the account, halfway to the panel's own buttons: the volumes and full screen, three
+// wide chips across the panel (the rows above stay where they were, and a phone still shows
+// the menu at full size).
+constexpr float kDesktopChipWidth = (S::PanelWidth - 2 * S::PanelPadding - 2 * kChipGap) / 3;
 constexpr float kAccountWidth = 370.0f;
 constexpr float kAccountTextSize = 40.0f;
 // A dialog never grows past the canvas: a squat screen shrinks it to fit with this margin.
@@ -151,6 +155,20 @@ MgUiMenu& menu(MgNode& parent, B& b) {
         panel, "load", T::MenuLoad, ax, kAccountRow1Y, false, [m] { m->OnClickLoad(); }, nullptr,
         kAccountWidth, kAccountTextSize);
     view.signedInButtons.push_back(view.loadButton);
+
+    const float desktopY = (kAccountRow1Y + B::ButtonsY(f)) * 0.5f;
+    const auto desktop =
+        chips<3>(b, panel, "desktop", {T::MenuFxVolume, T::MenuVoiceVolume, T::MenuFullScreen},
+                 desktopY, kDesktopChipWidth,
+                 {[m] { m->OnClickFxVolume(); }, [m] { m->OnClickVoiceVolume(); },
+                  [m] { m->OnClickFullScreen(); }});
+    view.fullScreen = desktop[2];
+    for (int k = 0; k < 2; ++k) {
+        MgText* label =
+            desktop[static_cast<std::size_t>(k)]->Node().Find("label")->GetPart<MgText>();
+        (k == 0 ? view.fxVolume : view.voiceVolume) = label;
+        (k == 0 ? view.formatFxVolume : view.formatVoiceVolume) = label->Text();
+    }
 
     b.Buttons(
         view, f, T::MenuRating, [m] { m->OnClickRating(); }, T::MenuClose,

@@ -302,6 +302,10 @@ inline constexpr Text CardSkip = "빈 패";
 // rules themselves, so each text is a whole sentence whatever the number.
 inline constexpr Text MenuRules = "규칙";
 inline constexpr Text MenuRulesOpen = "보기";
+// The desktop's row: each volume steps down on a click, and full screen comes and goes.
+inline constexpr Text MenuFxVolume = "효과 {0}%";
+inline constexpr Text MenuVoiceVolume = "음성 {0}%";
+inline constexpr Text MenuFullScreen = "전체 화면";
 inline constexpr Text GuidePrevious = "이전";
 inline constexpr Text GuideNext = "다음";
 inline constexpr Text GuideClose = "닫기";

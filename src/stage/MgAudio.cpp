@@ -1,5 +1,7 @@
 #include "stage/MgAudio.h"
 
+#include "stage/MgGameManager.h"
+
 #include "core/MgViewRandom.h"
 #include "platform/MgAudioClip.h"
 #include "platform/MgAudioSource.h"
@@ -19,6 +21,17 @@ bool voiceOn() {
 
 void MgAudio::OnCreate() {
     Instance = this;
+    if (MgGameManager::Instance != nullptr && MgGameManager::Instance->Store() != nullptr)
+        SetVolumes(MgSoundVolumes::Load(*MgGameManager::Instance->Store()));
+}
+
+void MgAudio::SetVolumes(const MgSoundVolumes& volumes) {
+    _volumes = volumes;
+    // What plays now takes the new volume at once.
+    for (MgAudioSource* source : fxSources)
+        if (source != nullptr) source->SetVolume(static_cast<float>(volumes.fx) / 100.0f);
+    for (MgAudioSource* source : voiceSources)
+        if (source != nullptr) source->SetVolume(static_cast<float>(volumes.voice) / 100.0f);
 }
 
 void MgAudio::OnDestroy() {
@@ -47,7 +60,8 @@ const std::vector<std::shared_ptr<MgAudioClip>>& MgAudio::_variants(VoiceTypes t
     return _listVoice[v];
 }
 
-void MgAudio::_play(MgAudioSource& source, const std::shared_ptr<MgAudioClip>& clip) {
+void MgAudio::_play(MgAudioSource& source, const std::shared_ptr<MgAudioClip>& clip, int percent) {
+    source.SetVolume(static_cast<float>(percent) / 100.0f);
     source.SetClip(clip);
     source.Stop();
     source.Play();
@@ -57,7 +71,8 @@ void MgAudio::PlayFx(Types type) {
     if (!sfxOn() || fxSources.empty()) return;
     const auto& clip = _clip(type);
     if (!clip) return;
-    if (MgAudioSource* source = fxSources[static_cast<std::size_t>(_fxIndex)]) _play(*source, clip);
+    if (MgAudioSource* source = fxSources[static_cast<std::size_t>(_fxIndex)])
+        _play(*source, clip, _volumes.fx);
     _fxIndex = (_fxIndex + 1) % static_cast<int>(fxSources.size());
 }
 
@@ -80,7 +95,7 @@ void MgAudio::PlayVoice(VoiceTypes type) {
     const int pick = MgViewRandom::Range(0, static_cast<int>(variants.size()));
     MgAudioSource* source = _nextVoiceSource();
     if (source != nullptr && variants[static_cast<std::size_t>(pick)])
-        _play(*source, variants[static_cast<std::size_t>(pick)]);
+        _play(*source, variants[static_cast<std::size_t>(pick)], _volumes.voice);
 }
 
 float MgAudio::PlaySuddaPaytable(int index) {
@@ -90,6 +105,6 @@ float MgAudio::PlaySuddaPaytable(int index) {
     if (!clip) return 0.0f;
     MgAudioSource* source = _nextVoiceSource();
     if (source == nullptr) return 0.0f;
-    _play(*source, clip);
+    _play(*source, clip, _volumes.voice);
     return source->Clip() ? source->Clip()->Length() : 0.0f;
 }

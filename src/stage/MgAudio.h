@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/MgView.h"
+#include "stage/MgSoundVolumes.h"
 
 class MgAudioClip;
 class MgAudioSource;
@@ -104,6 +105,11 @@ public:
     // The effect channel the next effect goes to.
     int FxIndex() const { return _fxIndex; }
 
+    // How loud the effects and the voices play (the logo channel plays at full volume); read
+    // from the store when the view is created, kept there by the menu.
+    const MgSoundVolumes& Volumes() const { return _volumes; }
+    void SetVolumes(const MgSoundVolumes& volumes);
+
 protected:
     void OnCreate() override;
     void OnDestroy() override;
@@ -116,7 +122,8 @@ private:
     const std::shared_ptr<MgAudioClip>& _clip(Types type);
     const std::vector<std::shared_ptr<MgAudioClip>>& _variants(VoiceTypes type);
     MgAudioSource* _nextVoiceSource();
-    static void _play(MgAudioSource& source, const std::shared_ptr<MgAudioClip>& clip);
+    static void _play(MgAudioSource& source, const std::shared_ptr<MgAudioClip>& clip,
+                      int percent = 100);
 
     std::array<std::shared_ptr<MgAudioClip>, NumTypes> _list{};
     std::array<bool, NumTypes> _listFetched{};
@@ -125,4 +132,5 @@ private:
     std::array<std::shared_ptr<MgAudioClip>, NumHandNames> _suddaPaytables{};
     int _fxIndex = 0;
     int _voiceIndex = 0;
+    MgSoundVolumes _volumes;
 };

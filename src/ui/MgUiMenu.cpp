@@ -1,17 +1,22 @@
 #include "ui/MgUiMenu.h"
 
 #include <algorithm>
+#include <string>
 
+#include "core/MgUtils.h"
 #include "engine/MgGameContext.h"
 #include "events/MgGameEvent.h"
 #include "platform/MgImage.h"
 #include "platform/MgNode.h"
 #include "platform/MgScreen.h"
+#include "platform/MgText.h"
 #include "progress/MgMeter.h"
 #include "progress/MgOption.h"
 #include "progress/MgRecovery.h"
 #include "services/MgGpgs.h"
+#include "stage/MgAudio.h"
 #include "stage/MgGameManager.h"
+#include "stage/MgSoundVolumes.h"
 #include "subgame/MgSubGameContext.h"
 #include "ui/MgUiButtonScale.h"
 #include "ui/MgUiDialogDataLoadConfirm.h"
@@ -99,6 +104,37 @@ void MgUiMenu::_setLevel(MgOpponentLevels level) {
     _refresh();
 }
 
+void MgUiMenu::OnUpdate() {
+    MgUiDialogInputState::OnUpdate();
+    if (MgScreen::FullScreen() != _shownFullScreen) _refresh();
+}
+
+void MgUiMenu::_stepVolume(bool voice) {
+    click();
+    MgAudio* audio = MgAudio::Instance;
+    if (audio == nullptr) return;
+    MgSoundVolumes volumes = audio->Volumes();
+    int& percent = voice ? volumes.voice : volumes.fx;
+    percent = MgSoundVolumes::Next(percent);
+    audio->SetVolumes(volumes);
+    if (MgGameManager::Instance != nullptr && MgGameManager::Instance->Store() != nullptr)
+        volumes.Save(*MgGameManager::Instance->Store());
+    _refresh();
+}
+
+void MgUiMenu::OnClickFxVolume() {
+    _stepVolume(false);
+}
+
+void MgUiMenu::OnClickVoiceVolume() {
+    _stepVolume(true);
+}
+
+void MgUiMenu::OnClickFullScreen() {
+    click();
+    MgScreen::RequestFullScreen(!MgScreen::FullScreen());
+}
+
 void MgUiMenu::_saveOptions() {
     if (MgRecovery::Instance != nullptr) MgRecovery::Instance->Save(MgRecovery::Types::Option);
     _refresh();
@@ -147,6 +183,15 @@ void MgUiMenu::_refresh() {
     };
     pair(sfxs, sfx);
     pair(voices, voice);
+    const MgSoundVolumes volumes =
+        MgAudio::Instance != nullptr ? MgAudio::Instance->Volumes() : MgSoundVolumes{};
+    if (fxVolume != nullptr)
+        fxVolume->SetText(MgUtils::Format(formatFxVolume, std::to_string(volumes.fx)));
+    if (voiceVolume != nullptr)
+        voiceVolume->SetText(MgUtils::Format(formatVoiceVolume, std::to_string(volumes.voice)));
+    _shownFullScreen = MgScreen::FullScreen();
+    if (fullScreen != nullptr)
+        fullScreen->SetColor(_shownFullScreen ? colorEnabled : colorDisabled);
     for (std::size_t i = 0; i < speeds.size(); ++i)
         if (speeds[i] != nullptr)
             speeds[i]->SetColor(static_cast<int>(i) == speed ? colorEnabled : colorDisabled);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "ui/MgUiDialogInputState.h"
 
 class MgImage;
+class MgText;
 class MgUiButtonScale;
 
 // The menu of the top bar: the sound, voice and speed options, each saved the moment it changes
@@ -43,6 +45,13 @@ public:
     std::vector<MgUiButtonScale*> signedOutButtons;
     // One of the signed-in buttons, usable only between games besides.
     MgUiButtonScale* loadButton = nullptr;
+    // The desktop's row: the volumes' labels with their formats ("{0}" for the percent), and
+    // the full-screen chip, at full strength while the window fills the screen.
+    MgText* fxVolume = nullptr;
+    MgText* voiceVolume = nullptr;
+    std::string formatFxVolume;
+    std::string formatVoiceVolume;
+    MgImage* fullScreen = nullptr;
 
     void Open();
     void OnClickClose();
@@ -58,6 +67,11 @@ public:
     void OnClickLevel0() { _setLevel(MgOpponentLevels::Normal); }
     void OnClickLevel1() { _setLevel(MgOpponentLevels::Strong); }
     void OnClickLevel2() { _setLevel(MgOpponentLevels::Master); }
+    // Each steps its volume down (100, 75, 50, 25, then 100 again) and keeps it.
+    void OnClickFxVolume();
+    void OnClickVoiceVolume();
+    // Fills the screen or gives the window back, from the next frame on.
+    void OnClickFullScreen();
     void OnClickAccount();
     void OnClickSignOut();
     void OnClickSave();
@@ -72,6 +86,7 @@ public:
 protected:
     void OnCreate() override;
     void OnDestroy() override;
+    void OnUpdate() override;
 
 private:
     void _refresh();
@@ -80,6 +95,9 @@ private:
     void _setSpeed(int speed);
     void _setLevel(MgOpponentLevels level);
     void _saveOptions();
+    void _stepVolume(bool voice);
     void _onGpgsSignedIn(const void* sender, int signedIn);
+    // Full screen as last shown, so that the chip follows F11 too.
+    bool _shownFullScreen = false;
     MgSubscription _signedIn = WhileExists<&MgUiMenu::_onGpgsSignedIn>(MgGameEvent::GpgsSignedIn);
 };

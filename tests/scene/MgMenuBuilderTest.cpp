@@ -3,20 +3,27 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 
 #include "core/MgMemoryKeyValueStore.h"
 #include "engine/MgGameContext.h"
+#include "platform/MgAudioSource.h"
 #include "platform/MgNode.h"
 #include "platform/MgRuntime.h"
+#include "platform/MgScreen.h"
+#include "platform/MgText.h"
 #include "platform/headless/MgHeadlessBackend.h"
 #include "progress/MgCrypto.h"
 #include "progress/MgMeter.h"
+#include "progress/MgOption.h"
 #include "progress/MgRecordKey.h"
 #include "scene/MgTableScene.h"
 #include "services/MgGpgs.h"
+#include "stage/MgAudio.h"
+#include "stage/MgSoundVolumes.h"
 #include "ui/MgUiDialogDataLoadComplete.h"
 #include "ui/MgUiDialogDataLoadConfirm.h"
 #include "ui/MgUiDialogExit.h"
@@ -106,6 +113,54 @@ TEST(MenuServices, TheMenuOpensOverTheTitleWithoutStartingAGame) {
     views.menu.loadComplete->Open();
     shot("menu-load-complete");
     EXPECT_EQ(MgGameContext::Instance->NumIgnoredCalls(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The desktop's row: each volume steps down and is kept under its own key, the next start plays
+// at it, the options record keeps its on and off; the full-screen chip asks the window to fill
+// the screen.
+TEST(MenuDesktopRow, VolumesAreKeptApartFromTheOptionsAndFullScreenIsAsked) {
+    MgMemoryKeyValueStore store;
+    for (int start = 0; start < 2; ++start) {
+        MgHeadlessBackend backend;
+        backend.SetClock(MgHeadlessBackend::ClockTypes::Jump);
+        MgRuntime runtime{backend};
+        MgTableScene::Options options;
+        options.store = &store;
+        options.warmUp = false;
+        options.cloudFolder = fs::temp_directory_path() / "matgo-never-signed-in";
+        const auto views = MgTableScene::Build(runtime.Root(), options);
+        runtime.Frame();
+        MgUiMenu& menu = *views.menu.menu;
+        menu.Open();
+        runtime.RunFor(0.6);
+        if (start == 0) {
+            EXPECT_EQ(menu.fxVolume->Text(), "효과 100%");
+            menu.OnClickFxVolume();
+            menu.OnClickVoiceVolume();
+            menu.OnClickVoiceVolume();
+            EXPECT_EQ(menu.fxVolume->Text(), "효과 75%");
+            EXPECT_EQ(menu.voiceVolume->Text(), "음성 50%");
+            EXPECT_EQ(store.GetString(MgSoundVolumes::Key), "75 50");
+            menu.OnClickFullScreen();
+            EXPECT_EQ(MgScreen::TakeFullScreenRequest(), 1);
+            continue;
+        }
+        // The next start: the volumes as left, what plays plays at them, the options untouched.
+        EXPECT_EQ(menu.fxVolume->Text(), "효과 75%");
+        EXPECT_EQ(MgAudio::Instance->Volumes().voice, 50);
+        MgAudio::Instance->PlayFx(MgAudio::Types::Click);
+        float fx = 0.0f;
+        for (const MgAudioSource* source : MgAudio::Instance->fxSources)
+            fx = std::max(fx, source->Volume());
+        EXPECT_FLOAT_EQ(fx, 0.75f);
+        EXPECT_TRUE(MgOption::Instance->Sfx);
+        EXPECT_TRUE(MgOption::Instance->Voice);
+        EXPECT_EQ(MgGameContext::Instance->NumIgnoredCalls(), 0);
+    }
 }
 
 }  // namespace
