@@ -87,8 +87,10 @@ begin_e2e() {
 # DISPLAY and sets $xvfb to its process. It needs $tmp.
 start_xvfb() {
     # Xvfb picks a free display itself and writes its number once it accepts connections.
+    # -noreset: by default the server starts over when its last client leaves, and a game
+    # started again at that moment (the restart steps) finds no server to open its window on.
     exec 9>"$tmp/display"
-    Xvfb -displayfd 9 -screen 0 "$1" -nolisten tcp >"$tmp/xvfb.log" 2>&1 &
+    Xvfb -displayfd 9 -screen 0 "$1" -nolisten tcp -noreset >"$tmp/xvfb.log" 2>&1 &
     xvfb=$!
     exec 9>&-
     for _ in $(seq 100); do
