@@ -2,6 +2,7 @@
 
 #include "engine/MgGameContext.h"
 #include "platform/MgKeys.h"
+#include "subgame/MgSubGameContext.h"
 #include "ui/MgUiDialogBase.h"
 
 int MgUiHandKeys::SlotOfDigit(int digit) {
@@ -10,9 +11,22 @@ int MgUiHandKeys::SlotOfDigit(int digit) {
 }
 
 void MgUiHandKeys::OnUpdate() {
+    if (MgUiDialogBase::AnyOpen()) return;
+    // The duel's floor: 1 to 4 pick its cards from the left, as a tap on the card would.
+    MgSubGameContext* duel = MgSubGameContext::Instance;
+    if (duel != nullptr && duel->State() == MgSubGameContext::StateTypes::MyTurn) {
+        const auto& floor = duel->Badaks();
+        for (int digit = 1; digit <= 4; ++digit) {
+            const auto key = static_cast<MgKeyTypes>(static_cast<int>(MgKeyTypes::Digit0) + digit);
+            if (!MgKeys::WentDown(key)) continue;
+            if (digit <= static_cast<int>(floor.size()))
+                duel->PickCard(floor[static_cast<std::size_t>(digit - 1)]);
+            return;
+        }
+        return;
+    }
     MgGameContext* context = MgGameContext::Instance;
     if (context == nullptr || context->State() != MgGameContext::StateTypes::MyTurn) return;
-    if (MgUiDialogBase::AnyOpen()) return;
     for (int digit = 0; digit <= 9; ++digit) {
         const auto key = static_cast<MgKeyTypes>(static_cast<int>(MgKeyTypes::Digit0) + digit);
         if (!MgKeys::WentDown(key)) continue;

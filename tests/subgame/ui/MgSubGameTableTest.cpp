@@ -7,6 +7,8 @@
 
 #include "platform/MgApplication.h"
 #include "platform/MgImage.h"
+#include "platform/MgInputEvent.h"
+#include "platform/MgKeys.h"
 #include "platform/MgNode.h"
 #include "scene/MgCardTextures.h"
 #include "scene/MgTableScene.h"
@@ -152,6 +154,36 @@ TEST_F(Duel, ARematchDealsTheDuelAgainAndATapOnTheCoverUncoversTheCardAtOnce) {
     ASSERT_TRUE(h.Tap(*views.subGame.result->container->Find("panel")->Find("ok")));
     ASSERT_TRUE(h.RunUntil([&] { return time("SubGame.DrawFinished", 1) >= 0; }, 10.0));
     EXPECT_NEAR(time("SubGame.DrawFinished", 1) - time("SubGameNewGame", 1), 1.86, 1e-4);
+    EXPECT_EQ(h.subGame.NumIgnoredCalls(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The keyboard: 1 to 4 pick the duel's floor cards from the left, as a tap on the card would;
+// a digit past the floor picks nothing.
+TEST_F(Duel, TheDigitsPickTheFloorCardsFromTheLeft) {
+    deal({5, 9});
+    ASSERT_TRUE(DealShown());
+    h.RunFor(0.5);
+    const std::vector<int> floor = h.subGame.Badaks();
+    ASSERT_EQ(floor.size(), 4u);
+    // The floor lies left to right in its order.
+    for (std::size_t i = 1; i < floor.size(); ++i)
+        EXPECT_LT(views.cards->Card(floor[i - 1]).Node().WorldPosition().x,
+                  views.cards->Card(floor[i]).Node().WorldPosition().x);
+    auto press = [&](MgKeyTypes key) {
+        MgInputEvent e{MgInputEvent::Types::Key};
+        e.key = key;
+        h.runtime.Inject(e);
+        h.Frame();
+    };
+    press(MgKeyTypes::Digit5);
+    EXPECT_EQ(h.subGame.State(), MgSubGameContext::StateTypes::MyTurn);
+    press(MgKeyTypes::Digit3);
+    ASSERT_TRUE(h.RunUntil([&] { return time("SubGame.PickCard") >= 0; }, 2.0));
+    EXPECT_EQ(views.cards->Card(floor[2]).Target(), MgUiCard::MoveTargetTypes::MyHandSub);
     EXPECT_EQ(h.subGame.NumIgnoredCalls(), 0);
 }
 
