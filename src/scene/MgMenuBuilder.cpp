@@ -4,12 +4,15 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/MgImage.h"
 #include "platform/MgNode.h"
 #include "platform/MgPart.h"
+#include "platform/MgRect.h"
 #include "platform/MgScreen.h"
 #include "platform/MgText.h"
+#include "scene/MgDialogArt.h"
 #include "scene/MgDialogBuilder.h"
 #include "scene/MgSceneStyle.h"
 #include "scene/MgSceneTexts.h"
@@ -175,6 +178,36 @@ MgUiMenu& menu(MgNode& parent, B& b) {
         [m] { m->OnClickClose(); });
     // Enter closes the menu; its buttons are no answer to a yes or a no.
     view.keyYesNo = false;
+    // The keyboard walks every button, row by row, with a ring of its own size; the menu's walk
+    // takes the place of the two buttons' own ring.
+    auto row = [&](std::initializer_list<const char*> names) {
+        std::vector<MgUiButtonScale*> buttons;
+        for (const char* name : names) {
+            MgNode* node = panel.Find(name);
+            if (node == nullptr || !node->HitRect()) continue;
+            const MgRect hit = *node->HitRect();
+            const float m = MgDialogArt::FocusMargin;
+            MgNode& ring = node->CreateChild("keyRing");
+            ring.AddPart<MgImage>(
+                b.Picture(MgDialogArt::FocusRing(hit.width, hit.height, b.Scale())),
+                hit.width + 2 * m, hit.height + 2 * m);
+            ring.SetActive(false);
+            buttons.push_back(node->GetPart<MgUiButtonScale>());
+        }
+        if (!buttons.empty()) view.keyRows.push_back(std::move(buttons));
+    };
+    row({"sfx0", "sfx1"});
+    row({"voice0", "voice1"});
+    row({"speed0", "speed1", "speed2"});
+    row({"level0", "level1", "level2"});
+    row({"rules0"});
+    row({"account", "signOut"});
+    row({"save", "load"});
+    row({"desktop0", "desktop1", "desktop2"});
+    row({"no", "yes"});
+    if (view.keyFocus != nullptr) view.keyFocus->SetActive(false);
+    view.keyFocus = nullptr;
+    view.keyLeft = view.keyRight = nullptr;
     parent.AddChild(std::move(f.host));
     return view;
 }

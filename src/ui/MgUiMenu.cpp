@@ -7,6 +7,7 @@
 #include "engine/MgGameContext.h"
 #include "events/MgGameEvent.h"
 #include "platform/MgImage.h"
+#include "platform/MgKeys.h"
 #include "platform/MgNode.h"
 #include "platform/MgScreen.h"
 #include "platform/MgText.h"
@@ -70,7 +71,45 @@ void MgUiMenu::OnDestroy() {
 void MgUiMenu::Open() {
     click();
     _refresh();
+    if (!keyRows.empty()) {
+        _keyRow = static_cast<int>(keyRows.size()) - 1;
+        _keyColumn = static_cast<int>(keyRows.back().size()) - 1;
+        _showKeyRing();
+    }
     _open();
+}
+
+void MgUiMenu::_showKeyRing() {
+    for (std::size_t r = 0; r < keyRows.size(); ++r)
+        for (std::size_t c = 0; c < keyRows[r].size(); ++c)
+            if (MgNode* ring = keyRows[r][c]->Node().Find("keyRing"))
+                ring->SetActive(static_cast<int>(r) == _keyRow &&
+                                static_cast<int>(c) == _keyColumn);
+}
+
+void MgUiMenu::_walkKeys() {
+    using K = MgKeyTypes;
+    const int rows = static_cast<int>(keyRows.size());
+    const int row = std::clamp(
+        _keyRow + (MgKeys::WentDown(K::Down) ? 1 : 0) - (MgKeys::WentDown(K::Up) ? 1 : 0), 0,
+        rows - 1);
+    // Down or up keeps to the same side of a row as far as the next row reaches.
+    if (row != _keyRow) {
+        const int before = static_cast<int>(keyRows[static_cast<std::size_t>(_keyRow)].size());
+        const int after = static_cast<int>(keyRows[static_cast<std::size_t>(row)].size());
+        _keyColumn = _keyColumn == before - 1 ? after - 1 : std::min(_keyColumn, after - 1);
+        _keyRow = row;
+    }
+    const int columns = static_cast<int>(keyRows[static_cast<std::size_t>(_keyRow)].size());
+    _keyColumn = std::clamp(
+        _keyColumn + (MgKeys::WentDown(K::Right) ? 1 : 0) - (MgKeys::WentDown(K::Left) ? 1 : 0), 0,
+        columns - 1);
+    _showKeyRing();
+    if (MgKeys::WentDown(K::Enter)) {
+        MgUiButtonScale* button =
+            keyRows[static_cast<std::size_t>(_keyRow)][static_cast<std::size_t>(_keyColumn)];
+        if (button->interactable) button->Click();
+    }
 }
 
 void MgUiMenu::OnClickClose() {
@@ -107,6 +146,7 @@ void MgUiMenu::_setLevel(MgOpponentLevels level) {
 void MgUiMenu::OnUpdate() {
     MgUiDialogInputState::OnUpdate();
     if (MgScreen::FullScreen() != _shownFullScreen) _refresh();
+    if (_opened && FrontMost() == this && !keyRows.empty() && MgKeys::AnyWentDown()) _walkKeys();
 }
 
 void MgUiMenu::_stepVolume(bool voice) {

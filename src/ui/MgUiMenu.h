@@ -52,6 +52,10 @@ public:
     std::string formatFxVolume;
     std::string formatVoiceVolume;
     MgImage* fullScreen = nullptr;
+    // The keyboard's walk: the buttons row by row from the top, each with its focus ring (a
+    // child node named "keyRing"); the arrows move the ring, Enter presses its button. It
+    // starts on the last row's last button (close).
+    std::vector<std::vector<MgUiButtonScale*>> keyRows;
 
     void Open();
     void OnClickClose();
@@ -96,8 +100,12 @@ private:
     void _setLevel(MgOpponentLevels level);
     void _saveOptions();
     void _stepVolume(bool voice);
+    void _walkKeys();
+    void _showKeyRing();
     void _onGpgsSignedIn(const void* sender, int signedIn);
     // Full screen as last shown, so that the chip follows F11 too.
     bool _shownFullScreen = false;
+    int _keyRow = 0;
+    int _keyColumn = 0;
     MgSubscription _signedIn = WhileExists<&MgUiMenu::_onGpgsSignedIn>(MgGameEvent::GpgsSignedIn);
 };

@@ -11,6 +11,8 @@
 #include "core/MgMemoryKeyValueStore.h"
 #include "engine/MgGameContext.h"
 #include "platform/MgAudioSource.h"
+#include "platform/MgInputEvent.h"
+#include "platform/MgKeys.h"
 #include "platform/MgNode.h"
 #include "platform/MgRuntime.h"
 #include "platform/MgScreen.h"
@@ -23,6 +25,7 @@
 #include "scene/MgTableScene.h"
 #include "services/MgGpgs.h"
 #include "stage/MgAudio.h"
+#include "stage/MgGameManager.h"
 #include "stage/MgSoundVolumes.h"
 #include "ui/MgUiDialogDataLoadComplete.h"
 #include "ui/MgUiDialogDataLoadConfirm.h"
@@ -161,6 +164,58 @@ TEST(MenuDesktopRow, VolumesAreKeptApartFromTheOptionsAndFullScreenIsAsked) {
         EXPECT_TRUE(MgOption::Instance->Voice);
         EXPECT_EQ(MgGameContext::Instance->NumIgnoredCalls(), 0);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The keyboard walks the menu: the ring starts on "닫기", the arrows move it row by row (each
+// button its own ring), Enter presses the button under it.
+TEST(MenuKeys, TheArrowsWalkEveryButtonAndEnterPressesIt) {
+    MgMemoryKeyValueStore store;
+    MgHeadlessBackend backend;
+    backend.SetClock(MgHeadlessBackend::ClockTypes::Jump);
+    MgRuntime runtime{backend};
+    MgTableScene::Options options;
+    options.store = &store;
+    options.warmUp = false;
+    options.cloudFolder = fs::temp_directory_path() / "matgo-never-signed-in";
+    const auto views = MgTableScene::Build(runtime.Root(), options);
+    runtime.Frame();
+    MgUiMenu& menu = *views.menu.menu;
+    auto press = [&](MgKeyTypes key) {
+        MgInputEvent e{MgInputEvent::Types::Key};
+        e.key = key;
+        runtime.Inject(e);
+        runtime.Frame(1.0 / 60);
+    };
+    auto ringOn = [&](const char* name) {
+        const MgNode* ring = menu.container->Find("panel")->Find(name)->Find("keyRing");
+        return ring != nullptr && ring->ActiveInHierarchy();
+    };
+    menu.Open();
+    runtime.RunFor(0.6);
+    EXPECT_TRUE(ringOn("yes"));
+    press(MgKeyTypes::Up);
+    EXPECT_TRUE(ringOn("desktop2"));
+    EXPECT_FALSE(ringOn("yes"));
+    press(MgKeyTypes::Enter);
+    EXPECT_EQ(MgScreen::TakeFullScreenRequest(), 1);
+    // Up to the computer's level: the last of each row on the way, the master last of all.
+    for (int i = 0; i < 4; ++i)
+        press(MgKeyTypes::Up);
+    EXPECT_TRUE(ringOn("level2"));
+    press(MgKeyTypes::Left);
+    press(MgKeyTypes::Enter);
+    EXPECT_EQ(MgGameManager::Instance->OpponentLevel(), MgOpponentLevels::Strong);
+    for (int i = 0; i < 8; ++i)
+        press(MgKeyTypes::Down);
+    EXPECT_TRUE(ringOn("yes"));
+    press(MgKeyTypes::Enter);
+    runtime.RunFor(1.2);
+    EXPECT_FALSE(menu.IsOpened());
+    EXPECT_EQ(MgGameContext::Instance->NumIgnoredCalls(), 0);
 }
 
 }  // namespace
