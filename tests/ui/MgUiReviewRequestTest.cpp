@@ -82,7 +82,8 @@ TEST_F(ReviewRequest, AYesThenARatingMarksTheRecordOpensTheStoreAndAsksForTheNex
     EXPECT_EQ(h.meter.RateFinished(), 1);
     EXPECT_NE(h.store.GetString("Meter"), stored);  // saved as rated
     ASSERT_EQ(opened.size(), 1u);
-    EXPECT_NE(opened[0].find(MgApplication::Identifier()), std::string::npos);
+    // The desktop's software centre, on the game's own page.
+    EXPECT_EQ(opened[0], "appstream://" + MgApplication::Identifier());
     EXPECT_EQ(requests.count, 1);
     h.RunFor(0.1);
     EXPECT_TRUE(input->States().empty());
