@@ -46,6 +46,8 @@ constexpr float kAccountRow1Y = -460.0f;
 constexpr float kLabelX = -S::PanelWidth / 2 + S::PanelPadding;
 constexpr float kChipsRight = S::PanelWidth / 2 - S::PanelPadding;
 constexpr float kChipGap = 16.0f;
+// Between the rules' button and the statistics' label on the row they share.
+constexpr float kPairGap = 60.0f;
 constexpr float kTwoChipWidth = 200.0f;
 constexpr float kThreeChipWidth = 170.0f;
 constexpr float kChipTextSize = 40.0f;
@@ -140,9 +142,15 @@ MgUiMenu& menu(MgNode& parent, B& b) {
         kThreeChipWidth,
         {[m] { m->OnClickLevel0(); }, [m] { m->OnClickLevel1(); }, [m] { m->OnClickLevel2(); }});
 
+    // The guide and the statistics share a row: two pages to look at, each with its own button.
     rowLabel(panel, "rulesLabel", T::MenuRules, kRowRulesY);
-    chips<1>(b, panel, "rules", {T::MenuRulesOpen}, kRowRulesY, kTwoChipWidth,
-             {[m] { m->OnClickRules(); }});
+    b.Button(
+        panel, "rules0", T::MenuRulesOpen, kPairGap / -2 - kTwoChipWidth / 2, kRowRulesY, true,
+        [m] { m->OnClickRules(); }, nullptr, kTwoChipWidth, kChipTextSize);
+    B::Text(panel, "statsLabel", T::MenuStats, kPairGap / 2, kRowRulesY, S::BodySize, S::BodyText,
+            true, MgText::AlignTypes::Left);
+    chips<1>(b, panel, "stats", {T::MenuStatsOpen}, kRowRulesY, kTwoChipWidth,
+             {[m] { m->OnClickStats(); }});
 
     const float ax = kAccountWidth / 2 + S::ButtonGap / 2;
     view.signedOutButtons.push_back(&b.Button(

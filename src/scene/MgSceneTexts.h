@@ -419,4 +419,44 @@ inline constexpr Text GuideKeys2 =
     "화살표로 단추를 옮기고 Enter로 누릅니다. Esc는 앞의 창을 닫습니다.";
 inline constexpr Text GuideKeys3 = "이 안내는 ←와 →로 넘기고, Esc나 닫기로 닫습니다.";
 
+// The statistics screen of the menu, counted from the journal of finished games.
+inline constexpr std::string_view MenuStats = "통계";
+inline constexpr std::string_view MenuStatsOpen = "보기";
+inline constexpr std::string_view StatsTitle = "통계";
+inline constexpr std::string_view StatsClose = "닫기";
+inline constexpr std::string_view StatsEmpty0 = "아직 끝난 판이 없습니다.";
+inline constexpr std::string_view StatsEmpty1 = "한 판을 끝내면 여기에 기록이 쌓입니다.";
+inline constexpr std::string_view StatsDamaged = "읽을 수 없는 기록 {0}개는 빼고 셉니다.";
+inline constexpr std::string_view StatsGames = "판 수";
+inline constexpr std::string_view StatsGamesValue = "{0}판";
+inline constexpr std::string_view StatsResults = "승 · 패 · 무";
+inline constexpr std::string_view StatsResultsValue = "{0} · {1} · {2}";
+inline constexpr std::string_view StatsWinRate = "승률";
+inline constexpr std::string_view StatsPercent = "{0}%";
+inline constexpr std::string_view StatsBiggestWin = "최대 승리";
+inline constexpr std::string_view StatsBiggestLoss = "최대 패배";
+inline constexpr std::string_view StatsMoney = "{0}냥";
+inline constexpr std::string_view StatsNoMoney = "-";
+inline constexpr std::string_view StatsWinStreak = "최장 연승";
+inline constexpr std::string_view StatsLossStreak = "최장 연패";
+inline constexpr std::string_view StatsStreakValue = "{0}판";
+inline constexpr std::string_view StatsGo = "고 성공";
+inline constexpr std::string_view StatsGoValue = "{1} / {0}판";
+inline constexpr std::string_view StatsSpecial = "특수 패";
+inline constexpr std::string_view StatsBak = "박";
+inline constexpr std::string_view StatsBbuck = "뻑";
+inline constexpr std::string_view StatsMadeSuffered = "나 {0} · 상대 {1}";
+inline constexpr std::string_view StatsBakValue = "씌움 {0} · 당함 {1}";
+inline constexpr std::string_view StatsDuel = "대결";
+inline constexpr std::string_view StatsDuelValue = "{0}승 {1}패";
+inline constexpr std::string_view StatsLevelsTitle = "상대별";
+inline constexpr std::string_view StatsLevelValue = "{0}판 · {1}승 {2}패 {3}무 · 승률 {4}";
+inline constexpr std::string_view StatsLevelNone = "-";
+inline constexpr std::string_view StatsCreditsTitle = "판마다 가진 냥";
+inline constexpr std::string_view StatsBlocksTitle = "{0}판씩 묶은 결과 (최근)";
+inline constexpr std::string_view StatsBlockWins = "승";
+inline constexpr std::string_view StatsBlockLosses = "패";
+inline constexpr std::string_view StatsBlockDraws = "무";
+inline constexpr std::string_view StatsKeys = "Esc나 Enter로 닫습니다.";
+
 }  // namespace MgSceneTexts

@@ -16,6 +16,7 @@
 #include "scene/MgOverlaysBuilder.h"
 #include "scene/MgReviewBuilder.h"
 #include "scene/MgSoundBank.h"
+#include "scene/MgStatsBuilder.h"
 #include "scene/MgSubGameBuilder.h"
 #include "scene/MgTableBuilder.h"
 #include "scene/MgTitleBuilder.h"
@@ -109,6 +110,7 @@ MgTableScene::Views MgTableScene::Build(MgNode& root, const Options& options) {
     views.menu = MgMenuBuilder::Build(root, {store, options.cloudFolder, pixelsPerUnit, &top});
     // Over the menu that opens it.
     views.rulesGuide = &MgGuideBuilder::Build(root, *cards, pixelsPerUnit);
+    views.statistics = &MgStatsBuilder::Build(root, pixelsPerUnit);
     // An advertisement covers everything.
     views.ads = MgAdsBuilder::Build(root, options.ads, pixelsPerUnit);
     return views;

@@ -18,6 +18,7 @@ class MgSoundBank;
 class MgUiHint;
 class MgUiReview;
 class MgUiRulesGuide;
+class MgUiStatistics;
 class MgUiTitle;
 
 // The table scene: the bootstrap and input views, the sound player, the blanket, the deck, the
@@ -54,6 +55,7 @@ public:
         MgAdsBuilder::Views ads;
         MgSubGameBuilder::Views subGame;
         MgUiRulesGuide* rulesGuide = nullptr;
+        MgUiStatistics* statistics = nullptr;
         MgUiHint* hint = nullptr;
         MgSoundBank* sounds = nullptr;
         MgUiReview* review = nullptr;

@@ -24,6 +24,7 @@
 #include "ui/MgUiRating.h"
 #include "ui/MgUiRulesGuide.h"
 #include "ui/MgUiSound.h"
+#include "ui/MgUiStatistics.h"
 
 namespace {
 
@@ -210,6 +211,10 @@ void MgUiMenu::OnClickRating() {
 
 void MgUiMenu::OnClickRules() {
     if (MgUiRulesGuide::Instance != nullptr) MgUiRulesGuide::Instance->Open();
+}
+
+void MgUiMenu::OnClickStats() {
+    if (MgUiStatistics::Instance != nullptr) MgUiStatistics::Instance->Open();
 }
 
 void MgUiMenu::_refresh() {

@@ -83,6 +83,8 @@ public:
     void OnClickRating();
     // Opens the rules guide over the menu.
     void OnClickRules();
+    // Opens the statistics screen over the menu.
+    void OnClickStats();
 
     // No game or duel is being played: the progress may be replaced.
     static bool BetweenGames();

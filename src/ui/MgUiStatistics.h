@@ -1,0 +1,42 @@
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+#include "progress/MgGameStats.h"
+#include "ui/MgUiDialogInputState.h"
+
+class MgJournalStore;
+
+// The statistics screen of the menu: the player's figures and two charts, counted from the
+// journal of finished games once each time it opens (a long journal is read in one pass there,
+// never while it is shown). It only reads: neither the journal nor the meter is written, and no
+// engine is called. Enter, the back key (Escape) and its close button close it.
+class MgUiStatistics : public MgUiDialogInputState {
+public:
+    static inline MgUiStatistics* Instance = nullptr;
+    static constexpr std::string_view InputStateName = "statistics";
+
+    MgUiStatistics() : MgUiDialogInputState(InputStateName) {}
+
+    // The journal read; none means the game's (MgGameJournal::Instance), and with no journal
+    // at all the screen shows its empty state.
+    MgJournalStore* store = nullptr;
+    // Writes the figures and paints the charts; set by the scene, which owns the texts.
+    std::function<void(const MgGameStats&)> show;
+
+    void Open();
+    void OnClickClose();
+    // The back key.
+    void OnClickNo() override { OnClickClose(); }
+    // The figures shown since the last Open.
+    const MgGameStats& Stats() const { return _stats; }
+
+protected:
+    void OnCreate() override;
+    void OnDestroy() override;
+    void OnUpdate() override;
+
+private:
+    MgGameStats _stats;
+};

@@ -1,0 +1,209 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "core/MgMemoryJournalStore.h"
+#include "core/MgMemoryKeyValueStore.h"
+#include "platform/MgNode.h"
+#include "platform/MgText.h"
+#include "progress/MgGameRecord.h"
+#include "subgame/MgSubGameContextTypes.h"
+#include "support/MgTableRig.h"
+#include "support/MgViewHarness.h"
+#include "ui/MgUiMenu.h"
+#include "ui/MgUiStatistics.h"
+
+namespace {
+
+constexpr const char* kPanel = "statistics/container/panel/";
+
+MgGameRecord game(int winner, std::int64_t amount, int level, std::int64_t& credits) {
+    MgGameRecord r;
+    r.finished = true;
+    r.winner = winner;
+    r.amount = amount;
+    r.opponentLevel = level;
+    r.creditsBefore = credits;
+    credits += amount;
+    r.creditsAfter = credits;
+    return r;
+}
+
+// Five games the figures can be counted from by hand, and one row no build could read.
+void fillFixture(MgMemoryJournalStore& journal) {
+    std::int64_t credits = 100000;
+    std::vector<MgGameRecord> games;
+    games.push_back(game(0, 3000, 0, credits));
+    games.back().plays[0].goes = 1;
+    games.back().plays[0].jjocks = 1;
+    games.back().baks = 2;
+    games.back().duel = MgGameRecord::Duel{};
+    games.back().duel->result = static_cast<int>(MgSubGameResultTypes::Win);
+    games.push_back(game(0, 1200, 0, credits));
+    games.back().plays[0].sweeps = 1;
+    games.push_back(game(1, -5000, 1, credits));
+    games.back().plays[0].goes = 2;
+    games.back().plays[1].bombs = 1;
+    games.back().baks = 1;
+    games.push_back(game(-1, 0, 1, credits));
+    games.push_back(game(0, 800, 2, credits));
+    games.back().plays[0].bbucks = 1;
+    games.back().plays[1].bbucks = 2;
+    std::vector<MgJournalStore::Row> rows;
+    for (std::size_t i = 0; i < games.size(); ++i)
+        rows.push_back({static_cast<std::int64_t>(i + 1), games[i].Encode()});
+    rows.push_back({7, {0xff, 0x01, 0x02}});
+    ASSERT_TRUE(journal.Commit(rows, "Meter", "{}"));
+}
+
+// Many games of a steady pattern, for the charts' pictures.
+void fillMany(MgMemoryJournalStore& journal, int count) {
+    std::int64_t credits = 100000;
+    std::vector<MgJournalStore::Row> rows;
+    for (int i = 0; i < count; ++i) {
+        const int winner = (i * 7 % 11) < 5 ? 0 : (i % 13 == 0 ? -1 : 1);
+        const std::int64_t amount = winner == 0 ? 400 + i % 9 * 300 : winner == 1 ? -700 : 0;
+        MgGameRecord r = game(winner, amount, i % 3, credits);
+        r.plays[0].goes = i % 4 == 0 ? 1 : 0;
+        rows.push_back({i + 1, r.Encode()});
+    }
+    ASSERT_TRUE(journal.Commit(rows, "Meter", "{}"));
+}
+
+struct StatsScene {
+    MgViewHarness h;
+    MgTableScene::Views views;
+    MgMemoryKeyValueStore records;
+    MgMemoryJournalStore journal{records};
+
+    static MgViewHarness::Options Screen(int width, int height) {
+        MgViewHarness::Options o;
+        o.width = width;
+        o.height = height;
+        return o;
+    }
+    explicit StatsScene(int width = 540, int height = 960) : h(Screen(width, height)) {
+        views = MgTableRig::Build(h);
+        views.statistics->store = &journal;
+        h.Frame();
+    }
+    MgNode& Node(const std::string& path) {
+        MgNode* node = h.Root().Find(kPanel + path);
+        EXPECT_NE(node, nullptr) << path;
+        return *node;
+    }
+    std::string Text(const std::string& path) {
+        auto* text = Node(path).GetPart<MgText>();
+        return text == nullptr ? "" : text->Text();
+    }
+    void OpenFromMenu(const std::string& menuShot = "") {
+        views.menu.menu->Open();
+        h.RunFor(0.5);
+        if (!menuShot.empty()) Shot(menuShot);
+        MgNode* row = h.Root().Find("menu/container/panel/stats0");
+        ASSERT_NE(row, nullptr);
+        ASSERT_TRUE(h.Tap(*row));
+        h.RunFor(0.5);
+    }
+    void Key(MgKeyTypes key) {
+        MgInputEvent e;
+        e.type = MgInputEvent::Types::Key;
+        e.key = key;
+        h.runtime.Inject(e);
+        h.Frame(1.0 / 60);
+    }
+    void Shot(const std::string& name) {
+        if (const char* dir = std::getenv("MATGO_SHOTS"))
+            h.backend.Screenshot(std::string(dir) + "/stats-" + name + ".png");
+    }
+};
+
+std::string layout(int width, int height) {
+    return std::to_string(width) + "x" + std::to_string(height);
+}
+
+class StatsLayouts : public ::testing::TestWithParam<std::pair<int, int>> {};
+
+// What the screen shows is what the journal's games add up to, counted by hand; the damaged row
+// is left out and said so; the back key closes the screen and leaves the menu under it.
+TEST_P(StatsLayouts, TheFixtureJournalsFiguresAreShown) {
+    const auto [width, height] = GetParam();
+    StatsScene s(width, height);
+    fillFixture(s.journal);
+    s.OpenFromMenu();
+    ASSERT_TRUE(s.views.statistics->IsOpened());
+    EXPECT_TRUE(s.Node("figures").ActiveSelf());
+    EXPECT_FALSE(s.Node("empty").ActiveSelf());
+    const std::pair<int, const char*> shown[] = {
+        {0, "5판"},
+        {1, "60.0%"},
+        {2, "3 · 1 · 1"},
+        {3, "1 / 2판"},
+        {4, "3000냥"},
+        {5, "5000냥"},
+        {6, "2판"},
+        {7, "1판"},
+        {8, "나 2 · 상대 1"},
+        {9, "나 1 · 상대 2"},
+        {10, "씌움 1 · 당함 1"},
+        {11, "1승 0패"},
+    };
+    for (const auto& [k, text] : shown)
+        EXPECT_EQ(s.Text("figures/figure" + std::to_string(k)), text) << "figure " << k;
+    EXPECT_EQ(s.Text("figures/level0"), "2판 · 2승 0패 0무 · 승률 100.0%");
+    EXPECT_EQ(s.Text("figures/level1"), "2판 · 0승 1패 1무 · 승률 0.0%");
+    EXPECT_EQ(s.Text("figures/level2"), "1판 · 1승 0패 0무 · 승률 100.0%");
+    EXPECT_EQ(s.Text("note"), "읽을 수 없는 기록 1개는 빼고 셉니다.");
+    EXPECT_EQ(s.Text("figures/blocksTitle"), "10판씩 묶은 결과 (최근)");
+    const MgGameStats& stats = s.views.statistics->Stats();
+    EXPECT_EQ(stats.credits,
+              (std::vector<std::int64_t>{100000, 103000, 104200, 99200, 99200, 100000}));
+    ASSERT_EQ(stats.blocks.size(), 1u);
+    EXPECT_EQ(stats.blocks[0].games, 5);
+    s.Shot(layout(width, height) + "-fixture");
+
+    s.h.runtime.Inject({MgInputEvent::Types::Back});
+    s.h.Frame(1.0 / 60);
+    EXPECT_FALSE(s.views.statistics->IsOpened());
+    EXPECT_TRUE(s.views.menu.menu->IsOpened());
+}
+
+// No game has ended: a plain sentence in place of the figures and the charts; Enter closes.
+TEST_P(StatsLayouts, AnEmptyJournalSaysSo) {
+    const auto [width, height] = GetParam();
+    StatsScene s(width, height);
+    s.OpenFromMenu("menu-" + layout(width, height));
+    ASSERT_TRUE(s.views.statistics->IsOpened());
+    EXPECT_FALSE(s.Node("figures").ActiveSelf());
+    EXPECT_TRUE(s.Node("empty").ActiveSelf());
+    EXPECT_EQ(s.Text("empty/line0"), "아직 끝난 판이 없습니다.");
+    s.Shot(layout(width, height) + "-empty");
+    s.Key(MgKeyTypes::Enter);
+    EXPECT_FALSE(s.views.statistics->IsOpened());
+    EXPECT_TRUE(s.views.menu.menu->IsOpened());
+}
+
+// A long journal: the credit chart is thinned to its cap, the bars count blocks of a hundred.
+TEST_P(StatsLayouts, ALongJournalIsThinnedForTheCharts) {
+    const auto [width, height] = GetParam();
+    StatsScene s(width, height);
+    fillMany(s.journal, 2350);
+    s.OpenFromMenu();
+    const MgGameStats& stats = s.views.statistics->Stats();
+    EXPECT_EQ(stats.all.games, 2350);
+    EXPECT_EQ(stats.credits.size(), static_cast<std::size_t>(MgGameStats::MaxCreditPoints));
+    EXPECT_EQ(stats.blockSize, 100);
+    ASSERT_EQ(stats.blocks.size(), static_cast<std::size_t>(MgGameStats::MaxBlocks));
+    EXPECT_EQ(stats.blocks.back().games, 50);
+    EXPECT_EQ(stats.blocks.front().games, 100);
+    EXPECT_EQ(s.Text("figures/blocksTitle"), "100판씩 묶은 결과 (최근)");
+    s.Shot(layout(width, height) + "-many");
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryLayout, StatsLayouts,
+                         ::testing::Values(std::pair{540, 960}, std::pair{1200, 1600},
+                                           std::pair{1920, 1080}));
+
+}  // namespace
