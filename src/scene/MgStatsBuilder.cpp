@@ -66,7 +66,7 @@ enum Figure {
     Duel,
     NumFigures
 };
-constexpr std::array<std::string_view, NumFigures> kLabels = {
+constexpr std::array<T::Text, NumFigures> kLabels = {
     T::StatsGames,      T::StatsWinRate,     T::StatsResults,   T::StatsGo,
     T::StatsBiggestWin, T::StatsBiggestLoss, T::StatsWinStreak, T::StatsLossStreak,
     T::StatsSpecial,    T::StatsBbuck,       T::StatsBak,       T::StatsDuel,
