@@ -58,6 +58,11 @@ MgTableChecker::MgTableChecker(MgGameContext& context, const MgMeter& meter)
     _ignoredCalls = _context.NumIgnoredCalls();
     _credits = _meter.Credits();
     _comCredits = _meter.ComCredits();
+    // A game taken up from the journal runs already: it was dealt before the checker came.
+    if (_context.GameStarted()) {
+        _gameRunning = _everDealt = true;
+        _games = 1;
+    }
     MgGameEvent::NewGame += NewGameEvent::Delegator::Bind<&MgTableChecker::_onNewGame>(this);
     MgGameEvent::TurnStarted +=
         TurnStartedEvent::Delegator::Bind<&MgTableChecker::_onTurnStarted>(this);
