@@ -92,6 +92,51 @@ void glowFrame(MgPainter& c, C color, float inset) {
     c.Stroke();
 }
 
+// The shape each kind of hint repeats at the frame's four corners, so that the kinds are told
+// apart by their outline as well as by their colour: a dot, a star, a square, a triangle.
+void cornerMark(MgPainter& c, int variant, float x, float y, C color) {
+    c.NewPath();
+    switch (variant) {
+        case 0:
+            c.Circle(x, y, 6.5f);
+            break;
+        case 1:
+            for (int i = 0; i < 10; ++i) {
+                const float a = -Pi / 2 + i * Pi / 5, r = i % 2 ? 3.6f : 9.0f;
+                if (i == 0)
+                    c.MoveTo(x + std::cos(a) * r, y + std::sin(a) * r);
+                else
+                    c.LineTo(x + std::cos(a) * r, y + std::sin(a) * r);
+            }
+            c.ClosePath();
+            break;
+        case 2:
+            c.RoundedRect(x - 6.5f, y - 6.5f, 13, 13, 1.5f);
+            break;
+        case 3:
+            c.MoveTo(x, y - 8);
+            c.LineTo(x + 8, y + 6);
+            c.LineTo(x - 8, y + 6);
+            c.ClosePath();
+            break;
+        default:
+            return;
+    }
+    c.SetColor(color);
+    c.Fill(true);
+    c.SetLineWidth(1.4f);
+    c.SetColor(hex(0xffffff));
+    c.Stroke();
+}
+
+void cornerMarks(MgPainter& c, int variant, C color, float inset) {
+    const float m = MgTableArt::PickerMargin;
+    const float w = MgCardArt::Width + 2 * m, h = MgCardArt::Height + 2 * m;
+    const float k = inset + 4;
+    for (const auto& [x, y] : {std::pair{k, k}, {w - k, k}, {k, h - k}, {w - k, h - k}})
+        cornerMark(c, variant, x, y, color);
+}
+
 void tag(MgPainter& c, float cx, float cy, C color, const char* text) {
     const float w = std::max(28.0f, c.TextWidth(text, 13, {"", true}) + 14);
     c.NewPath();
@@ -200,6 +245,8 @@ MgPicture MgTableArt::Picker(int variant, float scale) {
         case 0:
             // a plain match: a green frame with a dot that says "this one takes"
             glowFrame(c, hex(0x3ad06a), 3);
+            cornerMarks(c, 0, hex(0x2aa850), 3);
+            c.NewPath();
             c.Circle(w / 2, 0, 7);
             c.SetColor(hex(0x2aa850));
             c.Fill(true);
@@ -210,6 +257,7 @@ MgPicture MgTableArt::Picker(int variant, float scale) {
         case 1:
             // a better match: gold, with a star
             glowFrame(c, hex(0xf4c430), 3);
+            cornerMarks(c, 1, hex(0xf4c430), 3);
             c.NewPath();
             for (int i = 0; i < 10; ++i) {
                 const float a = -Pi / 2 + i * Pi / 5, r = i % 2 ? 4.0f : 10.0f;
@@ -227,10 +275,12 @@ MgPicture MgTableArt::Picker(int variant, float scale) {
             break;
         case 2:
             glowFrame(c, hex(0xff4a2a), 3);
+            cornerMarks(c, 2, hex(0xd8301a), 3);
             tag(c, w / 2, 0, hex(0xd8301a), "폭탄");
             break;
         case 3:
             glowFrame(c, hex(0x5a8aff), 3);
+            cornerMarks(c, 3, hex(0x3a5ad8), 3);
             tag(c, w / 2, 0, hex(0x3a5ad8), "흔들기");
             break;
         default:

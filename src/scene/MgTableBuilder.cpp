@@ -11,6 +11,7 @@
 #include "scene/MgCardArt.h"
 #include "scene/MgCardBuilder.h"
 #include "scene/MgCardTextures.h"
+#include "scene/MgDialogArt.h"
 #include "scene/MgPicture.h"
 #include "scene/MgTableArt.h"
 #include "stage/MgUiCardPosition.h"
@@ -139,6 +140,14 @@ void buildSubGamePickers(MgNode& parent, float pixelsPerUnit) {
         picker.SetActive(false);
         manager->pickers.push_back(&picker);
     }
+    // The dialogs' gold ring, round a floor card.
+    MgNode& ring = node.CreateChild("keyFocus");
+    const float m = MgDialogArt::FocusMargin;
+    ring.AddPart<MgImage>(textureOf(MgDialogArt::FocusRing(MgCardArt::Width, MgCardArt::Height,
+                                                           pixelsPerUnit * kCardPaintScale)),
+                          MgCardArt::Width + 2 * m, MgCardArt::Height + 2 * m);
+    ring.SetActive(false);
+    manager->keyFocus = &ring;
     node.AddPart(std::move(manager));
 }
 

@@ -97,6 +97,10 @@ void MgUiDialogBase::_leaveOpenOrder() {
     std::erase(_openOrder, this);
 }
 
+bool MgUiDialogBase::KeysTaken() {
+    return _keysFrame == MgTime::FrameCount();
+}
+
 void MgUiDialogBase::OnUpdate() {
     // A key answers one dialog: the one in front when the frame's updates reach it first.
     if (!_opened || FrontMost() != this || !MgKeys::AnyWentDown()) return;

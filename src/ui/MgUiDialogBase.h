@@ -58,6 +58,9 @@ public:
     int OpenCount() const { return _openCount; }
     // Whether any dialog is open: the table's own keys wait meanwhile.
     static bool AnyOpen() { return !_openOrder.empty(); }
+    // Whether a dialog answered this frame's keys (one that closed with them included): the
+    // table's own keys leave them alone.
+    static bool KeysTaken();
     // The open dialog the keyboard answers, if any.
     static MgUiDialogBase* FrontMost() { return _openOrder.empty() ? nullptr : _openOrder.back(); }
     // The button the keyboard's Enter presses: 0 left, 1 right.

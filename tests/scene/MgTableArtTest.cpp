@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include <set>
 #include <vector>
 
@@ -54,6 +56,28 @@ TEST(MgTableArt, PickerVariantsLookApart) {
     EXPECT_GT(bomb[0], bomb[1] + 40);
     EXPECT_GT(shake[2], shake[0] + 40);
     EXPECT_EQ(inkOf(MgTableArt::Picker(7, 1.0f)), 0);
+}
+
+// Without colour vision: the kinds of hint differ in their shape (the coverage of the frame away
+// from the sign on top), not only in their colours.
+TEST(MgTableArt, PickerVariantsDifferInShapeAsWellAsColour) {
+    std::vector<MgPicture> variants;
+    for (int v = 0; v < MgTableArt::PickerVariants; ++v)
+        variants.push_back(MgTableArt::Picker(v, 2.0f));
+    for (int a = 0; a < MgTableArt::PickerVariants; ++a)
+        for (int b = a + 1; b < MgTableArt::PickerVariants; ++b) {
+            const MgPicture& p = variants[static_cast<size_t>(a)];
+            const MgPicture& q = variants[static_cast<size_t>(b)];
+            ASSERT_EQ(p.rgba.size(), q.rgba.size());
+            int apart = 0;
+            // The lower half: the frame's sides and bottom corners, far from the top sign.
+            for (int y = p.height / 2; y < p.height; ++y)
+                for (int x = 0; x < p.width; ++x) {
+                    const size_t i = (static_cast<size_t>(y) * p.width + x) * 4 + 3;
+                    if (std::abs(p.rgba[i] - q.rgba[i]) > 96) ++apart;
+                }
+            EXPECT_GT(apart, 60) << a << " and " << b << " have the same outline";
+        }
 }
 
 TEST(MgTableArt, DigitsAreDistinctWhiteGlyphs) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -75,6 +76,13 @@ protected:
         views = MgTableScene::Build(h.Root(), o);
         h.RunFor(0.5);
     }
+    // A picture of the screen, when MATGO_SHOTS names a folder.
+    void shot(const std::string& state) {
+        if (const char* dir = std::getenv("MATGO_SHOTS")) {
+            h.Frame();
+            h.backend.Screenshot(std::string(dir) + "/" + state + "-" + GetParam().name + ".png");
+        }
+    }
     MgViewHarness h;
     MgTableScene::Views views;
 };
@@ -117,9 +125,17 @@ TEST_P(TopBar, TheTitleAndTheMenuAnswerTheirKeys) {
     ASSERT_TRUE(
         h.RunUntil([&] { return h.game.State() == MgGameContext::StateTypes::MyTurn; }, 20.0));
     EXPECT_FALSE(views.title->container->ActiveSelf());
+    h.RunFor(0.5);
+    shot("hand-frames");
     press(MgKeyTypes::Menu);
     h.RunFor(0.6);
     EXPECT_TRUE(views.menu.menu->IsOpened());
+    shot("menu-ring-close");
+    for (int i = 0; i < 4; ++i)
+        press(MgKeyTypes::Up);
+    press(MgKeyTypes::Right);
+    h.RunFor(0.2);
+    shot("menu-ring-speed");
     press(MgKeyTypes::Menu);
     h.RunFor(1.2);
     EXPECT_FALSE(views.menu.menu->IsOpened());
@@ -180,7 +196,8 @@ TEST(TitleKeys, TheEnterThatAnswersTheExitQuestionStartsNoGame) {
 INSTANTIATE_TEST_SUITE_P(Screens, TopBar,
                          ::testing::Values(Screen{"Phone", 1080, 1920, 420.0f},
                                            Screen{"Tablet", 1536, 2048, 264.0f},
-                                           Screen{"Landscape", 1366, 768, 96.0f}),
+                                           Screen{"Landscape", 1366, 768, 96.0f},
+                                           Screen{"Landscape1080", 1920, 1080, 96.0f}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

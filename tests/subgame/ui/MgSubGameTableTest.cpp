@@ -16,6 +16,7 @@
 #include "subgame/MgSubGameContext.h"
 #include "subgame/ui/MgDuelTable.h"
 #include "subgame/ui/MgUiDialogSubGameInfo.h"
+#include "subgame/ui/MgUiDialogSubGamePaytable.h"
 #include "subgame/ui/MgUiDialogSubGameResult.h"
 #include "subgame/ui/MgUiSubGameOverCard.h"
 #include "support/MgViewHarness.h"
@@ -124,6 +125,60 @@ TEST_F(Duel, MarkersBobOverTheFloorCardsWhileTheUserIsToPick) {
     EXPECT_FALSE(markers.IsOpened());
     EXPECT_GE(time("SubGame.PickCard"), 0.0);
     EXPECT_EQ(h.subGame.NumIgnoredCalls(), 0);
+}
+
+// The duel from the keyboard: the gold ring lies on a floor card while the user is to pick, the
+// arrows move it along the floor and Return picks the card it is on; no key picks while a dialog
+// is in front (nor with the Return that closes it), nor after the pick.
+TEST_F(Duel, TheArrowsMoveTheRingAndReturnPicksTheCardItIsOn) {
+    auto press = [&](MgKeyTypes key) {
+        MgInputEvent e{MgInputEvent::Types::Key};
+        e.key = key;
+        h.runtime.Inject(e);
+        h.Frame(1.0 / 60.0);
+    };
+    auto picks = [&] {
+        const auto calls = h.Calls();
+        return std::count(calls.begin(), calls.end(), "SubGame.PickCard");
+    };
+    MgNode& host = *views.cards->Node().Parent()->Find("subGamePickers");
+    MgNode* ring = host.Find("keyFocus");
+    ASSERT_NE(ring, nullptr);
+    deal({5, 9});
+    ASSERT_TRUE(DealShown());
+    h.Frame();
+    const auto& slots = MgUiCardPosition::Instance->SuddaBadaks();
+    auto ringOn = [&](std::size_t slot) {
+        return ring->ActiveInHierarchy() && ring->LocalPosition().x == slots[slot].Position.x &&
+               ring->LocalPosition().y == slots[slot].Position.y;
+    };
+    EXPECT_TRUE(ringOn(0));
+    press(MgKeyTypes::Left);
+    EXPECT_TRUE(ringOn(0));
+    press(MgKeyTypes::Right);
+    press(MgKeyTypes::Right);
+    EXPECT_TRUE(ringOn(2));
+    press(MgKeyTypes::Up);
+    EXPECT_TRUE(ringOn(1));
+    // The table of hands in front takes the keys, and the Return that closes it too.
+    views.subGame.paytable->Open();
+    h.RunFor(0.5);
+    press(MgKeyTypes::Digit1);
+    press(MgKeyTypes::Right);
+    EXPECT_TRUE(ringOn(1));
+    press(MgKeyTypes::Enter);
+    EXPECT_FALSE(views.subGame.paytable->IsOpened());
+    EXPECT_EQ(picks(), 0);
+    h.RunFor(1.2);
+    press(MgKeyTypes::Enter);
+    EXPECT_EQ(picks(), 1);
+    EXPECT_EQ(views.cards->Card(12 + 4).Target(), MgUiCard::MoveTargetTypes::MyHandSub);
+    EXPECT_FALSE(ring->ActiveInHierarchy());
+    press(MgKeyTypes::Digit3);
+    press(MgKeyTypes::Enter);
+    EXPECT_EQ(picks(), 1);
+    EXPECT_EQ(h.subGame.NumIgnoredCalls(), 0);
+    EXPECT_EQ(h.game.NumIgnoredCalls(), 0);
 }
 
 TEST_F(Duel, OnA60HzClockTheDealTakesTheFramesItsWaitsName) {
