@@ -5,7 +5,10 @@
 #include <cstdlib>
 
 #include <set>
+#include <string>
 #include <vector>
+
+#include "platform/MgPainter.h"
 
 namespace {
 
@@ -62,8 +65,15 @@ TEST(MgTableArt, PickerVariantsLookApart) {
 // from the sign on top), not only in their colours.
 TEST(MgTableArt, PickerVariantsDifferInShapeAsWellAsColour) {
     std::vector<MgPicture> variants;
-    for (int v = 0; v < MgTableArt::PickerVariants; ++v)
+    for (int v = 0; v < MgTableArt::PickerVariants; ++v) {
         variants.push_back(MgTableArt::Picker(v, 2.0f));
+        // A picture of each, when MATGO_SHOTS names a folder.
+        if (const char* dir = std::getenv("MATGO_SHOTS")) {
+            const MgPicture& p = variants.back();
+            MgPainter::WritePng(std::string(dir) + "/picker" + std::to_string(v) + ".png",
+                                p.rgba.data(), p.width, p.height);
+        }
+    }
     for (int a = 0; a < MgTableArt::PickerVariants; ++a)
         for (int b = a + 1; b < MgTableArt::PickerVariants; ++b) {
             const MgPicture& p = variants[static_cast<size_t>(a)];
