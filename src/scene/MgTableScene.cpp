@@ -63,7 +63,7 @@ MgTableScene::Views MgTableScene::Build(MgNode& root, const Options& options) {
     // The bootstrap first: every other view reads what it sets up.
     auto manager = std::make_unique<MgGameManager>();
     manager->store = options.store;
-    manager->createEngines = options.createEngines;
+    manager->engines = options.engines;
     views.manager = &table->AddPart(std::move(manager));
     table->AddPart<MgInput>();
     table->AddPart<MgUiHandKeys>();

@@ -10,6 +10,7 @@
 #include "scene/MgSubGameBuilder.h"
 
 class MgCardTextures;
+class MgEngines;
 class MgKeyValueStore;
 class MgNode;
 class MgGameManager;
@@ -34,8 +35,9 @@ public:
         // Paints the card pictures ahead on a worker thread. The sounds' warm-up is the caller's
         // to start (views.sounds->WarmUp()), once the first frame is shown.
         bool warmUp = true;
-        // False when the engines exist already (the view tests' harness).
-        bool createEngines = true;
+        // The engines when they exist already (the view tests' harness); none, and the
+        // bootstrap builds them.
+        MgEngines* engines = nullptr;
         // Card pictures painted before, for a test that builds many scenes; nullptr paints them.
         MgCardTextures* cards = nullptr;
         // The cloud account's folder; empty for the default one.

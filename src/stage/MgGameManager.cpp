@@ -16,6 +16,7 @@
 #include "progress/MgOption.h"
 #include "progress/MgRecovery.h"
 #include "search/MgSearchOpponent.h"
+#include "sim/MgEngines.h"
 #include "sim/MgResume.h"
 #include "subgame/MgSubGameContext.h"
 
@@ -47,18 +48,17 @@ void MgGameManager::OnCreate() {
     // A game the last run left unfinished is rehearsed before the live engines exist, and
     // played on them before any view listens.
     std::optional<MgResume> resume;
-    if (createEngines && MgGameJournal::Instance != nullptr)
+    if (engines == nullptr && MgGameJournal::Instance != nullptr)
         resume.emplace(*MgGameJournal::Instance);
-    if (createEngines) _createEngines();
+    if (engines == nullptr) _createEngines();
+    MgEngines& built = engines != nullptr ? *engines : *_engines;
     // The computer plays its hand card from inside the start of its turn.
-    _computer =
-        std::make_unique<MgAutoPlayer>(1, MgGameContext::Instance, MgSearchOpponent::Policy());
+    _computer = std::make_unique<MgAutoPlayer>(1, &built.game, MgSearchOpponent::Policy());
     if (MgKeyValueStore* kept = _levelStore()) _computer->SetLevel(MgOpponentLevel::Load(*kept));
-    if (resume && resume->Resumable() && MgGameContext::Instance != nullptr &&
-        MgMeter::Instance != nullptr) {
+    if (resume && resume->Resumable()) {
         const MgOpponentLevels chosen = _computer->Level();
-        const auto taken = resume->Play(*MgGameContext::Instance, *MgMeter::Instance, *_computer,
-                                        !_recovery->SavesHeldBack(MgRecovery::Types::Meter));
+        const auto taken = resume->Play(built.game, built.meter, *_computer,
+                                        !built.recovery.SavesHeldBack(MgRecovery::Types::Meter));
         if (taken.type == MgResume::Types::Resumed &&
             taken.stop == MgJournalReplay::StopTypes::MyTurn)
             _resumedHandCard = resume->PendingHandCard();
@@ -77,20 +77,14 @@ void MgGameManager::SetOpponentLevel(MgOpponentLevels level) {
 }
 
 void MgGameManager::_createEngines() {
-    // The engines, each registering itself as its class's instance.
-    _cardAttribs = std::make_unique<MgCardAttribs>();
-    _gameContext = std::make_unique<MgGameContext>();
-    _subGameContext = std::make_unique<MgSubGameContext>();
-    _meter = std::make_unique<MgMeter>();
-    _option = std::make_unique<MgOption>();
     _store = store;
     if (_store == nullptr) {
         _ownStore = MgSqliteKeyValueStore::OpenDefault();
         _store = _ownStore.get();
     }
-    _recovery = std::make_unique<MgRecovery>(_gameContext.get(), *_store);
-    // The saved progress.
-    _recovery->LoadAll();
+    // The engines in their order, each registering itself as its class's instance, and the
+    // saved progress.
+    _engines = std::make_unique<MgEngines>(*_store);
 }
 
 void MgGameManager::OnUpdate() {
@@ -100,12 +94,7 @@ void MgGameManager::OnUpdate() {
 
 void MgGameManager::OnDestroy() {
     _computer.reset();
-    _recovery.reset();
-    _option.reset();
-    _meter.reset();
-    _subGameContext.reset();
-    _gameContext.reset();
-    _cardAttribs.reset();
+    _engines.reset();
     _ownStore.reset();
     _store = nullptr;
     if (Instance == this) Instance = nullptr;

@@ -6,14 +6,11 @@
 #include "platform/MgView.h"
 
 class MgAutoPlayer;
-class MgCardAttribs;
+class MgEngines;
 class MgGameContext;
 class MgKeyValueStore;
-class MgMeter;
-class MgOption;
 class MgRecovery;
 class MgSqliteKeyValueStore;
-class MgSubGameContext;
 
 // The table scene's bootstrap, created before every other view of the scene. When it is created
 // it tells a tablet from a phone, keeps the screen awake, asks for the display's frame rate,
@@ -26,9 +23,9 @@ public:
     // Where the records are kept; nullptr (the default) opens the game's own store in the data
     // directory. Tests hand in a store of their own.
     MgKeyValueStore* store = nullptr;
-    // False when the engines exist already (the view tests' harness builds its own): the
-    // bootstrap then only classifies the screen and asks for the frame rate.
-    bool createEngines = true;
+    // The engines when they exist already (the view tests' harness builds them through
+    // MgEngines too); none, and the bootstrap builds its own on the store.
+    MgEngines* engines = nullptr;
 
     MgGameManager();
     ~MgGameManager() override;
@@ -79,12 +76,7 @@ private:
 
     std::unique_ptr<MgSqliteKeyValueStore> _ownStore;
     MgKeyValueStore* _store = nullptr;
-    std::unique_ptr<MgCardAttribs> _cardAttribs;
-    std::unique_ptr<MgGameContext> _gameContext;
-    std::unique_ptr<MgSubGameContext> _subGameContext;
-    std::unique_ptr<MgMeter> _meter;
-    std::unique_ptr<MgOption> _option;
-    std::unique_ptr<MgRecovery> _recovery;
+    std::unique_ptr<MgEngines> _engines;
     std::unique_ptr<MgAutoPlayer> _computer;
     int _resumedHandCard = -1;
 };

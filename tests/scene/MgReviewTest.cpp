@@ -11,6 +11,7 @@
 #include "scene/MgCardTextures.h"
 #include "scene/MgReviewBuilder.h"
 #include "scene/MgTableScene.h"
+#include "support/MgTableRig.h"
 #include "support/MgViewHarness.h"
 #include "ui/MgUiButtonScale.h"
 #include "ui/MgUiDialogBase.h"
@@ -31,10 +32,7 @@ struct ReviewTable {
         : h(optionsFor(seed, width, height)),
           layout(std::to_string(width) + "x" + std::to_string(height)) {
         static MgCardTextures cards(0.5f);
-        MgTableScene::Options scene;
-        scene.store = &h.store;
-        scene.warmUp = false;
-        scene.createEngines = false;
+        MgTableScene::Options scene = MgTableRig::Options(h);
         scene.cards = &cards;
         views = MgTableScene::Build(h.Root(), scene);
         h.RunFor(0.5);

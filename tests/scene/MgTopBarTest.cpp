@@ -150,12 +150,7 @@ TEST_P(TopBar, TheTitleAndTheMenuAnswerTheirKeys) {
 
 TEST(TitleKeys, ReturnStartsTheFirstGameOnce) {
     MgViewHarness h;
-    static MgCardTextures cards(0.2f);
-    MgTableScene::Options o;
-    o.store = &h.store;
-    o.warmUp = false;
-    o.createEngines = false;
-    o.cards = &cards;
+    MgTableScene::Options o = MgTableRig::Options(h);
     const MgTableScene::Views views = MgTableScene::Build(h.Root(), o);
     h.RunFor(0.5);
     for (int i = 0; i < 2; ++i) {
@@ -172,12 +167,7 @@ TEST(TitleKeys, ReturnStartsTheFirstGameOnce) {
 // The exit question over the title takes its Enter for itself: no game starts under it.
 TEST(TitleKeys, TheEnterThatAnswersTheExitQuestionStartsNoGame) {
     MgViewHarness h;
-    static MgCardTextures cards(0.2f);
-    MgTableScene::Options o;
-    o.store = &h.store;
-    o.warmUp = false;
-    o.createEngines = false;
-    o.cards = &cards;
+    MgTableScene::Options o = MgTableRig::Options(h);
     const MgTableScene::Views views = MgTableScene::Build(h.Root(), o);
     h.RunFor(0.5);
     h.runtime.Inject({MgInputEvent::Types::Back});

@@ -20,7 +20,7 @@ inline MgTableScene::Options Options(MgViewHarness& h) {
     MgTableScene::Options o;
     o.store = &h.store;
     o.warmUp = false;
-    o.createEngines = false;
+    o.engines = &h.engines;
     o.cards = &Cards();
     return o;
 }

@@ -71,10 +71,8 @@ MgViewHarness::MgViewHarness() : MgViewHarness(Options{}) {}
 
 MgViewHarness::MgViewHarness(const Options& options)
     : runtime(jumping(backend, options)),
-      recovery(&game, store),
       _options(options),
       _listeners(std::make_unique<Listeners>()) {
-    recovery.LoadAll();
     MgGameEventForEach(
         [this](auto& event, const char* name) { _listeners->Add(*this, event, name); });
     MgEngineCalls::Called +=

@@ -17,6 +17,7 @@
 #include "progress/MgMeter.h"
 #include "progress/MgOption.h"
 #include "progress/MgRecovery.h"
+#include "sim/MgEngines.h"
 #include "subgame/MgSubGameContext.h"
 
 class MgNode;
@@ -109,12 +110,14 @@ public:
     MgHeadlessBackend backend;
     MgRuntime runtime;
     MgMemoryKeyValueStore store;
-    MgCardAttribs attribs;
-    MgGameContext game;
-    MgSubGameContext subGame;
-    MgMeter meter;
-    MgOption option;
-    MgRecovery recovery;
+    // The engines as the game builds them, with the records loaded; each also by its own name.
+    MgEngines engines{store};
+    MgCardAttribs& attribs = engines.attribs;
+    MgGameContext& game = engines.game;
+    MgSubGameContext& subGame = engines.subGame;
+    MgMeter& meter = engines.meter;
+    MgOption& option = engines.option;
+    MgRecovery& recovery = engines.recovery;
 
 private:
     struct Listeners;

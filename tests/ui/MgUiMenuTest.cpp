@@ -126,7 +126,7 @@ TEST_F(Menu, EachOptionIsSavedAtOnceAndHoldsAfterARestart) {
 
 TEST_F(Menu, TheComputersLevelIsKeptUnderItsOwnKeyAndTakenByTheComputer) {
     auto bootstrap = std::make_unique<MgGameManager>();
-    bootstrap->createEngines = false;
+    bootstrap->engines = &h.engines;
     bootstrap->store = &h.store;
     MgGameManager& manager = h.Root().CreateChild("table").AddPart(std::move(bootstrap));
     ASSERT_NE(manager.Computer(), nullptr);

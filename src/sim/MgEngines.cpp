@@ -1,0 +1,5 @@
+#include "sim/MgEngines.h"
+
+MgEngines::MgEngines(MgKeyValueStore& store) : recovery(&game, store) {
+    recovery.LoadAll();
+}
