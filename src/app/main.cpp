@@ -62,6 +62,7 @@ std::unique_ptr<MgBackend> makeBackend(const MgCommandLine& options, MgKeyValueS
         window.height = options.windowHeight;
     }
     if (store != nullptr) window.kept = MgWindowState::Decode(store->GetString(MgWindowState::Key));
+    window.title = std::string(MgCatalogue::Lookup(window.title));
     MgPicture icon = MgAppIcon::Render(WindowIconSize);
     window.icon = MgTexture::FromRgba(icon.width, icon.height, std::move(icon.rgba));
     return MgSdlBackend::Create(window);
@@ -221,8 +222,9 @@ int main(int argc, char** argv) {
     std::unique_ptr<MgEventLog> eventLog;
     if (options->logEvents) eventLog = std::make_unique<MgEventLog>();
 
-    // Every text is shown in the desktop's language when the game has it, Korean otherwise.
-    MgCatalogue::Choose(MgCatalogue::FromEnvironment());
+    // Every text is shown in the language chosen in the menu, else in the desktop's when the
+    // game has it, Korean otherwise.
+    MgCatalogue::Choose(MgCatalogue::Preferred(store.get()));
 
     std::unique_ptr<MgBackend> backend = makeBackend(*options, store.get());
     if (!backend) {

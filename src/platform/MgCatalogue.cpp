@@ -13,6 +13,8 @@
 #include <system_error>
 
 #include "MgBuildConfig.h"
+#include "core/MgKeyValueStore.h"
+#include "core/MgUtils.h"
 
 namespace {
 
@@ -78,6 +80,17 @@ MgCatalogue::Languages MgCatalogue::FromEnvironment() {
     return Languages::Korean;
 }
 
+MgCatalogue::Languages MgCatalogue::Preferred(MgKeyValueStore* store) {
+    const std::string kept = store != nullptr ? store->GetString(StoreKey) : std::string();
+    if (kept == Code(Languages::English)) return Languages::English;
+    if (kept == Code(Languages::Korean)) return Languages::Korean;
+    return FromEnvironment();
+}
+
+bool MgCatalogue::Keep(MgKeyValueStore& store, Languages language) {
+    return store.SetString(StoreKey, Code(language));
+}
+
 std::string_view MgCatalogue::Code(Languages language) {
     return language == Languages::English ? "en" : "ko";
 }
@@ -135,6 +148,30 @@ std::string_view MgCatalogue::LookupPlural(std::string_view source, std::string_
     const char* other = key + source.size() + 1;
     const char* found = dngettext(kDomain, key, other, static_cast<unsigned long>(count));
     return found == key || found == other ? source : std::string_view(found);
+}
+
+std::string MgCatalogue::LookupLine(std::string_view line) {
+    const std::string_view whole = Lookup(line);
+    if (whole.data() != line.data() || gCurrent.load() == Languages::Korean)
+        return std::string(whole);
+    std::size_t digits = line.size();
+    while (digits > 0 && line[digits - 1] >= '0' && line[digits - 1] <= '9')
+        --digits;
+    std::string text(Lookup(line.substr(0, digits)));
+    text += line.substr(digits);
+    return text;
+}
+
+std::string MgCatalogue::Amount(std::int64_t amount) {
+    if (gCurrent.load() == Languages::Korean) return MgUtils::NumberToHangul(amount);
+    if (amount < 0) return {};
+    const std::string digits = std::to_string(amount);
+    std::string text;
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0) text += ',';
+        text += digits[i];
+    }
+    return text;
 }
 
 const std::string& MgCatalogue::Directory() {

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+class MgKeyValueStore;
+
 // The message catalogue: the game's texts are written in Korean, and every other language is a
 // gettext catalogue (po/<code>.po, compiled to share/locale/<code>/LC_MESSAGES/matgo.mo) that
 // maps a Korean text to its translation. Korean needs no catalogue: its lookups hand the source
@@ -24,6 +26,14 @@ public:
     // The language's two-letter code, as in po/ ("ko", "en").
     static std::string_view Code(Languages language);
 
+    // The language chosen in the menu is kept under this key of the store, as its code; with no
+    // (or an unknown) value kept, the desktop's language is the game's.
+    static constexpr std::string_view StoreKey = "Language";
+    // The kept language, else the desktop's.
+    static Languages Preferred(MgKeyValueStore* store);
+    // Keeps the language for the next start; false when the store did not take it.
+    static bool Keep(MgKeyValueStore& store, Languages language);
+
     // Shows every later lookup in `language`. False, with the game kept in Korean, when the
     // language's catalogue cannot be found; a message on standard error says where it was looked
     // for.
@@ -39,6 +49,15 @@ public:
     // catalogue's plural rule picks the form for `count`. Korean has one form: the source.
     static std::string_view LookupPlural(std::string_view source, std::string_view plural,
                                          std::uint64_t count);
+
+    // A line the rules built of a label and the number after it ("광+3", "큰판x2", "고박x2"): the
+    // line's own entry when the catalogue has one, else the label's entry and the number.
+    static std::string LookupLine(std::string_view line);
+
+    // An amount of nyang as the language writes it: Korean number words ("1억2000만"), English
+    // digits grouped by thousands ("120,000,000"). Empty for a negative amount, as the number
+    // words are.
+    static std::string Amount(std::int64_t amount);
 
     // Where the catalogues were found, empty before a language other than Korean was chosen.
     static const std::string& Directory();

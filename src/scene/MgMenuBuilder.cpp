@@ -36,6 +36,8 @@ using B = MgDialogBuilder;
 
 // The menu panel, in its own units (origin at its centre).
 constexpr float kMenuHeight = 1710.0f;
+// The language on top, between the title's rule and the sound.
+constexpr float kRowLanguageY = 590.0f;
 constexpr float kRowSfxY = 440.0f;
 constexpr float kRowVoiceY = 290.0f;
 constexpr float kRowSpeedY = 140.0f;
@@ -124,6 +126,12 @@ MgUiMenu& menu(MgNode& parent, B& b) {
     MgNode& panel = *f.panel;
     b.Title(f, T::MenuTitle);
 
+    rowLabel(panel, "languageLabel", T::MenuLanguage, kRowLanguageY);
+    view.languages = chips<2>(b, panel, "language", {T::MenuLanguageKorean, T::MenuLanguageEnglish},
+                              kRowLanguageY, kTwoChipWidth,
+                              {[m] { m->OnClickLanguage0(); }, [m] { m->OnClickLanguage1(); }});
+    view.languageNotice = std::string(T::MenuLanguageLater);
+
     rowLabel(panel, "sfxLabel", T::MenuSfx, kRowSfxY);
     view.sfxs = chips<2>(b, panel, "sfx", {T::MenuOn, T::MenuOff}, kRowSfxY, kTwoChipWidth,
                          {[m] { m->OnClickSfx0(); }, [m] { m->OnClickSfx1(); }});
@@ -204,6 +212,7 @@ MgUiMenu& menu(MgNode& parent, B& b) {
         }
         if (!buttons.empty()) view.keyRows.push_back(std::move(buttons));
     };
+    row({"language0", "language1"});
     row({"sfx0", "sfx1"});
     row({"voice0", "voice1"});
     row({"speed0", "speed1", "speed2"});

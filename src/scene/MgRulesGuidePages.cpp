@@ -4,6 +4,7 @@
 
 #include "core/MgUtils.h"
 #include "engine/MgRulesFigures.h"
+#include "platform/MgCatalogue.h"
 #include "scene/MgSceneTexts.h"
 
 namespace {
@@ -101,7 +102,7 @@ Page money(const MgRulesFigures& f) {
     Page page{std::string(T::GuideMoneyTitle), {}, {Format(T::GuideMoney0)}};
     for (const auto& stake : f.stakes)
         page.lines.push_back(
-            Format(T::GuideMoneyStake, stake.level, MgUtils::NumberToHangul(stake.amount)));
+            Format(T::GuideMoneyStake, stake.level, MgCatalogue::Amount(stake.amount)));
     page.lines.push_back(std::string(T::GuideMoney1));
     page.lines.push_back(Format(T::GuideMoney2, f.bankruptcyStakes));
     page.lines.push_back(

@@ -224,6 +224,11 @@ inline constexpr Text MenuOff = "끄기";
 inline constexpr Text MenuSpeedSlow = "느리게";
 inline constexpr Text MenuSpeedNormal = "보통";
 inline constexpr Text MenuSpeedFast = "빠르게";
+// The language, each named in its own; a change shows from the next start.
+inline constexpr Text MenuLanguage = "언어";
+inline constexpr Text MenuLanguageKorean = "한국어";
+inline constexpr Text MenuLanguageEnglish = "English";
+inline constexpr Text MenuLanguageLater = "다음에 시작할 때부터 이 언어로 보입니다";
 // The computer's levels, weakest first.
 inline constexpr Text MenuLevel = "상대";
 inline constexpr Text MenuLevelNormal = "보통";

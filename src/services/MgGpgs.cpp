@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "events/MgGameEvent.h"
+#include "platform/MgCatalogue.h"
 #include "progress/MgJsonObject.h"
 #include "progress/MgMeter.h"
 #include "progress/MgRecovery.h"
@@ -190,7 +191,7 @@ void MgGpgs::_requestDone() {
 }
 
 void MgGpgs::_showToast(std::string_view text) {
-    if (_toast) _toast(text);
+    if (_toast) _toast(MgCatalogue::Lookup(text));
 }
 
 void MgGpgs::_emit(int signedIn) {

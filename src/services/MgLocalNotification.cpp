@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/MgViewRandom.h"
+#include "platform/MgCatalogue.h"
 #include "services/MgNotificationService.h"
 
 std::chrono::system_clock::time_point MgLocalNotification::LocalDaysLater(
@@ -36,8 +37,8 @@ void MgLocalNotification::OnStart() {
             MgViewRandom::Range(0, static_cast<int>(Titles.size())))];
         const auto text =
             Texts[static_cast<std::size_t>(MgViewRandom::Range(0, static_cast<int>(Texts.size())))];
-        schedule.push_back(
-            {channel.id, std::string(title), std::string(text), LocalDaysLater(now, days)});
+        schedule.push_back({channel.id, std::string(MgCatalogue::Lookup(title)),
+                            std::string(MgCatalogue::Lookup(text)), LocalDaysLater(now, days)});
     }
     if (!_service.ReplaceAll(channel, schedule))
         std::fputs("matgo: the reminders could not be scheduled\n", stderr);

@@ -1,3 +1,4 @@
+#include "platform/MgCatalogue.h"
 #include "platform/MgNode.h"
 #include "platform/MgUtilsWait.h"
 #include "stage/MgAudio.h"
@@ -78,7 +79,8 @@ MgSequence MgUiCardManager::_subGameNewGame(std::vector<int> badaks, std::vector
     // The computer's hand is named, and the user may pick.
     auto* duel = MgSubGameContext::Instance;
     if (duel == nullptr) co_return;
-    if (auto* info = MgUiDialogSubGameInfo::Instance) info->Open(0, duel->PaytableString(1));
+    if (auto* info = MgUiDialogSubGameInfo::Instance)
+        info->Open(0, std::string(MgCatalogue::Lookup(duel->PaytableString(1))));
     duel->DrawFinished();
 }
 

@@ -1,6 +1,7 @@
 #include "ui/MgUiCredit.h"
 
 #include "core/MgUtils.h"
+#include "platform/MgCatalogue.h"
 #include "platform/MgUtilsWait.h"
 #include "progress/MgMeter.h"
 #include "ui/MgUiNumberText.h"
@@ -9,7 +10,7 @@ void MgUiCredit::Refresh() {
     const MgMeter* meter = MgMeter::Instance;
     if (meter == nullptr || text == nullptr) return;
     const std::int64_t amount = index == 0 ? meter->Credits() : meter->ComCredits();
-    _label = MgUtils::NumberToHangul(amount);
+    _label = MgCatalogue::Amount(amount);
     _label += postfix;
     text->SetText(_label);
 }

@@ -2,6 +2,7 @@
 
 #include "core/MgUtils.h"
 #include "engine/MgGameContext.h"
+#include "platform/MgCatalogue.h"
 #include "platform/MgText.h"
 #include "ui/MgUiSound.h"
 
@@ -14,13 +15,13 @@ void MgUiDialogBankruptcy::OnCreate() {
 
 void MgUiDialogBankruptcy::_onBankruptcy(const void*, std::int64_t basicAmount,
                                          std::int64_t initAmount) {
-    const std::string init = MgUtils::NumberToHangul(initAmount);
+    const std::string init = MgCatalogue::Amount(initAmount);
     if (desc != nullptr) {
         MgUtils::FormatTo(_scratch, _descFormat, init);
         desc->SetText(_scratch);
     }
     if (basic != nullptr) {
-        MgUtils::FormatTo(_scratch, _basicFormat, MgUtils::NumberToHangul(basicAmount));
+        MgUtils::FormatTo(_scratch, _basicFormat, MgCatalogue::Amount(basicAmount));
         basic->SetText(_scratch);
     }
     if (recover != nullptr) {

@@ -3,6 +3,7 @@
 #include "core/MgUtils.h"
 #include "engine/MgGameContext.h"
 #include "platform/MgAnimation.h"
+#include "platform/MgCatalogue.h"
 #include "platform/MgNode.h"
 #include "platform/MgText.h"
 #include "platform/MgUtilsWait.h"
@@ -25,7 +26,7 @@ void MgUiDialogGoStop::_onSelectGoStop(const void*, int numGoes, std::int64_t ex
     }
     // What stopping now wins.
     if (desc != nullptr) {
-        MgUtils::FormatTo(_scratch, _descFormat, MgUtils::NumberToHangul(expect));
+        MgUtils::FormatTo(_scratch, _descFormat, MgCatalogue::Amount(expect));
         desc->SetText(_scratch);
     }
     // 4., 5. The warning badge, brought in a moment later when stopping breaks the computer.

@@ -1,6 +1,7 @@
 #include "ui/MgUiDialogInfo.h"
 
 #include "core/MgUtils.h"
+#include "platform/MgCatalogue.h"
 #include "platform/MgNode.h"
 #include "platform/MgUtilsWait.h"
 #include "ui/MgUiNumberText.h"
@@ -30,8 +31,7 @@ void MgUiDialogInfo::Play(MgConst::WindowInfoTypes type, std::int64_t value) {
         if (_titles[k] != nullptr) _titles[k]->SetActive(static_cast<int>(type) == k + 1);
     // The amount, signed.
     if (desc != nullptr) {
-        MgUtils::FormatTo(_scratch, _descFormat,
-                          MgUtils::NumberToHangul(value >= 1 ? value : -value));
+        MgUtils::FormatTo(_scratch, _descFormat, MgCatalogue::Amount(value >= 1 ? value : -value));
         _scratch.insert(0, value >= 1 ? "+" : "-");
         desc->SetText(_scratch);
     }

@@ -5,6 +5,7 @@
 #include "core/MgUtils.h"
 #include "engine/MgGameContext.h"
 #include "engine/MgPlayer.h"
+#include "platform/MgCatalogue.h"
 #include "platform/MgKeys.h"
 #include "platform/MgNode.h"
 #include "platform/MgText.h"
@@ -21,10 +22,11 @@ void show(const std::vector<MgNode*>& nodes, bool active) {
         if (node != nullptr) node->SetActive(active);
 }
 
+// The rules' lines of the score ("광+3", "피박x2"), in the player's language.
 void join(std::string& out, const std::vector<std::string>& labels) {
     for (std::size_t k = 0; k < labels.size(); ++k) {
         if (k > 0) out += ", ";
-        out += labels[k];
+        out += MgCatalogue::LookupLine(labels[k]);
     }
 }
 
@@ -55,7 +57,8 @@ void MgUiDialogResult::_onResult(const void*, MgGameResultTypes type, int winPla
         _fillSummary();
         _fillTotal(winPlayerIndex);
         if (amountDetails != nullptr && game != nullptr)
-            amountDetails->SetText("3뻑+" + std::to_string(game->WinScore()));
+            amountDetails->SetText(
+                MgCatalogue::LookupLine("3뻑+" + std::to_string(game->WinScore())));
         win = winPlayerIndex == 0;
     } else if (numNagaries >= 1) {
         show(nagaries, true);
@@ -80,11 +83,11 @@ void MgUiDialogResult::_fillSummary() {
     const int multiplier =
         (winScore != 0 ? game->FinalScore() / winScore : 0) * game->ScoreFactor();
     _scratch = std::to_string(game->AmountScore());
-    _scratch += "냥 X ";
+    _scratch += MgCatalogue::Lookup("냥 X ");
     _scratch += std::to_string(winScore);
-    _scratch += "점 X ";
+    _scratch += MgCatalogue::Lookup("점 X ");
     _scratch += std::to_string(multiplier);
-    _scratch += "배";
+    _scratch += MgCatalogue::Lookup("배");
     amountSummary->SetText(_scratch);
 }
 
@@ -92,8 +95,8 @@ void MgUiDialogResult::_fillTotal(int winPlayerIndex) {
     const MgGameContext* game = MgGameContext::Instance;
     if (amountTotal == nullptr || game == nullptr) return;
     _scratch = winPlayerIndex == 0 ? "+" : "-";
-    _scratch += MgUtils::NumberToHangul(game->TotalAmount());
-    _scratch += "냥";
+    _scratch += MgCatalogue::Amount(game->TotalAmount());
+    _scratch += MgCatalogue::Lookup("냥");
     amountTotal->SetColor(winPlayerIndex == 0 ? colorPositive : colorNegative);
     amountTotal->SetText(_scratch);
 }

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "core/MgUtils.h"
+#include "platform/MgCatalogue.h"
 #include "platform/MgNode.h"
 #include "platform/MgUtilsWait.h"
 #include "progress/MgMeter.h"
@@ -23,7 +24,7 @@ void MgUiLastWins::Refresh() {
     text->Node().SetActive(true);
     text->SetColor(value > 0 ? colorPositive : colorNegative);
     _label = value > 0 ? "+" : "-";
-    _label += MgUtils::NumberToHangul(value > 0 ? value : -value);
+    _label += MgCatalogue::Amount(value > 0 ? value : -value);
     _label += postfix;
     text->SetText(_label);
 }

@@ -1,6 +1,7 @@
 #include "ui/MgUiLevelAmountScore.h"
 
 #include "core/MgUtils.h"
+#include "platform/MgCatalogue.h"
 #include "progress/MgLevelData.h"
 #include "progress/MgMeter.h"
 #include "ui/MgUiNumberText.h"
@@ -14,7 +15,7 @@ void MgUiLevelAmountScore::Refresh() {
     }
     if (amount != nullptr) {
         MgUtils::FormatTo(_amount, formatAmountScore,
-                          MgUtils::NumberToHangul(MgLevelData::AmountScore(meter->Level())));
+                          MgCatalogue::Amount(MgLevelData::AmountScore(meter->Level())));
         amount->SetText(_amount);
     }
 }

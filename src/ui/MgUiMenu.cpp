@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <string>
 
+#include "core/MgKeyValueStore.h"
 #include "core/MgUtils.h"
 #include "engine/MgGameContext.h"
 #include "events/MgGameEvent.h"
+#include "platform/MgCatalogue.h"
 #include "platform/MgImage.h"
 #include "platform/MgKeys.h"
 #include "platform/MgNode.h"
@@ -21,12 +23,20 @@
 #include "subgame/MgSubGameContext.h"
 #include "ui/MgUiButtonScale.h"
 #include "ui/MgUiDialogDataLoadConfirm.h"
+#include "ui/MgUiDialogToast.h"
 #include "ui/MgUiRating.h"
 #include "ui/MgUiRulesGuide.h"
 #include "ui/MgUiSound.h"
 #include "ui/MgUiStatistics.h"
 
 namespace {
+
+// The records' store, whoever opened it (the language is kept beside the records).
+MgKeyValueStore* keptStore() {
+    const MgGameManager* manager = MgGameManager::Instance;
+    if (manager == nullptr) return nullptr;
+    return manager->Store() != nullptr ? manager->Store() : manager->store;
+}
 
 // The picture of a button: its own image, else the first one among its children.
 MgImage* firstImage(MgNode& node) {
@@ -176,6 +186,18 @@ void MgUiMenu::OnClickFullScreen() {
     MgScreen::RequestFullScreen(!MgScreen::FullScreen());
 }
 
+void MgUiMenu::_setLanguage(int language) {
+    click();
+    MgKeyValueStore* store = keptStore();
+    const auto chosen =
+        language == 1 ? MgCatalogue::Languages::English : MgCatalogue::Languages::Korean;
+    if (store != nullptr && MgCatalogue::Preferred(store) != chosen &&
+        MgCatalogue::Keep(*store, chosen) && MgUiDialogToast::Instance != nullptr &&
+        !languageNotice.empty())
+        MgUiDialogToast::Instance->Show(languageNotice);
+    _refresh();
+}
+
 void MgUiMenu::_saveOptions() {
     if (MgRecovery::Instance != nullptr) MgRecovery::Instance->Save(MgRecovery::Types::Option);
     _refresh();
@@ -246,6 +268,10 @@ void MgUiMenu::_refresh() {
     for (std::size_t i = 0; i < levels.size(); ++i)
         if (levels[i] != nullptr)
             levels[i]->SetColor(static_cast<int>(i) == level ? colorEnabled : colorDisabled);
+
+    MgKeyValueStore* store = keptStore();
+    const bool english = MgCatalogue::Preferred(store) == MgCatalogue::Languages::English;
+    pair(languages, !english);
 
     const int signedIn = MgMeter::Instance == nullptr ? 0 : MgMeter::Instance->SignedIn();
     auto offer = [this](MgUiButtonScale* button, bool usable) {

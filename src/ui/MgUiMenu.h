@@ -36,6 +36,10 @@ public:
     std::array<MgImage*, 2> voices{};
     // One per speed, slow first.
     std::vector<MgImage*> speeds;
+    // Korean, then English.
+    std::array<MgImage*, 2> languages{};
+    // Said when the language changes: it shows from the next start.
+    std::string languageNotice;
     // One per level of the computer, Normal first.
     std::array<MgImage*, MgOpponentLevel::Count> levels{};
     MgColor colorEnabled;
@@ -76,6 +80,8 @@ public:
     void OnClickVoiceVolume();
     // Fills the screen or gives the window back, from the next frame on.
     void OnClickFullScreen();
+    void OnClickLanguage0() { _setLanguage(0); }
+    void OnClickLanguage1() { _setLanguage(1); }
     void OnClickAccount();
     void OnClickSignOut();
     void OnClickSave();
@@ -101,6 +107,7 @@ private:
     void _setSpeed(int speed);
     void _setLevel(MgOpponentLevels level);
     void _saveOptions();
+    void _setLanguage(int language);
     void _stepVolume(bool voice);
     void _walkKeys();
     void _showKeyRing();

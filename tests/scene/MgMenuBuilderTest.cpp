@@ -11,6 +11,8 @@
 #include "core/MgMemoryKeyValueStore.h"
 #include "engine/MgGameContext.h"
 #include "platform/MgAudioSource.h"
+#include "platform/MgCatalogue.h"
+#include "platform/MgImage.h"
 #include "platform/MgInputEvent.h"
 #include "platform/MgKeys.h"
 #include "platform/MgNode.h"
@@ -216,6 +218,60 @@ TEST(MenuKeys, TheArrowsWalkEveryButtonAndEnterPressesIt) {
     runtime.RunFor(1.2);
     EXPECT_FALSE(menu.IsOpened());
     EXPECT_EQ(MgGameContext::Instance->NumIgnoredCalls(), 0);
+}
+
+// The language row keeps the choice under its own key; the next start shows it.
+TEST(MenuServices, TheLanguageRowKeepsTheChoiceAndTheNextStartShowsIt) {
+    MgMemoryKeyValueStore store;
+    const auto title = [](const MgUiMenu& menu) {
+        const MgNode* node =
+            menu.container != nullptr ? menu.container->Find("panel/title") : nullptr;
+        const MgText* text = node != nullptr ? node->GetPart<MgText>() : nullptr;
+        return text != nullptr ? text->Text() : std::string("(no title)");
+    };
+    {
+        MgHeadlessBackend backend;
+        backend.SetClock(MgHeadlessBackend::ClockTypes::Jump);
+        MgRuntime runtime{backend};
+        MgTableScene::Options options;
+        options.store = &store;
+        options.warmUp = false;
+        options.cloudFolder = fs::temp_directory_path() / "matgo-never-signed-in";
+        const auto views = MgTableScene::Build(runtime.Root(), options);
+        runtime.Frame();
+        views.menu.menu->Open();
+        runtime.RunFor(0.5);
+        ASSERT_NE(views.menu.menu->languages[1], nullptr);
+        const MgColor before = views.menu.menu->languages[1]->Color();
+        views.menu.menu->OnClickLanguage1();
+        EXPECT_EQ(store.GetString(MgCatalogue::StoreKey), "en");
+        EXPECT_NE(views.menu.menu->languages[1]->Color(), before);
+        // This run stays in one language throughout.
+        EXPECT_EQ(MgCatalogue::Current(), MgCatalogue::Languages::Korean);
+        EXPECT_EQ(title(*views.menu.menu), "메뉴");
+    }
+    ASSERT_TRUE(MgCatalogue::Choose(MgCatalogue::Preferred(&store)));
+    {
+        MgHeadlessBackend backend;
+        backend.SetClock(MgHeadlessBackend::ClockTypes::Jump);
+        MgRuntime runtime{backend};
+        MgTableScene::Options options;
+        options.store = &store;
+        options.warmUp = false;
+        options.cloudFolder = fs::temp_directory_path() / "matgo-never-signed-in";
+        const auto views = MgTableScene::Build(runtime.Root(), options);
+        runtime.Frame();
+        views.menu.menu->Open();
+        runtime.RunFor(0.5);
+        EXPECT_EQ(title(*views.menu.menu), "Menu");
+        if (const char* dir = std::getenv("MATGO_SHOTS"))
+            backend.Screenshot(std::string(dir) + "/menu-open-en.png");
+        views.menu.menu->OnClickLanguage0();
+        EXPECT_EQ(store.GetString(MgCatalogue::StoreKey), "ko");
+        EXPECT_EQ(MgCatalogue::Preferred(&store), MgCatalogue::Languages::Korean);
+        EXPECT_EQ(MgGameContext::Instance->NumIgnoredCalls(), 0);
+    }
+    MgCatalogue::Choose(MgCatalogue::Languages::Korean);
 }
 
 }  // namespace

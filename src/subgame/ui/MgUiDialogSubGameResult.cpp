@@ -2,6 +2,7 @@
 
 #include "core/MgUtils.h"
 #include "events/MgGameEvent.h"
+#include "platform/MgCatalogue.h"
 #include "platform/MgNode.h"
 #include "platform/MgText.h"
 #include "stage/MgAudio.h"
@@ -67,9 +68,9 @@ void MgUiDialogSubGameResult::_onSubGameResult(const void*, MgSubGameResultTypes
     if (winPaytable != nullptr) {
         const auto* duel = MgSubGameContext::Instance;
         if (shown.hand == 2)
-            winPaytable->SetText(shown.special);
+            winPaytable->SetText(MgCatalogue::Lookup(shown.special));
         else if (shown.hand >= 0 && duel != nullptr)
-            winPaytable->SetText(duel->PaytableString(shown.hand));
+            winPaytable->SetText(MgCatalogue::Lookup(duel->PaytableString(shown.hand)));
         else
             winPaytable->SetText("");
     }
@@ -77,7 +78,7 @@ void MgUiDialogSubGameResult::_onSubGameResult(const void*, MgSubGameResultTypes
         if (value < 0) {
             winValue->SetText("");
         } else {
-            _scratch = "+" + MgUtils::NumberToHangul(value) + postfix;
+            _scratch = "+" + MgCatalogue::Amount(value) + postfix;
             winValue->SetText(_scratch);
         }
     }
