@@ -12,6 +12,9 @@ public:
     static double DeltaTimeExact() { return _delta; }
     // 1 during the first frame, 0 before it.
     static std::int64_t FrameCount() { return _frame; }
+    // A number of its own for each frame of the process, never reused (FrameCount starts again
+    // with each runtime): what a frame's once-only marks compare against.
+    static std::int64_t FrameSerial() { return _serial; }
 
     // Used by the runtime (and tests) only.
     static void Reset() {
@@ -23,10 +26,12 @@ public:
         _time += dt;
         _delta = dt;
         ++_frame;
+        ++_serial;
     }
 
 private:
     static inline double _time = 0.0;
     static inline double _delta = 0.0;
     static inline std::int64_t _frame = 0;
+    static inline std::int64_t _serial = 0;
 };

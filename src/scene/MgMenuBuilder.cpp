@@ -217,7 +217,7 @@ MgUiMenu& menu(MgNode& parent, B& b) {
     row({"voice0", "voice1"});
     row({"speed0", "speed1", "speed2"});
     row({"level0", "level1", "level2"});
-    row({"rules0"});
+    row({"rules0", "stats0"});
     row({"account", "signOut"});
     row({"save", "load"});
     row({"desktop0", "desktop1", "desktop2"});

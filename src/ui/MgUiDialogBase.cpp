@@ -98,15 +98,19 @@ void MgUiDialogBase::_leaveOpenOrder() {
 }
 
 bool MgUiDialogBase::KeysTaken() {
-    return _keysFrame == MgTime::FrameCount();
+    return _keysFrame == MgTime::FrameSerial();
+}
+
+bool MgUiDialogBase::_takeKeys() {
+    if (!_opened || FrontMost() != this || !MgKeys::AnyWentDown()) return false;
+    if (KeysTaken()) return false;
+    _keysFrame = MgTime::FrameSerial();
+    return true;
 }
 
 void MgUiDialogBase::OnUpdate() {
     // A key answers one dialog: the one in front when the frame's updates reach it first.
-    if (!_opened || FrontMost() != this || !MgKeys::AnyWentDown()) return;
-    if (_keysFrame == MgTime::FrameCount()) return;
-    _keysFrame = MgTime::FrameCount();
-    _answerKeys();
+    if (_takeKeys()) _answerKeys();
 }
 
 void MgUiDialogBase::_focus(int side) {

@@ -95,6 +95,13 @@ protected:
     void OnDisable() override;
     void OnDestroy() override;
 
+    // Whether this frame's keys are this dialog's, taking them: it is open and in front, a key
+    // went down and no dialog took the keys in this frame yet. A dialog with keys of its own asks
+    // it, so that the key which opened it from another dialog in the same frame is not its own.
+    bool _takeKeys();
+    // The buttons' answer to the keys taken (the focus, Enter, yes and no).
+    void _answerKeys();
+
     bool _opened = false;
 
 private:
@@ -104,7 +111,6 @@ private:
     void _ensureBack();
     void _leaveOpenOrder();
     void _focus(int side);
-    void _answerKeys();
     static inline std::vector<MgUiDialogBase*> _openOrder;
     static inline std::int64_t _keysFrame = -1;
     int _keyFocus = 1;

@@ -156,8 +156,11 @@ void MgUiDialogResult::OnClickOk() {
 }
 
 void MgUiDialogResult::OnUpdate() {
-    MgUiDialogBase::OnUpdate();
-    if (_opened && FrontMost() == this && MgKeys::WentDown(MgKeyTypes::Review)) OnClickReview();
+    if (!_takeKeys()) return;
+    if (MgKeys::WentDown(MgKeyTypes::Review))
+        OnClickReview();
+    else
+        _answerKeys();
 }
 
 void MgUiDialogResult::OnClickReview() {

@@ -155,9 +155,9 @@ void MgUiMenu::_setLevel(MgOpponentLevels level) {
 }
 
 void MgUiMenu::OnUpdate() {
-    MgUiDialogInputState::OnUpdate();
     if (MgScreen::FullScreen() != _shownFullScreen) _refresh();
-    if (_opened && FrontMost() == this && !keyRows.empty() && MgKeys::AnyWentDown()) _walkKeys();
+    // Only keys no dialog in front took in this frame (one that closed with them included).
+    if (!keyRows.empty() && _takeKeys()) _walkKeys();
 }
 
 void MgUiMenu::_stepVolume(bool voice) {

@@ -108,13 +108,13 @@ void MgUiRulesGuide::ShowPage(int index) {
 }
 
 void MgUiRulesGuide::OnUpdate() {
-    MgUiDialogInputState::OnUpdate();
     // F1 opens the guide over whatever is shown: it only reads.
     if (!_opened && MgKeys::WentDown(MgKeyTypes::Help)) {
         Open();
         return;
     }
-    if (!_opened || FrontMost() != this) return;
+    // Not the Return that opened it from the menu in this frame: that one was the menu's.
+    if (!_takeKeys()) return;
     using K = MgKeyTypes;
     if (MgKeys::WentDown(K::Left) || MgKeys::WentDown(K::Up)) OnClickPrevious();
     if (MgKeys::WentDown(K::Right) || MgKeys::WentDown(K::Down)) OnClickNext();

@@ -39,7 +39,10 @@ void MgUiStatistics::OnClickClose() {
 }
 
 void MgUiStatistics::OnUpdate() {
-    MgUiDialogInputState::OnUpdate();
-    if (!_opened || FrontMost() != this) return;
-    if (MgKeys::WentDown(MgKeyTypes::Enter)) OnClickClose();
+    // Not the Return that opened it from the menu in this frame: that one was the menu's.
+    if (!_takeKeys()) return;
+    if (MgKeys::WentDown(MgKeyTypes::Enter))
+        OnClickClose();
+    else
+        _answerKeys();
 }

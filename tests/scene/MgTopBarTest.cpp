@@ -21,6 +21,7 @@
 #include "ui/MgUiButtonScale.h"
 #include "ui/MgUiDialogExit.h"
 #include "ui/MgUiMenu.h"
+#include "ui/MgUiRulesGuide.h"
 #include "ui/MgUiTitle.h"
 
 namespace {
@@ -189,5 +190,60 @@ INSTANTIATE_TEST_SUITE_P(Screens, TopBar,
                                            Screen{"Landscape", 1366, 768, 96.0f},
                                            Screen{"Landscape1080", 1920, 1080, 96.0f}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+namespace {
+
+// The Return that opens a page from the menu is the menu's: the rules guide opens on its first
+// page, not turned on by the same key, and the statistics stay open.
+class MenuKeys : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(MenuKeys, TheReturnThatOpensAPageFromTheMenuIsNotThePagesToo) {
+    MgViewHarness h;
+    MgTableScene::Options o = MgTableRig::Options(h);
+    const MgTableScene::Views views = MgTableScene::Build(h.Root(), o);
+    h.RunFor(0.5);
+    auto press = [&](MgKeyTypes key) {
+        MgInputEvent e{MgInputEvent::Types::Key};
+        e.key = key;
+        h.runtime.Inject(e);
+        h.Frame(1.0 / 60);
+    };
+    press(MgKeyTypes::Menu);
+    h.RunFor(0.6);
+    MgUiMenu& menu = *views.menu.menu;
+    ASSERT_TRUE(menu.IsOpened());
+    int row = -1, column = -1;
+    for (std::size_t r = 0; r < menu.keyRows.size(); ++r)
+        for (std::size_t c = 0; c < menu.keyRows[r].size(); ++c)
+            if (menu.keyRows[r][c]->Node().Name() == GetParam()) {
+                row = static_cast<int>(r);
+                column = static_cast<int>(c);
+            }
+    ASSERT_GE(row, 0);
+    for (int i = 0; i < static_cast<int>(menu.keyRows.size()); ++i)
+        press(MgKeyTypes::Up);
+    for (int i = 0; i < row; ++i)
+        press(MgKeyTypes::Down);
+    for (int i = 0; i < 5; ++i)
+        press(MgKeyTypes::Left);
+    for (int i = 0; i < column; ++i)
+        press(MgKeyTypes::Right);
+    ASSERT_NE(MgUiRulesGuide::Instance, nullptr);
+    press(MgKeyTypes::Enter);
+    h.RunFor(0.5);
+    const MgUiDialogBase* front = MgUiDialogBase::FrontMost();
+    ASSERT_NE(front, nullptr);
+    EXPECT_NE(front, &menu) << "nothing opened over the menu";
+    if (std::string(GetParam()) == "rules0") {
+        ASSERT_TRUE(MgUiRulesGuide::Instance->IsOpened());
+        EXPECT_EQ(MgUiRulesGuide::Instance->PageIndex(), 0);
+    }
+    EXPECT_EQ(h.game.NumIgnoredCalls(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, MenuKeys, ::testing::Values("rules0", "stats0"),
+                         [](const auto& info) { return std::string(info.param); });
 
 }  // namespace
