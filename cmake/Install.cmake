@@ -75,5 +75,7 @@ endif()
 # `file` tool); the fonts and the voice data are read at run time, so they are named here.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # NanumGothic has no hanja: the cards' marks (光, 壽) and the ribbons' writing need a CJK face.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-nanum, fonts-noto-cjk, espeak-ng-data")
+# The English texts are drawn in a Latin face, Noto Sans where it is installed, else DejaVu Sans.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+    "fonts-nanum, fonts-noto-cjk, fonts-dejavu-core | fonts-noto-core, espeak-ng-data")
 include(CPack)

@@ -12,6 +12,8 @@ packages=(
   libsqlite3-dev libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libfontconfig-dev libasound2-dev
   libx11-dev
   libcairo2-dev libespeak-ng-dev espeak-ng-data fonts-nanum fonts-noto-cjk
+  # the Latin face of the English texts
+  fonts-dejavu-core
   # the message catalogues (msgfmt; the lookups are glibc's own libintl)
   gettext
   # tests and benchmarks

@@ -140,6 +140,15 @@ std::string_view MgCatalogue::Lookup(std::string_view source) {
     return found == key ? source : std::string_view(found);
 }
 
+std::string_view MgCatalogue::Lookup(std::string_view context, std::string_view source) {
+    if (context.empty()) return Lookup(source);
+    if (gCurrent.load() == Languages::Korean || source.empty()) return source;
+    // gettext keeps a context's entry under "context\004text".
+    const std::string key = std::string(context) + '\004' + std::string(source);
+    const char* found = dgettext(kDomain, key.c_str());
+    return found == key.c_str() ? source : std::string_view(found);
+}
+
 std::string_view MgCatalogue::LookupPlural(std::string_view source, std::string_view plural,
                                            std::uint64_t count) {
     if (gCurrent.load() == Languages::Korean || source.empty()) return source;

@@ -45,6 +45,9 @@ public:
     // A text in the chosen language: the translation, or the Korean source itself when the
     // language is Korean or the catalogue has no entry. The answer lives as long as the program.
     static std::string_view Lookup(std::string_view source);
+    // The same in a context (the .po file's msgctxt): a word that needs another translation in
+    // one place. An empty context is the plain lookup.
+    static std::string_view Lookup(std::string_view context, std::string_view source);
     // A text with a count: `plural` is the catalogue's key of the other forms, and the
     // catalogue's plural rule picks the form for `count`. Korean has one form: the source.
     static std::string_view LookupPlural(std::string_view source, std::string_view plural,

@@ -13,6 +13,9 @@ namespace {
 constexpr std::array<std::string_view, 4> kPreferredFamilies = {
     "NanumGothic", "Noto Sans CJK KR", "Noto Sans KR", "Noto Serif CJK KR"};
 
+// Faces whose Latin letters sit well beside NanumGothic's, in its two weights.
+constexpr std::array<std::string_view, 2> kLatinFamilies = {"Noto Sans", "DejaVu Sans"};
+
 struct PatternDeleter {
     void operator()(FcPattern* pattern) const { FcPatternDestroy(pattern); }
 };
@@ -154,6 +157,16 @@ std::optional<MgFontLocator::Face> MgFontLocator::Find(Weights weight) {
     static const std::optional<Face> regular = findGameFace(Weights::Regular);
     static const std::optional<Face> bold = findGameFace(Weights::Bold);
     return weight == Weights::Bold ? bold : regular;
+}
+
+std::optional<MgFontLocator::Face> MgFontLocator::FindLatin(Weights weight) {
+    static const std::optional<Face> faces[2] = {FindFamily(kLatinFamilies, Weights::Regular),
+                                                 FindFamily(kLatinFamilies, Weights::Bold)};
+    return faces[weight == Weights::Bold ? 1 : 0];
+}
+
+std::span<const std::string_view> MgFontLocator::LatinFamilies() {
+    return kLatinFamilies;
 }
 
 std::span<const std::string_view> MgFontLocator::PreferredFamilies() {

@@ -36,6 +36,11 @@ public:
     static std::optional<Face> FindFamily(std::span<const std::string_view> families,
                                           Weights weight);
 
+    // The Latin face for a weight (Noto Sans, else DejaVu Sans), which draws the English texts;
+    // nullopt when neither is installed, and the game's own face draws them. Looked up once.
+    static std::optional<Face> FindLatin(Weights weight);
+    static std::span<const std::string_view> LatinFamilies();
+
     // The families Find() tries, in order.
     static std::span<const std::string_view> PreferredFamilies();
 };

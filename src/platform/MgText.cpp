@@ -1,5 +1,8 @@
 #include "platform/MgText.h"
 
+#include "platform/MgCatalogue.h"
+#include "platform/MgFontLocator.h"
+
 #include <algorithm>
 #include <atomic>
 
@@ -7,6 +10,38 @@
 #include "platform/MgDrawList.h"
 
 namespace {
+
+// East Asian writing (Hangul, CJK, kana) needs the game's own face.
+bool hasEastAsian(std::string_view text) {
+    for (std::size_t i = 0; i < text.size();) {
+        const auto b = static_cast<unsigned char>(text[i]);
+        if (b < 0x80) {
+            i += 1;
+            continue;
+        }
+        const int length = b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : 2;
+        if (i + static_cast<std::size_t>(length) > text.size()) return false;
+        char32_t code = b & (length == 4 ? 0x07 : length == 3 ? 0x0F : 0x1F);
+        for (int k = 1; k < length; ++k)
+            code = (code << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+        if ((code >= 0x1100 && code <= 0x11FF) || (code >= 0x2E80 && code <= 0xD7FF) ||
+            (code >= 0xF900 && code <= 0xFAFF) || (code >= 0xFF00 && code <= 0xFFEF) ||
+            code >= 0x20000)
+            return true;
+        i += static_cast<std::size_t>(length);
+    }
+    return false;
+}
+
+MgFont shownFont(const MgFont& font, std::string_view text) {
+    if (!font.family.empty() || MgCatalogue::Current() != MgCatalogue::Languages::English ||
+        hasEastAsian(text))
+        return font;
+    const auto face = MgFontLocator::FindLatin(font.weight == MgFont::Weights::Bold
+                                                   ? MgFontLocator::Weights::Bold
+                                                   : MgFontLocator::Weights::Regular);
+    return face ? MgFont{face->family, font.weight} : font;
+}
 
 std::uint64_t nextRevision() {
     // Atomic: card pictures are painted on a worker thread.
@@ -123,9 +158,15 @@ float MgText::ShownSize() const {
     return _shownSize;
 }
 
+const MgFont& MgText::ShownFont() const {
+    _layOut();
+    return _shownFont;
+}
+
 void MgText::_layOut() const {
     if (_measuredRevision == _revision) return;
     _measuredRevision = _revision;
+    _shownFont = shownFont(_font, _text);
     _shownSize = _size;
     if (!(_maxWidth > 0.0f) || _text.empty()) {
         _shownText = _text;
@@ -136,22 +177,23 @@ void MgText::_layOut() const {
             std::size_t end = rest.find('\n', start);
             if (end == std::string_view::npos) end = rest.size();
             if (start > 0) _shownText += '\n';
-            wrapParagraph(rest.substr(start, end - start), _font, _size, _maxWidth, _shownText);
+            wrapParagraph(rest.substr(start, end - start), _shownFont, _size, _maxWidth,
+                          _shownText);
             start = end + 1;
         }
     } else {
         _shownText = _text;
         // Widths follow the size nearly in proportion; hinting may leave a little over, so the
         // size is lowered a few more steps when it does.
-        const float widest = widestLine(_text, _font, _size);
+        const float widest = widestLine(_text, _shownFont, _size);
         if (widest > _maxWidth) {
             _shownSize = _size * _maxWidth / widest;
-            for (int i = 0; i < 8 && widestLine(_text, _font, _shownSize) > _maxWidth; ++i)
+            for (int i = 0; i < 8 && widestLine(_text, _shownFont, _shownSize) > _maxWidth; ++i)
                 _shownSize *= 0.98f;
         }
     }
-    const MgTextMetrics m = measure(_shownText, _font, _shownSize);
-    _measuredWidth = widestLine(_shownText, _font, _shownSize);
+    const MgTextMetrics m = measure(_shownText, _shownFont, _shownSize);
+    _measuredWidth = widestLine(_shownText, _shownFont, _shownSize);
     _measuredHeight = m.height;
 }
 

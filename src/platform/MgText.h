@@ -41,6 +41,9 @@ public:
     FitTypes Fit() const { return _fit; }
     void SetMaxWidth(float width, FitTypes fit = FitTypes::Shrink);
 
+    // The font as drawn: the one set, except that a text in the game's face with no Hangul or
+    // other CJK writing is drawn in the Latin face of its weight while the game speaks English.
+    const MgFont& ShownFont() const;
     // The text and size as drawn, after fitting.
     const std::string& ShownText() const;
     float ShownSize() const;
@@ -72,6 +75,7 @@ private:
     std::uint64_t _revision = 1;
     // The fitted text, worked out once per revision.
     mutable std::string _shownText;
+    mutable MgFont _shownFont;
     mutable float _shownSize = 0.0f;
     mutable std::uint64_t _measuredRevision = 0;
     mutable float _measuredWidth = 0.0f;

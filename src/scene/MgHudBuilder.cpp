@@ -58,6 +58,7 @@ constexpr float kTagHeight = 40.0f;
 constexpr float kTagWidth = 84.0f;        // two syllables
 constexpr float kTagWideWidth = 108.0f;   // three
 constexpr float kRibbonTagWidth = 66.0f;  // within the ribbon alarms' step
+constexpr float kTagPadding = 6.0f;       // between a tag's word and its ends
 constexpr float kIconScale = 0.9f;
 constexpr float kIconDigitY = -13.0f;
 // The score chip at the end of the pee pile's row, and the first-mover mark on its corner.
@@ -149,12 +150,22 @@ MgText& text(MgNode& parent, std::string name, std::string_view words, float x, 
     return MgDialogBuilder::Text(parent, std::move(name), words, x, y, size, color, bold, align);
 }
 
-// A coloured tag with a bold word: a warning or an alarm, hidden until its view shows it.
+// A coloured tag with a bold word: a warning or an alarm, hidden until its view shows it. A
+// tag alone at its place grows to hold a longer word (the English ones); one of a row keeps its
+// width and the word shrinks into it.
+enum class TagFits { Grow, Shrink };
 MgNode& tag(MgNode& parent, std::string name, std::string_view word, const MgColor& color,
-            const std::shared_ptr<MgTexture>& picture, float width, const MgColor& wordColor) {
+            const std::shared_ptr<MgTexture>& picture, float width, const MgColor& wordColor,
+            TagFits fit = TagFits::Grow) {
     MgNode& node = parent.CreateChild(std::move(name));
-    node.AddPart<MgImage>(picture, width, kTagHeight).SetColor(color);
-    text(node, "word", word, 0.0f, 1.0f, S::HudTagSize, wordColor, true);
+    MgImage& back = node.AddPart<MgImage>(picture, width, kTagHeight);
+    back.SetColor(color);
+    MgText& label = text(node, "word", word, 0.0f, 1.0f, S::HudTagSize, wordColor, true);
+    const float room = width - 2 * kTagPadding;
+    if (fit == TagFits::Shrink)
+        label.SetMaxWidth(room);
+    else if (label.PreferredWidth() > room)
+        back.SetSize(label.PreferredWidth() + 2 * kTagPadding, kTagHeight);
     auto& anim = node.AddPart<MgAnimation>();
     anim.AddClip(popClip());
     anim.AddClip(exitClip());
@@ -244,11 +255,11 @@ public:
         MgNode& ribbons = node.CreateChild("ribbons");
         ribbons.SetLocalPosition({Pile(MgUiCardPosition::Tees, 0).Position.x, 0.0f});
         view.chungdan = &tag(ribbons, "chungdan", T::AlarmChungdan, S::BannerRibbonBlue,
-                             _pictures.ribbonTag, kRibbonTagWidth, S::AlarmText);
+                             _pictures.ribbonTag, kRibbonTagWidth, S::AlarmText, TagFits::Shrink);
         view.hongdan = &tag(ribbons, "hongdan", T::AlarmHongdan, S::BannerRibbonRed,
-                            _pictures.ribbonTag, kRibbonTagWidth, S::AlarmText);
+                            _pictures.ribbonTag, kRibbonTagWidth, S::AlarmText, TagFits::Shrink);
         view.chodan = &tag(ribbons, "chodan", T::AlarmChodan, S::BannerRibbonGrass,
-                           _pictures.ribbonTag, kRibbonTagWidth, S::AlarmText);
+                           _pictures.ribbonTag, kRibbonTagWidth, S::AlarmText, TagFits::Shrink);
         return view;
     }
 

@@ -14,10 +14,14 @@
 namespace MgSceneTexts {
 
 // A text of the scene, written in Korean; read as a string it is the chosen language's.
+// A text with a context ("alarm") is its own entry, for the places where a word needs another
+// translation than elsewhere (a short one in a small tag).
 struct Text {
     constexpr Text(const char* korean) : source(korean) {}
-    operator std::string_view() const { return MgCatalogue::Lookup(source); }
+    constexpr Text(const char* where, const char* korean) : source(korean), context(where) {}
+    operator std::string_view() const { return MgCatalogue::Lookup(context, source); }
     std::string_view source;
+    std::string_view context;
 };
 
 // The title screen.
@@ -143,11 +147,11 @@ inline constexpr Text HudComputer = "상대";
 inline constexpr Text BakGwang = "광박";
 inline constexpr Text BakMung = "멍박";
 inline constexpr Text BakPee = "피박";
-inline constexpr Text AlarmOgwang = "오광";
-inline constexpr Text AlarmGodori = "고도리";
-inline constexpr Text AlarmChungdan = "청단";
-inline constexpr Text AlarmHongdan = "홍단";
-inline constexpr Text AlarmChodan = "초단";
+inline constexpr Text AlarmOgwang = {"alarm", "오광"};
+inline constexpr Text AlarmGodori = {"alarm", "고도리"};
+inline constexpr Text AlarmChungdan = {"alarm", "청단"};
+inline constexpr Text AlarmHongdan = {"alarm", "홍단"};
+inline constexpr Text AlarmChodan = {"alarm", "초단"};
 // The captured-card details.
 inline constexpr Text DetailsGwangs = "광";
 inline constexpr Text DetailsMungs = "열끗";

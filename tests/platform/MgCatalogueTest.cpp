@@ -104,4 +104,41 @@ TEST(MgCatalogueTest, EnglishIsReadFromTheBuildTreesCatalogue) {
     EXPECT_EQ(MgCatalogue::Lookup("확인"), "확인");
 }
 
+TEST(MgCatalogueTest, TheRulesLinesAmountsAndContextsReadInTheChosenLanguage) {
+    Environment environment;
+    struct Case {
+        std::int64_t amount;
+        const char* korean;
+        const char* english;
+    };
+    const Case amounts[] = {
+        {0, "0", "0"},
+        {999, "999", "999"},
+        {1000, "1000", "1,000"},
+        {12000, "1만2000", "12,000"},
+        {120000000, "1억2000만", "120,000,000"},
+        {1000000000000000000, "1000000조", "1,000,000,000,000,000,000"},
+        {-5, "", ""},
+    };
+    ASSERT_TRUE(MgCatalogue::Choose(Languages::Korean));
+    for (const Case& c : amounts)
+        EXPECT_EQ(MgCatalogue::Amount(c.amount), c.korean) << c.amount;
+    EXPECT_EQ(MgCatalogue::LookupLine("광+3"), "광+3");
+    EXPECT_EQ(MgCatalogue::Lookup("alarm", "청단"), "청단");
+
+    ASSERT_TRUE(MgCatalogue::Choose(Languages::English));
+    for (const Case& c : amounts)
+        EXPECT_EQ(MgCatalogue::Amount(c.amount), c.english) << c.amount;
+    // A line the rules built: its own entry, else its label's and the number.
+    EXPECT_EQ(MgCatalogue::LookupLine("피박x2"), "Peebak x2");
+    EXPECT_EQ(MgCatalogue::LookupLine("광+3"), "Gwang +3");
+    EXPECT_EQ(MgCatalogue::LookupLine("큰판x4"), "Big game x4");
+    EXPECT_EQ(MgCatalogue::LookupLine("없는말+3"), "없는말+3");
+    // A word with a context of its own, and the same word without one.
+    EXPECT_EQ(MgCatalogue::Lookup("alarm", "청단"), "Blue");
+    EXPECT_EQ(MgCatalogue::Lookup("청단"), "Cheongdan");
+    EXPECT_EQ(MgCatalogue::Lookup("", "청단"), "Cheongdan");
+    EXPECT_EQ(MgCatalogue::Lookup("alarm", "확인"), "확인");
+}
+
 }  // namespace

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "platform/MgBackend.h"
+#include "platform/MgCatalogue.h"
+#include "platform/MgFontLocator.h"
 #include "platform/MgRuntime.h"
 #include "platform/headless/MgHeadlessBackend.h"
 
@@ -29,6 +31,38 @@ protected:
     MgHeadlessBackend backend;
     MgRuntime runtime{backend};
 };
+
+TEST_F(Texts, EnglishIsDrawnInTheLatinFaceAndHangulInTheGamesOwn) {
+    const auto shown = [](const char* words, MgFont font = MgFont::Regular()) {
+        MgText text(words, 40.0f);
+        text.SetFont(font);
+        return text.ShownFont();
+    };
+    // Korean draws every text as it was set, whatever its letters.
+    EXPECT_EQ(shown("Go? Stop?"), MgFont::Regular());
+    EXPECT_EQ(shown("1,000 nyang", MgFont::Bold()), MgFont::Bold());
+
+    ASSERT_TRUE(MgCatalogue::Choose(MgCatalogue::Languages::English));
+    const auto regular = MgFontLocator::FindLatin(MgFontLocator::Weights::Regular);
+    const auto bold = MgFontLocator::FindLatin(MgFontLocator::Weights::Bold);
+    if (regular && bold) {
+        EXPECT_EQ(shown("Go? Stop?"), (MgFont{regular->family, MgFont::Weights::Regular}));
+        EXPECT_EQ(shown("← → turn pages · Esc"),
+                  (MgFont{regular->family, MgFont::Weights::Regular}));
+        EXPECT_EQ(shown("1,000 nyang", MgFont::Bold()),
+                  (MgFont{bold->family, MgFont::Weights::Bold}));
+    } else {
+        EXPECT_EQ(shown("Go? Stop?"), MgFont::Regular());
+    }
+    // Hangul and the cards' hanja need the game's face, a text in it all.
+    EXPECT_EQ(shown("한국어"), MgFont::Regular());
+    EXPECT_EQ(shown("Korean 한국어", MgFont::Bold()), MgFont::Bold());
+    EXPECT_EQ(shown("光"), MgFont::Regular());
+    // A face asked by name is kept.
+    const MgFont named{"DejaVu Serif", MgFont::Weights::Regular};
+    EXPECT_EQ(shown("Go? Stop?", named), named);
+    MgCatalogue::Choose(MgCatalogue::Languages::Korean);
+}
 
 TEST_F(Texts, WrappingBreaksBetweenWordsAndInsideAWordOnlyWhenItIsTooWideAlone) {
     const std::string words = "남은 판돈을 모두 걸고 한 번 더 도전하시겠습니까";

@@ -210,7 +210,7 @@ cairo_surface_t* paintItems(const MgDrawList* frame, int w, int h) {
                 }
             } else if (item.text != nullptr) {
                 const MgText& t = *item.text;
-                selectFont(cr, t.Font(), t.ShownSize());
+                selectFont(cr, t.ShownFont(), t.ShownSize());
                 cairo_font_extents_t fe;
                 cairo_font_extents(cr, &fe);
                 // Glyphs are drawn y down: flip back, baselines so that the block is centred,

@@ -20,7 +20,7 @@ const MgSdlTextPictures::Picture* MgSdlTextPictures::Get(const MgText& text, int
     Entry& entry = _entries[&text];
     entry.lastUsed = frame;
     const bool sameGlyphs = entry.revision == text.Revision() && entry.size == text.ShownSize() &&
-                            entry.font == text.Font() && entry.text == text.ShownText();
+                            entry.font == text.ShownFont() && entry.text == text.ShownText();
     const bool moving = pixelSize != entry.lastAsked;
     entry.lastAsked = pixelSize;
     const bool closeEnough =
@@ -36,12 +36,12 @@ bool MgSdlTextPictures::_render(const MgText& text, int pixelSize, Entry& entry)
     if (entry.picture.texture) SDL_DestroyTexture(entry.picture.texture);
     entry.picture = {};
     entry.text = text.ShownText();
-    entry.font = text.Font();
+    entry.font = text.ShownFont();
     entry.size = text.ShownSize();
     entry.revision = text.Revision();
     entry.pixelSize = pixelSize;
 
-    TTF_Font* font = _fonts.Get(text.Font(), pixelSize);
+    TTF_Font* font = _fonts.Get(text.ShownFont(), pixelSize);
     if (!font) return false;
     const SDL_Color white{255, 255, 255, 255};
     SDL_Surface* surface = nullptr;
