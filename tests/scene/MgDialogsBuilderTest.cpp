@@ -7,6 +7,7 @@
 
 #include "core/MgMemoryKeyValueStore.h"
 #include "events/MgGameEvent.h"
+#include "platform/MgCatalogue.h"
 #include "platform/MgNode.h"
 #include "platform/MgRuntime.h"
 #include "platform/MgScreen.h"
@@ -49,14 +50,17 @@ void expectWithin(const MgNode& node, float halfWidth, const std::string& where)
         expectWithin(node.Child(k), halfWidth, where);
 }
 
-class DialogsScene : public ::testing::Test {
+// Every dialog in each language: the English words are longer, and must fit all the same.
+class DialogsScene : public ::testing::TestWithParam<MgCatalogue::Languages> {
 protected:
     DialogsScene() {
+        MgCatalogue::Choose(GetParam());
         backend.SetClock(MgHeadlessBackend::ClockTypes::Jump);
         runtime.Frame();
         views = MgDialogsBuilder::Build(runtime.Root(), cards, 1.0f);
         runtime.Frame();
     }
+    ~DialogsScene() override { MgCatalogue::Choose(MgCatalogue::Languages::Korean); }
 
     void look(const char* name, MgUiDialogBase& dialog, float panelWidth) {
         runtime.RunFor(0.5);
@@ -66,7 +70,12 @@ protected:
         // Buttons and texts sit inside the rim.
         expectWithin(*panel, panelWidth / 2 - MgSceneStyle::PanelRimInset, name);
         if (const char* dir = std::getenv("MATGO_SHOTS_DIR"))
-            backend.Screenshot(std::string(dir) + "/" + name + ".png");
+            backend.Screenshot(std::string(dir) + "/" + name + suffix() + ".png");
+    }
+    static std::string suffix() {
+        return GetParam() == MgCatalogue::Languages::Korean
+                   ? std::string()
+                   : "-" + std::string(MgCatalogue::Code(GetParam()));
     }
 
     MgHeadlessBackend backend{540, 960};
@@ -75,7 +84,7 @@ protected:
     MgDialogsBuilder::Views views;
 };
 
-TEST_F(DialogsScene, EveryDialogOpensOnItsEventWithItsWordsInsideThePanel) {
+TEST_P(DialogsScene, EveryDialogOpensOnItsEventWithItsWordsInsideThePanel) {
     struct Case {
         const char* name;
         std::function<void()> ask;
@@ -119,7 +128,7 @@ public:
     std::string WriteError() const override { return "database or disk is full"; }
 };
 
-TEST_F(DialogsScene, ASaveNotKeptIsToldInTheToastAndTheTableGoesOn) {
+TEST_P(DialogsScene, ASaveNotKeptIsToldInTheToastAndTheTableGoesOn) {
     FullStore store;
     MgMeter meter;
     MgOption option;
@@ -128,14 +137,14 @@ TEST_F(DialogsScene, ASaveNotKeptIsToldInTheToastAndTheTableGoesOn) {
     EXPECT_FALSE(recovery.Save(MgRecovery::Types::Meter));
     runtime.RunFor(0.5);
     EXPECT_TRUE(views.toast->IsOpened());
-    EXPECT_EQ(views.toast->text->Text(), "진행 상황을 저장하지 못했습니다");
+    EXPECT_EQ(views.toast->text->Text(), MgCatalogue::Lookup("진행 상황을 저장하지 못했습니다"));
     if (const char* dir = std::getenv("MATGO_SHOTS_DIR"))
-        backend.Screenshot(std::string(dir) + "/saveFailed.png");
+        backend.Screenshot(std::string(dir) + "/saveFailed" + suffix() + ".png");
     runtime.RunFor(3.0);
     EXPECT_FALSE(views.toast->IsShown());
     EXPECT_FALSE(recovery.Save(MgRecovery::Types::Option));
     runtime.RunFor(0.5);
-    EXPECT_EQ(views.toast->text->Text(), "설정을 저장하지 못했습니다");
+    EXPECT_EQ(views.toast->text->Text(), MgCatalogue::Lookup("설정을 저장하지 못했습니다"));
 }
 
 // Another program held the file when the records were read: the game plays from the defaults.
@@ -144,6 +153,13 @@ public:
     std::string GetString(std::string_view) override { return {}; }
     std::string ReadError() const override { return "database is locked"; }
 };
+
+INSTANTIATE_TEST_SUITE_P(Languages, DialogsScene,
+                         ::testing::Values(MgCatalogue::Languages::Korean,
+                                           MgCatalogue::Languages::English),
+                         [](const auto& info) {
+                             return std::string(MgCatalogue::Code(info.param));
+                         });
 
 TEST(DialogsSceneStart, RecordsThatCouldNotBeReadAreToldInTheToastAsTheTableOpens) {
     HeldStore store;
