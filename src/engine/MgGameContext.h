@@ -191,6 +191,10 @@ public:
 
     // --- Settlement and stakes ----------------------------------------------------------------
     std::int64_t AmountScore() const { return _amountScore; }
+    // The refill a broke user takes at once, and whether the rewarded one (the credits the lost
+    // game was dealt with, never less than the basic refill) pays more: only then is it offered.
+    std::int64_t BasicRefill() const { return _amountScore * BankruptcyStakes; }
+    bool RefillAdPaysMore() const { return _initAmount > BasicRefill(); }
     const MgPlayer& WinPlayer() const;
     int WinScore() const;
     int FinalScore() const { return _finalScore(); }
@@ -200,6 +204,10 @@ public:
     int NTimes() const;
     bool JackpotStage() const { return _eventNTimes > 0; }
     int NumPlays() const { return _numPlays; }
+    // The big-game countdown as the progress kept it (0 to JackpotStages), between games.
+    void RestoreNumPlays(int n) {
+        if (n >= 0 && n <= JackpotStages) _numPlays = n;
+    }
     int NumJackpotRemains() const { return JackpotStages - _numPlays; }
     void ClickJackpot(bool b);
     void JackpotRewarded() {
@@ -207,6 +215,12 @@ public:
         _jackpotRewarded = true;
     }
     void ClickBankruptcy(bool b);
+    // Between games, the meter was replaced by another copy of the progress (a cloud copy the
+    // player loaded): what the last game left for the next one (winnings held for a duel, an
+    // advertisement's reward due, the credits the lost game was dealt with) belonged to the old
+    // progress and goes, and the views show the new credits; the next game deals from the copy
+    // as a fresh start would.
+    void ProgressReplaced();
     void BankruptcyRewarded() {
         const MgEngineCalls::Call call(this, "BankruptcyRewarded");
         _bankruptcyRewarded = true;

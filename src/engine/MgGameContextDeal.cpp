@@ -115,7 +115,7 @@ bool MgGameContext::_runGate() {
         return false;
     }
     if (meter.Credits() <= 0) {
-        MgGameEvent::Bankruptcy.Emit(this, _amountScore * BankruptcyStakes, _initAmount);
+        MgGameEvent::Bankruptcy.Emit(this, BasicRefill(), _initAmount);
         return false;
     }
     if (_numPlays == JackpotStages) {

@@ -6,6 +6,7 @@
 #include "engine/MgGameContext.h"
 #include "events/MgEngineCalls.h"
 #include "events/MgGameEvent.h"
+#include "progress/MgLevelData.h"
 #include "progress/MgMeter.h"
 #include "subgame/MgSubGameContext.h"
 
@@ -102,6 +103,21 @@ void MgGameContext::_settle() {
     _adId = 0;
     _jackpotRewardReady = false;
     _jackpotRewarded = false;
+}
+
+void MgGameContext::ProgressReplaced() {
+    const MgEngineCalls::Call call(this, "ProgressReplaced");
+    const StepCheck check(*this);
+    if (_kernel.gameStarted) return _ignored();
+    const auto& meter = *MgMeter::Instance;
+    _winsReserved = 0;
+    _doubleUpStake = 0;
+    _bankruptcyRewarded = false;
+    _jackpotRewardReady = false;
+    _jackpotRewarded = false;
+    _initAmount = meter.Credits();
+    _amountScore = MgLevelData::AmountScore(meter.Level());
+    MgGameEvent::SyncCredits.Emit(this, 0.0f);
 }
 
 void MgGameContext::ClickJackpot(bool b) {

@@ -144,6 +144,7 @@ void MgMeter::SetDefault() {
     _longestStreak = 0;
     _rateFinished = 0;
     _lastWins = 0;
+    _lastPaid = 0;
     _signedIn = 0;
 }
 
@@ -162,6 +163,7 @@ void MgMeter::WinCredits(std::int64_t v) {
         _comCredits += amount;
         _credits -= amount;
         _coinIn = saturatingAdd(_coinIn, amount);
+        _lastPaid = -amount;
         return;
     }
     _biggestWins = std::max(_biggestWins, v);
@@ -169,6 +171,7 @@ void MgMeter::WinCredits(std::int64_t v) {
     const std::int64_t amount = std::min({v, _comCredits, room});
     _comCredits -= amount;
     _credits += amount;
+    _lastPaid = amount;
     _coinOut = saturatingAdd(_coinOut, amount);
     _biggestCredits = std::max(_biggestCredits, _credits);
 }
@@ -230,6 +233,7 @@ bool MgMeter::Load(const MgJsonObject& json) {
     _longestStreak = MgJsonUtil::GetInteger(json, "longestStreak", 0);
     _rateFinished = MgJsonUtil::GetInteger(json, "rateFinished", 0);
     _lastWins = MgJsonUtil::GetLong(json, "lastWins", 0);
+    _lastPaid = 0;
     _signedIn = MgJsonUtil::GetInteger(json, "signedIn", 0);
     return true;
 }

@@ -34,7 +34,11 @@ public:
     int Streak() const { return _streak; }
     int LongestStreak() const { return _longestStreak; }
     int RateFinished() const { return _rateFinished; }
+    // The last credit movement asked for (signed: positive, the user gains), kept in the record.
     std::int64_t LastWins() const { return _lastWins; }
+    // What that movement paid (signed as LastWins): less when the payer held less. Not kept in
+    // the record: zero after a load until the next movement.
+    std::int64_t LastPaid() const { return _lastPaid; }
     int SignedIn() const { return _signedIn; }
 
     void SetDefault();
@@ -83,5 +87,6 @@ private:
     int _longestStreak = 0;
     int _rateFinished = 0;
     std::int64_t _lastWins = 0;
+    std::int64_t _lastPaid = 0;
     int _signedIn = 0;
 };

@@ -1,11 +1,15 @@
 #include "progress/MgRecovery.h"
 
+#include <charconv>
 #include <optional>
 
 #include "core/MgKeyValueStore.h"
+#include "engine/MgGameContext.h"
 #include "progress/MgCrypto.h"
 #include "progress/MgGameJournal.h"
 #include "progress/MgJsonObject.h"
+#include "progress/MgJsonUtil.h"
+#include "progress/MgLevelData.h"
 #include "progress/MgMeter.h"
 #include "progress/MgOption.h"
 #include "progress/MgRecordKey.h"
@@ -79,7 +83,10 @@ bool MgRecovery::Save(Types type) {
     std::string gamesError;
     _lastSaveFailed = !encrypted || (withGames ? !journal->Commit(name, _stored, gamesError)
                                                : !_store.SetString(name, _stored));
-    if (!_lastSaveFailed) return true;
+    if (!_lastSaveFailed) {
+        if (type == Types::Meter) _saveBigGame();
+        return true;
+    }
     ++_numFailedSaves;
     _lastSaveError = !encrypted  ? "the record could not be encrypted"
                      : withGames ? gamesError
@@ -105,6 +112,7 @@ bool MgRecovery::Load(Types type) {
     }
     _heldBack[static_cast<int>(type)].clear();
     _keptAside[static_cast<int>(type)].clear();
+    if (type == Types::Meter) _loadBigGame();
     std::string why;
     if (_loadText(type, stored, &why)) return true;
     if (!stored.empty()) _keepAside(type, stored, why);
@@ -171,10 +179,46 @@ bool MgRecovery::SavesHeldBack(Types type) const {
     return index >= 0 && index < 2 && !_heldBack[index].empty();
 }
 
+std::optional<MgRecovery::CopySummary> MgRecovery::PeekCloud(
+    std::span<const std::uint8_t> bytes) const {
+    std::string reason;
+    const auto record = readRecord(std::string(bytes.begin(), bytes.end()), _k, reason);
+    if (!record) return std::nullopt;
+    CopySummary c;
+    c.level = MgJsonUtil::GetInteger(*record, "level", 1);
+    c.credits = MgJsonUtil::GetLong(*record, "credits", 1000);
+    c.gamesPlayed = MgJsonUtil::GetInteger(*record, "gamesPlayed", 0);
+    // The meter's own test of a record decides when it is taken; these only must make sense.
+    if (c.level < 1 || c.level > MgLevelData::MaxLevel || c.credits < 0 || c.gamesPlayed < 0)
+        return std::nullopt;
+    return c;
+}
+
 bool MgRecovery::LoadFromCloud(std::span<const std::uint8_t> bytes) {
     if (!_loadText(Types::Meter, std::string(bytes.begin(), bytes.end()))) return false;
     _heldBack[static_cast<int>(Types::Meter)].clear();
     return true;
+}
+
+void MgRecovery::_saveBigGame() {
+    if (_context == nullptr) return;
+    char digits[16];
+    const auto end = std::to_chars(digits, digits + sizeof digits, _context->NumPlays()).ptr;
+    // Its own small value: a store that refuses it loses only the countdown, which the
+    // meter's save failure already reports.
+    _store.SetString(BigGameKey, std::string(digits, end));
+}
+
+void MgRecovery::_loadBigGame() {
+    if (_context == nullptr) return;
+    // Anything but a count the game writes starts the countdown afresh.
+    const std::string text = _store.GetString(BigGameKey);
+    int n = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), n);
+    if (error != std::errc() || end != text.data() + text.size() || n < 0 ||
+        n > MgGameContext::JackpotStages)
+        n = 0;
+    _context->RestoreNumPlays(n);
 }
 
 std::string MgRecovery::_encryptedMeter() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -23,6 +24,10 @@ class MgKeyValueStore;
 class MgRecovery {
 public:
     enum class Types { Meter = 0, Option = 1 };
+
+    // The big-game countdown (the games played since the last big game, "0" to "5") under a key
+    // of its own beside the meter, saved and loaded with it, so the meter's format stays.
+    static constexpr const char* BigGameKey = "BigGameCountdown";
 
     // Longer stored text is no record of ours; it is refused before it is decoded.
     static constexpr std::size_t MaxStoredLength = 64 * 1024;
@@ -72,6 +77,14 @@ public:
 
     // The cloud copy: the stored text of the current meter, as bytes. Empty without a meter.
     std::vector<std::uint8_t> SaveToCloud() const;
+    // What a cloud copy holds, read without taking it, so that the player can be asked.
+    struct CopySummary {
+        int level = 1;
+        std::int64_t credits = 0;
+        int gamesPlayed = 0;
+    };
+    // None when the bytes are no record of ours.
+    std::optional<CopySummary> PeekCloud(std::span<const std::uint8_t> bytes) const;
     // Replaces the meter in memory only (the store is not touched). False, with the meter at
     // its defaults, when the bytes are not a record. A cloud copy taken is the player's own
     // choice of progress, so it ends a hold of the meter's saves.
@@ -81,6 +94,8 @@ public:
 
 private:
     std::string _encryptedMeter() const;
+    void _saveBigGame();
+    void _loadBigGame();
     // Why a record could not be used goes to *why.
     bool _loadText(Types type, const std::string& stored, std::string* why = nullptr);
     void _keepAside(Types type, const std::string& stored, const std::string& why);

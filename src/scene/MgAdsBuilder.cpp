@@ -27,8 +27,8 @@ constexpr float kPanelWidth = 860.0f;
 constexpr float kPanelHeight = 1100.0f;
 constexpr float kTitleY = 380.0f;
 constexpr float kTitleSize = 120.0f;
-constexpr float kNameY = 200.0f;
-constexpr float kNameSize = 64.0f;
+constexpr float kNameY = 170.0f;
+constexpr float kNameSize = 50.0f;
 constexpr float kCountdownY = -60.0f;
 constexpr float kCountdownSize = 200.0f;
 constexpr float kNoteY = -300.0f;
@@ -54,6 +54,7 @@ MgAdsBuilder::Views MgAdsBuilder::Build(MgNode& parent, MgDesktopAdsSdk::ModeTyp
     MgDialogBuilder::Text(panel, "title", T::AdTitle, 0, kTitleY, kTitleSize, S::TitleText, true);
     MgText& name =
         MgDialogBuilder::Text(panel, "name", "", 0, kNameY, kNameSize, S::BodyText, true);
+    name.SetMaxWidth(kPanelWidth - 2 * S::PanelPadding, MgText::FitTypes::Wrap);
     MgText& countdown = MgDialogBuilder::Text(panel, "countdown", "", 0, kCountdownY,
                                               kCountdownSize, S::AmountText, true);
     MgText& note =
@@ -67,6 +68,9 @@ MgAdsBuilder::Views MgAdsBuilder::Build(MgNode& parent, MgDesktopAdsSdk::ModeTyp
     view.name = &name;
     view.countdown = &countdown;
     view.close = &close.Node();
+    view.rewards = {{"gameover", std::string(T::AdGetsGameover)},
+                    {"jackpot", std::string(T::AdGetsJackpot)},
+                    {"bankruptcy", std::string(T::AdGetsBankruptcy)}};
 
     // The service and the placements on a node that stays active: they answer in its update.
     auto& sdk = host->AddPart<MgDesktopAdsSdk>(mode);

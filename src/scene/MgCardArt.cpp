@@ -1411,11 +1411,14 @@ void monthScene(MgPainter& c, int index, MgCardMarks& marks) {
 
 void monthNumber(MgPainter& c, int month) {
     // a small month numeral in the corner helps new players learn the deck
+    constexpr float size = MgCardArt::MonthNumeralSize;
+    const float w = month >= 10 ? size * 1.25f : size * 0.85f, h = size * 1.05f;
+    const float right = MgCardArt::Width - 3, bottom = MgCardArt::Height - 3;
     c.NewPath();
-    c.RoundedRect(88, 146, 16, 14, 4);
-    fill(c, hex(0xfbf7ec, 0.85f));
+    c.RoundedRect(right - w, bottom - h, w, h, 6);
+    fill(c, hex(0xfbf7ec, 0.9f));
     c.SetColor(hex(0x3a2a1a));
-    c.TextCentered(std::to_string(month), 96, 153, 9, {"", true});
+    c.TextCentered(std::to_string(month), right - w * 0.5f, bottom - h * 0.5f, size, {"", true});
 }
 
 MgCardMarks paintMonth(MgPainter& c, int index) {

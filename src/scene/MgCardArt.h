@@ -13,6 +13,9 @@ public:
     static constexpr float Width = 110.0f;
     static constexpr float Height = 166.0f;
     static constexpr float CornerRadius = 9.0f;
+    // The month numeral in the card's corner, in card units: legible (11 px) on a floor card
+    // in a window 405 points wide.
+    static constexpr float MonthNumeralSize = 27.0f;
     // Pass as the index to paint the back.
     static constexpr int Back = -1;
 

@@ -20,6 +20,10 @@ constexpr float kCardW = MgCardArt::Width;
 constexpr float kCardH = MgCardArt::Height;
 // The month number of the duel, in the card's upper-left corner.
 constexpr MgVec3 kNumberPosition{-kCardW * 0.5f + 20.0f, kCardH * 0.5f - 22.0f};
+// A hand card's key badge at its top-right corner (the bright mark has the left one).
+constexpr MgVec3 kKeyPosition{kCardW * 0.5f - 20.0f, kCardH * 0.5f - 20.0f, 0.0f};
+constexpr float kKeyBadge = 34.0f;
+constexpr float kKeySize = 28.0f;
 constexpr float kNumberBadge = 34.0f;
 constexpr float kNumberSize = 28.0f;
 // The holder's scale at rest: a flip always ends here, never at whatever it found mid-press.
@@ -98,6 +102,17 @@ std::unique_ptr<MgNode> MgCardBuilder::Build(const Pictures& pictures) {
     number.SetActive(false);
     card->numberContainer = &number;
     card->number = &text;
+
+    // The hand card's key, shown while the keyboard is in use.
+    MgNode& key = holder.CreateChild("key");
+    key.SetLocalPosition(kKeyPosition);
+    key.AddPart<MgImage>(nullptr, kKeyBadge, kKeyBadge).SetColor(MgSceneStyle::TurnMarkerBack);
+    auto& keyText =
+        key.CreateChild("digit").AddPart<MgText>("1", kKeySize, MgSceneStyle::TurnMarkerText);
+    keyText.SetFont(MgSceneFonts::Numbers());
+    key.SetActive(false);
+    card->keyContainer = &key;
+    card->key = &keyText;
 
     card->renderOrder = &node->AddPart<MgUiRenderOrder>();
     node->AddPart(std::move(card));

@@ -41,6 +41,7 @@ using B = MgDialogBuilder;
 
 // Layout of the dialogs, in panel units (origin at the panel's centre).
 constexpr float kQuestionHeight = 560.0f;
+constexpr float kTitleQuestionHeight = 400.0f;
 constexpr float kCardsHeight = 820.0f;
 constexpr float kSelectHeight = 760.0f;
 constexpr float kDialogCardScale = 1.2f;
@@ -221,6 +222,7 @@ MgUiDialogBankruptcy& bankruptcy(MgNode& parent, B& b) {
     view.desc =
         &B::Text(*f.panel, "desc", T::BankruptcyDesc, 0, kBodyY + 20, S::BodySize, S::BodyText);
     view.desc->SetMaxWidth(f.width - 2 * S::PanelPadding);
+    view.descBasic = std::string(T::BankruptcyDescBasic);
     b.Buttons(
         view, f, T::BankruptcyBasic, [&view] { view.OnClickNo(); }, T::BankruptcyRecover,
         [&view] { view.OnClickYes(); }, &view.basic, &view.recover, kWideButtonWidth,
@@ -283,7 +285,9 @@ MgUiDialogToast& toast(MgNode& parent, B& b) {
 template <typename View>
 View& reviewStep(MgNode& parent, B& b, const char* name, std::string_view title,
                  std::string_view desc, std::string_view no, std::string_view yes) {
-    auto f = b.Dialog(name, S::PanelWidth, kQuestionHeight, 0.0f, S::Backdrop);
+    // A question with no text under its title is no taller than its title and buttons.
+    auto f = b.Dialog(name, S::PanelWidth, desc.empty() ? kTitleQuestionHeight : kQuestionHeight,
+                      0.0f, S::Backdrop);
     auto& view = f.host->AddPart<View>();
     B::Wire(view, f);
     b.Title(f, title);

@@ -41,6 +41,7 @@
 #include "ui/MgUiScoreText.h"
 #include "ui/MgUiScores.h"
 #include "ui/MgUiTimes.h"
+#include "ui/MgUiTurnMarker.h"
 
 namespace {
 namespace S = MgSceneStyle;
@@ -59,18 +60,29 @@ constexpr float kTagWidth = 84.0f;        // two syllables
 constexpr float kTagWideWidth = 108.0f;   // three
 constexpr float kRibbonTagWidth = 66.0f;  // within the ribbon alarms' step
 constexpr float kTagPadding = 6.0f;       // between a tag's word and its ends
-constexpr float kIconScale = 0.9f;
+constexpr float kIconScale = MgTableArt::IconShownScale;
 constexpr float kIconDigitY = -13.0f;
 // The score chip at the end of the pee pile's row, and the first-mover mark on its corner.
-constexpr float kChipWidth = 100.0f;
+constexpr float kChipWidth = 112.0f;
 constexpr float kChipHeight = 62.0f;
 constexpr float kChipGap = 6.0f;
-constexpr float kFirstMarkSize = 34.0f;
+// The chip keeps this far inside the canvas's right edge, its number and unit inside it.
+constexpr float kChipEdgeMargin = 10.0f;
+constexpr float kChipNumberRight = 8.0f;
+constexpr float kChipUnitLeft = 12.0f;
+// The first mover's mark hangs under the chip's right end, over its rim only: clear of the pee
+// badge, of the counters' row and of the menu button above the computer's chip.
+constexpr float kFirstMarkSize = 42.0f;
+constexpr float kFirstMarkOverlap = 8.0f;
 // The money lines: the user's beside the second row of the hand, the computer's between its
 // tag row and the floor.
 constexpr float kMoneyMargin = 20.0f;
 constexpr float kUserLeftX = -40.0f;
 constexpr float kLineStep = 54.0f;
+constexpr float kTurnMarkerWidth = 170.0f;
+constexpr float kTurnMarkerHeight = 48.0f;
+// How far under a seat's last money line its turn marker lies in the landscape column.
+constexpr float kTurnMarkerSteps = 1.6f;
 constexpr float kCreditMaxWidth = 300.0f;
 constexpr float kLevelMaxWidth = 280.0f;
 // The capture areas stop short of the hand's second row, whose cards take taps.
@@ -190,8 +202,9 @@ public:
     float ChipX() const {
         // The landscape table has the room to keep the first-mover mark off the junk pile.
         const float mark = _slots.IsLandscape() ? kFirstMarkSize * 0.5f : 0.0f;
-        return Pile(MgUiCardPosition::Pees, 7).Position.x + PileCardWidth() * 0.5f + kChipGap +
-               mark + kChipWidth * 0.5f;
+        const float beside = Pile(MgUiCardPosition::Pees, 7).Position.x + PileCardWidth() * 0.5f +
+                             kChipGap + mark + kChipWidth * 0.5f;
+        return std::min(beside, _slots.CanvasWidth() * 0.5f - kChipEdgeMargin - kChipWidth * 0.5f);
     }
 
     MgUiScores& Scores() {
@@ -269,6 +282,7 @@ public:
         auto& view = node.AddPart<MgUiIcons>();
         view.index = _seat;
         view.spriteNumbers = _pictures.digits;
+        view.width = MgTableArt::IconSize + 6.0f;
         const char* names[] = {"goes", "bbucks", "shakes"};
         for (std::size_t k = 0; k < 3; ++k) {
             MgNode& holder = node.CreateChild(names[k]);
@@ -296,15 +310,17 @@ public:
         node.AddPart<MgImage>(_pictures.chip, kChipWidth, kChipHeight);
         auto& score = node.AddPart<MgUiScoreText>();
         score.index = _seat;
-        score.label = &text(node, "number", "0", 14.0f, 2.0f, S::HudScoreSize, S::AmountText, true,
-                            MgText::AlignTypes::Right);
-        text(node, "unit", T::HudScoreUnit, 18.0f, -2.0f, S::HudCreditWordSize, S::HudMutedText,
-             false, MgText::AlignTypes::Left);
+        score.label = &text(node, "number", "0", kChipNumberRight, 2.0f, S::HudScoreSize,
+                            S::AmountText, true, MgText::AlignTypes::Right);
+        score.label->SetMaxWidth(kChipWidth * 0.5f + kChipNumberRight - 8.0f);
+        text(node, "unit", T::HudScoreUnit, kChipUnitLeft, -2.0f, S::HudCreditWordSize,
+             S::HudMutedText, false, MgText::AlignTypes::Left);
         MgNode& mark = node.CreateChild("first");
-        mark.SetLocalPosition({-kChipWidth * 0.5f + 4.0f, kChipHeight * 0.5f - 2.0f});
+        mark.SetLocalPosition({kChipWidth * 0.5f - kFirstMarkSize * 0.5f,
+                               -(kChipHeight + kFirstMarkSize) * 0.5f + kFirstMarkOverlap});
         mark.AddPart<MgImage>(_pictures.mark, kFirstMarkSize, kFirstMarkSize)
             .SetColor(S::FirstMarkBack);
-        text(mark, "word", T::HudFirst, 0.0f, 1.0f, S::HudCreditWordSize * 0.75f, S::BakText, true);
+        text(mark, "word", T::HudFirst, 0.0f, 1.0f, S::HudTagSize, S::BakText, true);
         mark.SetActive(false);
         auto& first = node.AddPart<MgUiFirstMark>();
         first.index = _seat;
@@ -381,7 +397,7 @@ MgUiLastWins& lastWins(MgNode& parent, int seat, const MoneyLines& at, int line)
 }
 
 void buildMoney(MgNode& space, MgNode& mainTop, const MgUiCardPosition& slots, bool tablet,
-                MgHudBuilder::Views& views) {
+                float pixelsPerUnit, MgHudBuilder::Views& views) {
     using A = MgText::AlignTypes;
     const float right = slots.CanvasWidth() * 0.5f - kMoneyMargin;
     const float left = -right;
@@ -462,6 +478,28 @@ void buildMoney(MgNode& space, MgNode& mainTop, const MgUiCardPosition& slots, b
     banner.text =
         &text(*banner.container, "text", "", 0.0f, 0.0f, S::HudTimesSize, S::TimesText, true);
     banner.container->SetActive(false);
+
+    // Whose turn it is, at that seat: in the middle of the band between the floor and the
+    // seat's piles, the computer's on its money line; on the landscape table in the column.
+    auto& turn = space.AddPart<MgUiTurnMarker>();
+    const auto marker = [&](const char* name, std::string_view word, float x, float y) {
+        MgNode& node = space.CreateChild(name);
+        node.SetLocalPosition({x, y});
+        node.AddPart<MgImage>(
+                textureOf(MgHudArt::Tag(kTurnMarkerWidth, kTurnMarkerHeight, pixelsPerUnit)),
+                kTurnMarkerWidth, kTurnMarkerHeight)
+            .SetColor(S::TurnMarkerBack);
+        text(node, "word", word, 0.0f, 1.0f, S::HudTagSize, S::TurnMarkerText, true);
+        node.SetActive(false);
+        return &node;
+    };
+    // On the landscape table each goes under its seat's block of the right-hand column.
+    const float markerX = landscape ? right - kTurnMarkerWidth * 0.5f : 0.0f;
+    turn.markers = {marker("myTurn", T::TurnMine, markerX,
+                           landscape ? userRow - (3.0f + kTurnMarkerSteps) * kLineStep : userBand),
+                    marker("comTurn", T::TurnComputer, markerX,
+                           landscape ? comRow - (2.0f + kTurnMarkerSteps) * kLineStep : comRow)};
+    views.turnMarker = &turn;
 
     views.credits = {&credit, &comCredit};
     views.lastWins = {&wins, &comLast};
@@ -583,7 +621,7 @@ MgHudBuilder::Views MgHudBuilder::Build(MgNode& cardSpace, MgNode& canvas, MgCar
         views.scoreTexts[s] = score;
         views.firstMarks[s] = first;
     }
-    buildMoney(hud, *hud.Find("top"), slots, tablet, views);
+    buildMoney(hud, *hud.Find("top"), slots, tablet, pixelsPerUnit, views);
     views.details = &buildDetails(canvas, faces, pixelsPerUnit);
     return views;
 }

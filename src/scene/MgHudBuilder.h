@@ -12,6 +12,7 @@ class MgUiFirstMark;
 class MgUiIcons;
 class MgUiJackpot;
 class MgUiLastWins;
+class MgUiTurnMarker;
 class MgUiLevelAmountScore;
 class MgUiMainSub;
 class MgUiScoreText;
@@ -43,6 +44,7 @@ public:
         MgUiLevelAmountScore* level = nullptr;
         MgUiMainSub* mainSub = nullptr;
         MgUiDialogGetDetails* details = nullptr;
+        MgUiTurnMarker* turnMarker = nullptr;
     };
 
     // `cardSpace` is the node of the card slots (the safe area, origin at its centre), and the

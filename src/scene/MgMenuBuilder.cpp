@@ -280,6 +280,7 @@ MgUiDialogDataLoadConfirm& loadConfirm(MgNode& parent, B& b) {
                   {T::DataLoadConfirmLine0, T::DataLoadConfirmLine1});
     auto& view = f.host->AddPart<MgUiDialogDataLoadConfirm>();
     B::Wire(view, f);
+    view.desc = f.panel->Find("line0")->GetPart<MgText>();
     MgUiDialogDataLoadConfirm* c = &view;
     b.Buttons(
         view, f, T::ButtonNo, [c] { c->OnClickNo(); }, T::ButtonYes, [c] { c->OnClickYes(); });
@@ -329,6 +330,10 @@ MgMenuBuilder::Views MgMenuBuilder::Build(MgNode& parent, const Options& options
     views.gpgs->SetLoadCompleteOpener([] {
         if (MgUiDialogDataLoadComplete::Instance != nullptr)
             MgUiDialogDataLoadComplete::Instance->Open();
+    });
+    views.gpgs->SetLoadConfirmOpener([](const MgRecovery::CopySummary& copy) {
+        if (MgUiDialogDataLoadConfirm::Instance != nullptr)
+            MgUiDialogDataLoadConfirm::Instance->Open(copy.level, copy.credits, copy.gamesPlayed);
     });
     if (holder.service) views.reminders = &services.AddPart<MgLocalNotification>(*holder.service);
 

@@ -37,7 +37,7 @@ constexpr float kCardScale = 0.42f;
 constexpr float kCardGap = 8.0f;
 constexpr float kExplanationSize = 34.0f;
 constexpr float kExplanationGap = 90.0f;
-constexpr float kNoteSize = 26.0f;
+constexpr float kNoteSize = 30.0f;
 constexpr float kNoteRise = 150.0f;
 // A dialog never grows past the canvas: a squat screen shrinks it to fit with this margin.
 constexpr float kFitMargin = 60.0f;

@@ -99,6 +99,9 @@ inline constexpr MgColor BakText = MgColor::Rgb(0xfff6e6);
 inline constexpr MgColor AlarmText = MgColor::Rgb(0x140d0b);
 inline constexpr MgColor ScoreChipBack = MgColor::Rgb(0x140d0b, 0.8f);
 inline constexpr MgColor FirstMarkBack = MgColor::Rgb(0xc0392b);
+// The marker of the seat to move: gold with dark words, as the gold ring of the keys.
+inline constexpr MgColor TurnMarkerBack = MgColor::Rgb(0xf2c14e);
+inline constexpr MgColor TurnMarkerText = MgColor::Rgb(0x2a1a08);
 inline constexpr MgColor HudMutedText = MgColor::Rgb(0xeadfca, 0.85f);
 inline constexpr MgColor LastWinsPositive = MgColor::Rgb(0xffeb04);
 inline constexpr MgColor LastWinsNegative = MgColor::Rgb(0xff4a3a);
@@ -108,7 +111,7 @@ inline constexpr float HudScoreSize = 44.0f;
 inline constexpr float HudCreditNumberSize = 44.0f;
 inline constexpr float HudCreditWordSize = 32.0f;
 inline constexpr float HudSmallNumberSize = 32.0f;
-inline constexpr float HudSmallWordSize = 26.0f;
+inline constexpr float HudSmallWordSize = 30.0f;
 inline constexpr float HudTimesSize = 150.0f;
 
 // The double-up duel: the board of hands (a dark cell per kind, each side's marker in its own
@@ -121,7 +124,7 @@ inline constexpr MgColor BoardMarkerMeText = MgColor::Rgb(0x140d0b);
 inline constexpr MgColor BoardMarkerComText = MgColor::Rgb(0xfff6e6);
 inline constexpr MgColor HandNameBack = MgColor::Rgb(0x140d0b, 0.85f);
 inline constexpr float BoardCellSize = 30.0f;
-inline constexpr float BoardBadgeSize = 22.0f;
+inline constexpr float BoardBadgeSize = 30.0f;
 inline constexpr float HandNameSize = 44.0f;
 inline constexpr float PotLabelSize = 32.0f;
 inline constexpr float PotAmountSize = 44.0f;

@@ -71,6 +71,8 @@ inline constexpr Text JackpotNo = "5배로 하기";
 // Out of credits.
 inline constexpr Text BankruptcyTitle = "파산";
 inline constexpr Text BankruptcyDesc = "광고를 보면 {0}냥을 채워 드립니다";
+// The advertisement would pay no more than the plain refill: only the refill is offered.
+inline constexpr Text BankruptcyDescBasic = "{0}냥을 채워 드립니다";
 inline constexpr Text BankruptcyBasic = "{0}냥 받기";
 inline constexpr Text BankruptcyRecover = "광고 보고 {0}냥";
 
@@ -142,6 +144,9 @@ inline constexpr Text HudAmountScore = "점당 {0}냥";
 inline constexpr Text HudTimesPostfix = "배";
 inline constexpr Text HudScoreUnit = "점";
 inline constexpr Text HudFirst = "선";
+// At the seat to move.
+inline constexpr Text TurnMine = "내 차례";
+inline constexpr Text TurnComputer = "상대 차례";
 inline constexpr Text HudMe = "나";
 inline constexpr Text HudComputer = "상대";
 inline constexpr Text BakGwang = "광박";
@@ -178,6 +183,9 @@ inline constexpr Text SubGameOk = "확인";
 inline constexpr Text SubGamePostfix = "냥";
 inline constexpr Text SubGamePot = "판돈";
 inline constexpr Text SubGamePotWin = "이기면";
+// The duel dealt again (a draw, a 4-9 hand): the panel's line and the stake's label.
+inline constexpr Text SubGameAgain = "같은 판돈으로 다시 겨룹니다";
+inline constexpr Text SubGameAgainStake = "판돈 ";
 inline constexpr Text SubGamePaytableButton = "족보";
 // The board of hands, slot by slot: three columns of five, strongest first, then the specials.
 inline constexpr std::array<Text, 15> SubGameBoard = {
@@ -202,12 +210,12 @@ inline constexpr std::array<SubGameHand, 10> SubGameHands = {{
     {"장삥", "1월 + 10월"},
     {"장사", "4월 + 10월"},
     {"세륙", "4월 + 6월"},
-    {"끗", "두 장의 달을 더한 끝자리: 갑오(9)부터 망통(0)까지"},
+    {"끗", "두 장의 달 합의 끝자리: 갑오(9)~망통(0)"},
 }};
 inline constexpr Text SubGameSpecials = "특수 패: 진 쪽이 들었을 때만 힘을 씁니다";
 inline constexpr std::array<SubGameHand, 4> SubGameSpecialHands = {{
     {"암행어사", "4월 열끗 + 7월 열끗: 일삼광땡을 잡습니다"},
-    {"땡잡이", "3월 광 + 7월 열끗: 구땡부터 삥땡까지 잡습니다"},
+    {"땡잡이", "3월 광 + 7월 열끗: 구땡~삥땡을 잡습니다"},
     {"멍텅구리구사", "4월 열끗 + 9월 열끗: 광땡이 아니면 다시"},
     {"구사", "4월 + 9월: 땡이 아니면 다시"},
 }};
@@ -216,6 +224,10 @@ inline constexpr Text SubGamePaytableClose = "닫기";
 inline constexpr Text AdTitle = "광고";
 inline constexpr Text AdNote = "데스크톱에서는 광고 대신 이 화면이 보입니다";
 inline constexpr Text AdClose = "닫기";
+// What each advertisement gives the player, shown on its panel.
+inline constexpr Text AdGetsGameover = "광고가 끝나면 다음 판을 시작합니다";
+inline constexpr Text AdGetsJackpot = "끝까지 보면 이번 큰 판은 20배!";
+inline constexpr Text AdGetsBankruptcy = "끝까지 보면 지난 판을 시작할 때의 돈을 채워 드립니다";
 
 // The menu, its options and account buttons, and the top bar's button that opens it.
 inline constexpr Text MenuButton = "메뉴";
@@ -258,11 +270,12 @@ inline constexpr Text ExitDesc = "게임을 종료하시겠습니까?";
 
 // Loading the cloud copy.
 inline constexpr Text DataLoadConfirmTitle = "클라우드 불러오기";
-inline constexpr Text DataLoadConfirmLine0 = "지금의 기록을 클라우드의";
-inline constexpr Text DataLoadConfirmLine1 = "기록으로 바꾸시겠습니까?";
+// {0} the copy's level, {1} its credits, {2} its games played.
+inline constexpr Text DataLoadConfirmLine0 = "클라우드: 레벨 {0}, {1}냥, {2}판";
+inline constexpr Text DataLoadConfirmLine1 = "지금의 기록을 이것으로 바꾸시겠습니까?";
 inline constexpr Text DataLoadCompleteTitle = "불러오기 완료";
 inline constexpr Text DataLoadCompleteLine0 = "클라우드의 기록을 불러왔습니다.";
-inline constexpr Text DataLoadCompleteLine1 = "게임을 다시 시작해 주세요.";
+inline constexpr Text DataLoadCompleteLine1 = "불러온 기록으로 계속합니다.";
 
 // The hint: the top bar's button, and the tag over what the master would play or answer.
 inline constexpr Text HintButton = "힌트";

@@ -72,8 +72,8 @@ constexpr float kBoardMaxRowPitch = 58.0f;
 constexpr float kBoardCellGap = 6.0f;
 constexpr float kMarkerPopSeconds = 0.25f;
 constexpr float kMarkerInset = 14.0f;
-constexpr float kBadgeWidth = 52.0f;
-constexpr float kBadgeHeight = 30.0f;
+constexpr float kBadgeWidth = 66.0f;
+constexpr float kBadgeHeight = 38.0f;
 constexpr float kPotLineStep = 58.0f;
 constexpr float kPotAmountX = 120.0f;
 constexpr float kPaytableButtonWidth = 220.0f;
@@ -158,6 +158,8 @@ MgUiDialogSubGameResult& result(MgNode& canvas, B& b) {
         &B::Amount(panel, "winValue", 0, kResultValueY, S::PanelWidth - 2 * S::PanelPadding,
                    S::AmountNumberSize, S::AmountWordSize);
     view.postfix = std::string(T::SubGamePostfix);
+    view.againText = std::string(T::SubGameAgain);
+    view.againStake = std::string(T::SubGameAgainStake);
     MgUiButtonScale& ok =
         b.Button(panel, "ok", T::SubGameOk, 0, B::ButtonsY(f), true, [&view] { view.OnClickOk(); });
     view.keyRight = &ok;

@@ -371,7 +371,7 @@ MgPicture MgTableArt::Icon(IconTypes icon, float scale) {
     c.Stroke();
     c.SetColor(hex(0xffffff));
     // the word sits high; the count's digit goes below it
-    c.TextCentered(word, cx, cy - 8, icon == IconTypes::Shakes ? 15 : 20, {"", true});
+    c.TextCentered(word, cx, cy - 8, IconWordSize, {"", true});
     return finish(c, scale);
 }
 

@@ -51,4 +51,8 @@ public:
     static constexpr float DigitWidth = 16.0f;
     static constexpr float DigitHeight = 24.0f;
     static constexpr float IconSize = 64.0f;
+    // The counter's word ("고", "뻑", "흔들") in icon units, and the scale the HUD shows the icon
+    // at: together legible (11 px) in a window 405 points wide.
+    static constexpr float IconWordSize = 22.0f;
+    static constexpr float IconShownScale = 1.4f;
 };

@@ -26,6 +26,7 @@
 #include "table/MgUiCardManager.h"
 #include "table/MgUiHandKeys.h"
 #include "ui/MgUiDialogResult.h"
+#include "ui/MgUiDialogToast.h"
 #include "ui/MgUiEarthquake.h"
 
 namespace {
@@ -93,6 +94,9 @@ MgTableScene::Views MgTableScene::Build(MgNode& root, const Options& options) {
     MgUiTop& top = MgMenuBuilder::BuildTop(*table, pixelsPerUnit);
     // The dialogs over everything.
     const MgDialogsBuilder::Views dialogs = MgDialogsBuilder::Build(*table, *cards, pixelsPerUnit);
+    // The toast lies over every dialog, the menu's too: it often answers what was asked there
+    // (the cloud save's "saved" under the open menu was unseen).
+    std::unique_ptr<MgNode> toast = table->RemoveChild(dialogs.toast->Node());
     // The double-up duel's cover among the cards, its hint and result over the table; with them
     // the result of a won game offers the duel.
     views.subGame =
@@ -111,6 +115,8 @@ MgTableScene::Views MgTableScene::Build(MgNode& root, const Options& options) {
     // Over the menu that opens it.
     views.rulesGuide = &MgGuideBuilder::Build(root, *cards, pixelsPerUnit);
     views.statistics = &MgStatsBuilder::Build(root, pixelsPerUnit);
+    // The toast over the menu's dialogs, the guide and the statistics too.
+    root.AddChild(std::move(toast));
     // An advertisement covers everything.
     views.ads = MgAdsBuilder::Build(root, options.ads, pixelsPerUnit);
     return views;

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "engine/MgGameContext.h"
+
 #include "events/MgGameEvent.h"
 #include "platform/MgCatalogue.h"
 #include "progress/MgJsonObject.h"
@@ -162,20 +164,37 @@ void MgGpgs::_onSavedGameLoaded(RequestStatus status, std::span<const std::uint8
         return;
     }
     // A copy that is no record of ours leaves the progress as it was.
-    if (!_takeCloudCopy(bytes)) {
+    const auto summary = MgRecovery::Instance->PeekCloud(bytes);
+    if (!summary) {
         _showToast(bytes.empty() ? NoCloudCopyText : UnreadableCloudCopyText);
         _requestDone();
         return;
     }
-    // Kept on this device first: the dialog that follows ends the game, and the next start
-    //    reads the progress from the device.
+    // The player is asked, with what the copy holds; the request itself is done.
+    _loadedCopy.assign(bytes.begin(), bytes.end());
+    _requestDone();
+    if (_openLoadConfirm) _openLoadConfirm(*summary);
+}
+
+void MgGpgs::TakeLoaded() {
+    if (_loadedCopy.empty() || MgRecovery::Instance == nullptr || MgMeter::Instance == nullptr)
+        return;
+    const std::vector<std::uint8_t> bytes = std::move(_loadedCopy);
+    _loadedCopy.clear();
+    if (!_takeCloudCopy(bytes)) {
+        _showToast(UnreadableCloudCopyText);
+        return;
+    }
+    // Kept on this device first, then the game goes on from it as a fresh start would. The
+    // account stays signed in, as the read that brought the copy left it.
     MgMeter::Instance->SignIn();
-    if (MgRecovery::Instance->Save(MgRecovery::Types::Meter)) {
+    const bool kept = MgRecovery::Instance->Save(MgRecovery::Types::Meter);
+    if (MgGameContext* game = MgRecovery::Instance->GameContext()) game->ProgressReplaced();
+    if (kept) {
         if (_openLoadComplete) _openLoadComplete();
     } else {
         _showToast(NotKeptText);
     }
-    _emit(1);
 }
 
 bool MgGpgs::_takeCloudCopy(std::span<const std::uint8_t> bytes) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/MgView.h"
+#include "progress/MgRecovery.h"
 #include "services/MgGamesService.h"
 
 // The link between the player's progress and the games service account: signing in and out, and
@@ -16,9 +17,10 @@
 // knows whether to sign in by itself. Every step ends with a GpgsSignedIn event; messages to the
 // player are toasts.
 //
-// A cloud copy that was read is kept on this device before the player is told it was loaded
-// (the game then ends, and the next start must find it); one that cannot be read leaves the
-// progress as it was.
+// Loading reads the cloud copy first and asks the player with what it holds (level, credits,
+// games); only a yes (TakeLoaded) replaces the progress. A copy taken is kept on this device
+// before the player is told it was loaded, and the game goes on from it at once, as a fresh
+// start would; one that cannot be read leaves the progress as it was.
 class MgGpgs : public MgView {
 public:
     static inline MgGpgs* Instance = nullptr;
@@ -33,6 +35,7 @@ public:
 
     using Toast = std::function<void(std::string_view)>;
     using Opener = std::function<void()>;
+    using ConfirmOpener = std::function<void(const MgRecovery::CopySummary&)>;
 
     explicit MgGpgs(MgGamesService& service);
 
@@ -40,13 +43,18 @@ public:
     // completed load is opened.
     void SetToast(Toast toast) { _toast = std::move(toast); }
     void SetLoadCompleteOpener(Opener opener) { _openLoadComplete = std::move(opener); }
+    // How the question before a load is asked, with what the copy holds.
+    void SetLoadConfirmOpener(ConfirmOpener opener) { _openLoadConfirm = std::move(opener); }
 
     void SignIn();
     void SignOut();
     // Writes the cloud copy of the current meter; only while signed in with nothing outstanding.
     void Save();
-    // Reads the cloud copy into the meter; the same condition.
+    // Reads the cloud copy and asks whether to take it; the same condition.
     void Load();
+    // The player said yes: the copy read by Load replaces the progress. Nothing without one.
+    void TakeLoaded();
+    bool HasLoadedCopy() const { return !_loadedCopy.empty(); }
 
     bool Pending() const { return _pending; }
 
@@ -75,6 +83,9 @@ private:
     bool _pending = false;
     std::string _filename{FileName};
     std::vector<std::uint8_t> _savedData;
+    // The copy Load read, until the player answers.
+    std::vector<std::uint8_t> _loadedCopy;
     Toast _toast;
     Opener _openLoadComplete;
+    ConfirmOpener _openLoadConfirm;
 };

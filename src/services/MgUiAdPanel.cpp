@@ -3,9 +3,11 @@
 #include <utility>
 
 #include "platform/MgKeys.h"
+#include "platform/MgModalOrder.h"
 #include "platform/MgNode.h"
 #include "platform/MgText.h"
 #include "platform/MgUtilsWait.h"
+#include "stage/MgInput.h"
 
 void MgUiAdPanel::OnCreate() {
     Instance = this;
@@ -14,6 +16,7 @@ void MgUiAdPanel::OnCreate() {
 
 void MgUiAdPanel::OnDestroy() {
     if (Instance == this) Instance = nullptr;
+    MgModalOrder::Close(this);
 }
 
 void MgUiAdPanel::Open(const std::string& label, bool, MgAdsSdk::ShowCallbacks callbacks,
@@ -22,8 +25,13 @@ void MgUiAdPanel::Open(const std::string& label, bool, MgAdsSdk::ShowCallbacks c
     _callbacks = std::move(callbacks);
     _owner = owner;
     _canClose = false;
-    if (name != nullptr) name->SetText(label);
+    if (name != nullptr) {
+        const auto it = rewards.find(label);
+        name->SetText(it != rewards.end() ? it->second : std::string());
+    }
     if (container != nullptr) container->SetActive(true);
+    if (auto* input = MgInput::Instance) input->PushState(InputStateName);
+    MgModalOrder::Open(this, container != nullptr ? *container : Node());
     _sequence = StartSequence(_show());
 }
 
@@ -46,7 +54,14 @@ MgSequence MgUiAdPanel::_show() {
 }
 
 void MgUiAdPanel::OnUpdate() {
-    if (_canClose && MgKeys::WentDown(MgKeyTypes::Enter)) OnClickClose();
+    if (_canClose && MgKeys::WentDown(MgKeyTypes::Enter) && MgModalOrder::Front() == this)
+        OnClickClose();
+}
+
+void MgUiAdPanel::_onClickBackButton(const void*) {
+    // Before the countdown ends the back key does nothing, as the close button does.
+    const auto* input = MgInput::Instance;
+    if (IsShowing() && input != nullptr && input->CurrentState() == InputStateName) OnClickClose();
 }
 
 void MgUiAdPanel::OnClickClose() {
@@ -62,6 +77,9 @@ void MgUiAdPanel::Forget(const void* owner) {
 }
 
 void MgUiAdPanel::_hide() {
+    if (_owner != nullptr)
+        if (auto* input = MgInput::Instance) input->PopState(InputStateName);
+    MgModalOrder::Close(this);
     StopSequence(_sequence);
     _callbacks = {};
     _owner = nullptr;

@@ -46,3 +46,7 @@ bool MgComputerRulesPolicy::DoubleUp(const MgGameContext&, std::int64_t stake) {
 int MgComputerRulesPolicy::ChooseDuelCard(const std::vector<int>& floor) {
     return DuelCardByRule(floor);
 }
+
+bool MgComputerRulesPolicy::WatchBankruptcyAd(const MgGameContext& game) {
+    return game.RefillAdPaysMore();
+}

@@ -32,7 +32,8 @@ public:
     int ChooseFloorCard(const MgGameContext& game, int l, int r) override;
     bool Go(const MgGameContext& game, int numGoes, std::int64_t expect, bool bankruptcy) override;
     bool AcceptJackpot(const MgGameContext&) override { return true; }
-    bool WatchBankruptcyAd(const MgGameContext&) override { return true; }
+    // Watched whenever it pays more than the basic refill, the one offer the table makes.
+    bool WatchBankruptcyAd(const MgGameContext& game) override;
     bool AdRewarded(AdTypes) override { return false; }
     bool DoubleUp(const MgGameContext& game, std::int64_t stake) override;
     int ChooseDuelCard(const std::vector<int>& floor) override;

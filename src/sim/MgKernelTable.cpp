@@ -60,10 +60,12 @@ bool MgKernelTable::PlayGame() {
                 _play();
                 break;
             case Next::Bankruptcy:
-                // Seat 0 always watches the advertisement for the larger refill.
+                // Seat 0 watches the advertisement whenever its refill (the credits the lost
+                // game was dealt with) pays more than the plain one, the one offer the table
+                // makes.
                 _meter.SetCredits(_amountScore * 100);
                 _saveMeter();
-                _adId = 2;
+                if (_initAmount > _amountScore * 100) _adId = 2;
                 _newGame();
                 break;
             case Next::Jackpot:

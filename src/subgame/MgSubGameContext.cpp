@@ -128,9 +128,11 @@ void MgSubGameContext::ShowResult() {
     const MgEngineCalls::Call call(this, "SubGame.ShowResult");
     if (_state != StateTypes::Result || _resultShown) return _ignored();
     _resultShown = true;
-    const std::int64_t value = _payout(_result, _bets);
+    std::int64_t value = _payout(_result, _bets);
     if (value >= 1) {
+        // The result tells what the computer paid: at most what it holds.
         MgMeter::Instance->WinCredits(value);
+        value = MgMeter::Instance->LastPaid();
         // Saved at once: a program closed on the duel's result dialog must not lose the payout.
         if (MgRecovery::Instance != nullptr) MgRecovery::Instance->Save(MgRecovery::Types::Meter);
         MgGameEvent::SyncCredits.Emit(this, 1.0f);
@@ -230,6 +232,12 @@ MgSubGameContext::ResultTypes MgSubGameContext::_makeResult() const {
     if (special == Paytable::Mung94 && stronger >= 4) return ResultTypes::RematchM94;
     if (special == Paytable::_94 && stronger >= 14) return ResultTypes::Rematch94;
     return userStronger ? ResultTypes::Win : ResultTypes::Lose;
+}
+
+std::int64_t MgSubGameContext::WinPays() const {
+    const std::int64_t asked = _payout(ResultTypes::Win, _bets);
+    const MgMeter* meter = MgMeter::Instance;
+    return meter != nullptr ? std::min(asked, meter->ComCredits()) : asked;
 }
 
 std::int64_t MgSubGameContext::_payout(ResultTypes result, std::int64_t bets) {

@@ -40,6 +40,8 @@ public:
     static const std::string& PaytableString(Paytable t);
 
     std::int64_t Bets() const { return _bets; }
+    // What a won duel pays: twice the stake, or what the computer holds when that is less.
+    std::int64_t WinPays() const;
     const std::vector<int>& Badaks() const { return _badaks; }
     ResultTypes Result() const { return _result; }
     // Calls that did not apply (a late or repeated report of a view).

@@ -53,6 +53,10 @@ public:
     MgNode* shadow = nullptr;
     MgNode* numberContainer = nullptr;
     MgText* number = nullptr;
+    // The key that plays the card from the hand ("1" to "9", "0"), shown while the keyboard is
+    // in use (MgUiHandKeys).
+    MgNode* keyContainer = nullptr;
+    MgText* key = nullptr;
     MgUiRenderOrder* renderOrder = nullptr;
 
     void Set(MgUiCardManager* owner, int index);

@@ -7,14 +7,19 @@
 #include "ui/MgUiDialogBase.h"
 
 class MgText;
+class MgUiButtonScale;
 
 // The user's credits are gone: refill through a rewarded advertisement (the credits held when
-// the lost game was dealt) or take the basic refill.
+// the lost game was dealt) or take the basic refill. The advertisement pays the larger of the
+// two, so it is offered only when the lost game was dealt with more than the basic refill;
+// otherwise the basic refill is the one button, in the middle, and `descBasic` the text.
 class MgUiDialogBankruptcy : public MgUiDialogBase {
 public:
     MgText* desc = nullptr;
     MgText* basic = nullptr;
     MgText* recover = nullptr;
+    // The text when only the basic refill is offered ("{0}" the amount); the scene gives it.
+    std::string descBasic;
 
     void OnClickYes();
     void OnClickNo();
@@ -30,4 +35,7 @@ private:
     std::string _basicFormat;
     std::string _recoverFormat;
     std::string _scratch;
+    MgUiButtonScale* _basicButton = nullptr;
+    MgUiButtonScale* _recoverButton = nullptr;
+    float _basicX = 0.0f;
 };

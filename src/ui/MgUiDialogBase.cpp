@@ -5,12 +5,30 @@
 #include "platform/MgAnimation.h"
 #include "platform/MgImage.h"
 #include "platform/MgKeys.h"
+#include "platform/MgModalOrder.h"
 #include "platform/MgNode.h"
 #include "platform/MgRect.h"
 #include "platform/MgTime.h"
 #include "platform/MgUtilsWait.h"
 #include "ui/MgUiButtonScale.h"
 #include "ui/MgUiSound.h"
+
+bool MgUiDialogBase::AnyOpen() {
+    return MgModalOrder::AnyOpen();
+}
+
+MgUiDialogBase* MgUiDialogBase::FrontMost() {
+    const void* front = MgModalOrder::Front();
+    for (MgUiDialogBase* dialog : _openOrder)
+        if (dialog == front) return dialog;
+    return nullptr;
+}
+
+void MgUiDialogBase::_enterOpenOrder() {
+    _leaveOpenOrder();
+    _openOrder.push_back(this);
+    MgModalOrder::Open(this, container != nullptr ? *container : Node());
+}
 
 bool MgUiDialogBase::IsShown() const {
     return container != nullptr && container->ActiveSelf();
@@ -34,7 +52,7 @@ void MgUiDialogBase::OnEnable() {
     // Shown again while still open (its node was hidden and shown): it answers keys again.
     if (_opened && modal &&
         std::find(_openOrder.begin(), _openOrder.end(), this) == _openOrder.end())
-        _openOrder.push_back(this);
+        _enterOpenOrder();
 }
 
 void MgUiDialogBase::OnDestroy() {
@@ -55,13 +73,14 @@ void MgUiDialogBase::_open() {
     _closing = false;
     if (container == nullptr) return;
     _ensureBack();
+    if (modal) _raiseAmongDialogs();
     container->SetActive(true);
     if (auto* anim = container->GetPart<MgAnimation>()) anim->Play(openAnimName);
     _opened = true;
     ++_openCount;
     _setBackTakesTaps(true);
     _leaveOpenOrder();
-    if (modal) _openOrder.push_back(this);
+    if (modal) _enterOpenOrder();
     _focus(1);
 }
 
@@ -93,8 +112,23 @@ void MgUiDialogBase::_setBackTakesTaps(bool takes) {
     if (back != nullptr) back->SetHitEnabled(takes);
 }
 
+void MgUiDialogBase::_raiseAmongDialogs() {
+    // A question opened over another one of its layer (the shake question over the chongtong
+    // one) is drawn over it, so that the dialog in front is the one asked last. Only past the
+    // modal dialogs beside it: what the layer keeps over its dialogs stays over them.
+    MgNode* parent = Node().Parent();
+    if (parent == nullptr) return;
+    int last = -1;
+    for (std::size_t i = 0; i < parent->ChildCount(); ++i) {
+        const MgUiDialogBase* other = parent->Child(i).GetPart<MgUiDialogBase>();
+        if (other != nullptr && other->modal) last = static_cast<int>(i);
+    }
+    if (last > Node().SiblingIndex()) Node().SetSiblingIndex(last);
+}
+
 void MgUiDialogBase::_leaveOpenOrder() {
     std::erase(_openOrder, this);
+    MgModalOrder::Close(this);
 }
 
 bool MgUiDialogBase::KeysTaken() {
@@ -102,7 +136,7 @@ bool MgUiDialogBase::KeysTaken() {
 }
 
 bool MgUiDialogBase::_takeKeys() {
-    if (!_opened || FrontMost() != this || !MgKeys::AnyWentDown()) return false;
+    if (!_opened || !MgKeys::AnyWentDown() || FrontMost() != this) return false;
     if (KeysTaken()) return false;
     _keysFrame = MgTime::FrameSerial();
     return true;

@@ -24,7 +24,9 @@ class MgUiButtonScale;
 // the taps beneath while the dialog is open, so that no hand card is played under a question.
 // The scene gives it (first child of `container`); a modal dialog built without one makes its own.
 //
-// The keyboard answers the front-most open dialog (the one opened last): Left and Right move a
+// The keyboard answers the front-most open modal (MgModalOrder: the one drawn over the others,
+// not the one opened last; a dialog beneath another, or beneath the advertisement panel, waits
+// unanswered until the one over it goes). Left and Right move a
 // focus between `keyLeft` and `keyRight` (it starts on the right, the affirmative), Enter presses
 // the focused one; in a yes/no dialog Y (or G) presses the right button and N (or S) the left.
 //
@@ -56,13 +58,15 @@ public:
     // How many times the dialog was opened (tests, and answers that must know whether their
     // own call opened the dialog anew).
     int OpenCount() const { return _openCount; }
-    // Whether any dialog is open: the table's own keys wait meanwhile.
-    static bool AnyOpen() { return !_openOrder.empty(); }
+    // Whether any modal (a dialog, the advertisement panel) is open: the table's own keys wait
+    // meanwhile.
+    static bool AnyOpen();
     // Whether a dialog answered this frame's keys (one that closed with them included): the
     // table's own keys leave them alone.
     static bool KeysTaken();
-    // The open dialog the keyboard answers, if any.
-    static MgUiDialogBase* FrontMost() { return _openOrder.empty() ? nullptr : _openOrder.back(); }
+    // The open dialog the keyboard answers, if any: none while a modal that is not a dialog
+    // (the advertisement panel) lies over every open dialog.
+    static MgUiDialogBase* FrontMost();
     // The button the keyboard's Enter presses: 0 left, 1 right.
     int KeyFocus() const { return _keyFocus; }
 
@@ -109,6 +113,8 @@ private:
     MgSequence _closeSequence();
     void _setBackTakesTaps(bool takes);
     void _ensureBack();
+    void _enterOpenOrder();
+    void _raiseAmongDialogs();
     void _leaveOpenOrder();
     void _focus(int side);
     static inline std::vector<MgUiDialogBase*> _openOrder;

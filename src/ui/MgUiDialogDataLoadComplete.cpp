@@ -1,7 +1,5 @@
 #include "ui/MgUiDialogDataLoadComplete.h"
 
-#include "platform/MgApplication.h"
-
 void MgUiDialogDataLoadComplete::OnCreate() {
     MgUiDialogInputState::OnCreate();
     Instance = this;
@@ -13,5 +11,6 @@ void MgUiDialogDataLoadComplete::OnDestroy() {
 }
 
 void MgUiDialogDataLoadComplete::OnClickOk() {
-    _answer([] { MgApplication::Quit(); });
+    // The game already goes on from the loaded copy: the answer only closes the dialog.
+    _answer([] {});
 }

@@ -1,11 +1,26 @@
 #include "ui/MgUiDialogDataLoadConfirm.h"
 
+#include <string>
+
+#include "core/MgUtils.h"
+#include "platform/MgCatalogue.h"
+#include "platform/MgText.h"
 #include "services/MgGpgs.h"
 #include "ui/MgUiMenu.h"
 
 void MgUiDialogDataLoadConfirm::OnCreate() {
     MgUiDialogInputState::OnCreate();
     Instance = this;
+    if (desc != nullptr) _descFormat = desc->Text();
+}
+
+void MgUiDialogDataLoadConfirm::Open(int level, std::int64_t credits, int gamesPlayed) {
+    if (desc != nullptr) {
+        MgUtils::FormatTo(_scratch, _descFormat, std::to_string(level),
+                          MgCatalogue::Amount(credits), std::to_string(gamesPlayed));
+        desc->SetText(_scratch);
+    }
+    _open();
 }
 
 void MgUiDialogDataLoadConfirm::OnDestroy() {
@@ -16,7 +31,7 @@ void MgUiDialogDataLoadConfirm::OnDestroy() {
 void MgUiDialogDataLoadConfirm::OnClickYes() {
     _answer([] {
         // A game begun since the question was asked keeps its progress.
-        if (MgGpgs::Instance != nullptr && MgUiMenu::BetweenGames()) MgGpgs::Instance->Load();
+        if (MgGpgs::Instance != nullptr && MgUiMenu::BetweenGames()) MgGpgs::Instance->TakeLoaded();
     });
 }
 

@@ -35,7 +35,6 @@ void join(std::string& out, const std::vector<std::string>& labels) {
 void MgUiDialogResult::OnCreate() {
     MgUiDialogBase::OnCreate();
     if (descNagari != nullptr) _nagariFormat = descNagari->Text();
-    if (confirm != nullptr) _confirmX = confirm->LocalPosition().x;
     // The keyboard: Enter takes the focused button, which starts on confirm.
     keyYesNo = false;
     if (confirm != nullptr) keyRight = confirm->GetPart<MgUiButtonScale>();
@@ -131,12 +130,9 @@ void MgUiDialogResult::_offerDoubleUp() {
     const MgGameContext* game = MgGameContext::Instance;
     const bool offered = doubleUpAvailable && game != nullptr && game->DoubleUpStake() > 0;
     if (doubleUp != nullptr) doubleUp->SetActive(offered);
+    // The confirm button keeps its place whether the duel is offered or not: the pointer that
+    // confirmed the last game confirms this one.
     keyLeft = offered && doubleUp != nullptr ? doubleUp->GetPart<MgUiButtonScale>() : nullptr;
-    if (confirm != nullptr) {
-        MgVec3 p = confirm->LocalPosition();
-        p.x = offered ? _confirmX : 0.0f;
-        confirm->SetLocalPosition(p);
-    }
 }
 
 MgSequence MgUiDialogResult::_delayedOpen(float delay, bool win) {

@@ -59,6 +59,5 @@ private:
     MgSubscription _result = WhileExists<&MgUiDialogResult::_onResult>(MgGameEvent::Result);
     std::string _nagariFormat;
     std::string _scratch;
-    float _confirmX = 0.0f;
     MgSequenceHandle _openHandle;
 };

@@ -13,9 +13,10 @@
 void MgUiLastWins::Refresh() {
     const MgMeter* meter = MgMeter::Instance;
     if (meter == nullptr || text == nullptr) return;
-    // Kept off the one amount whose negation does not fit (no kept record holds it).
+    // What was paid, not what was asked: a payer who held less paid less. Kept off the one
+    // amount whose negation does not fit.
     const std::int64_t wins =
-        std::max(meter->LastWins(), -std::numeric_limits<std::int64_t>::max());
+        std::max(meter->LastPaid(), -std::numeric_limits<std::int64_t>::max());
     const std::int64_t value = index == 0 ? wins : -wins;
     if (value == 0) {
         text->Node().SetActive(false);

@@ -221,9 +221,9 @@ void MgUiMenu::OnClickSave() {
 void MgUiMenu::OnClickLoad() {
     if (!BetweenGames()) return;
     click();
-    // The question takes the menu's place: what follows ends the game.
+    // The copy is read first; the question that says what it holds takes the menu's place.
     _close();
-    if (MgUiDialogDataLoadConfirm::Instance != nullptr) MgUiDialogDataLoadConfirm::Instance->Open();
+    if (MgGpgs::Instance != nullptr) MgGpgs::Instance->Load();
 }
 
 void MgUiMenu::OnClickRating() {

@@ -2,8 +2,8 @@
 # The real program in a window on a virtual X server, around the game: Escape asks whether to
 # leave, Escape again takes the question back, "Yes" ends the program with status 0; the menu's
 # sound switch is stored and still stored after a restart; the account signs in to its folder,
-# saves the progress there, loads a copy that another computer left in it, and the next start
-# plays on from that copy.
+# saves the progress there, loads a copy that another computer left in it, plays on from it at
+# once, and the next start plays on from that copy too.
 # Exits 77 (skipped) where this cannot run: no Xvfb, xdotool, sqlite3 or openssl, or no X server.
 set -uo pipefail
 
@@ -80,7 +80,8 @@ press Return
 await_end "the Enter key"
 
 # 3. Signed in, the progress is saved into the cloud folder; a copy another computer left there
-#    (4200 credits) is loaded, kept, and the next start plays on from it.
+#    (4200 credits) is read, asked about, kept, played on at once, and the next start plays on
+#    from it.
 start cloud
 click menuButton 971 1836
 settle "the menu opening"
@@ -93,13 +94,20 @@ decrypt <"$MATGO_CLOUD_DIR/matgoRecord" | grep -q '"credits":1000' ||
 printf '%s' '{"level":3,"comCredits":90000,"credits":4200,"signedIn":1}' | encrypt \
     >"$MATGO_CLOUD_DIR/matgoRecord"
 click load 745 590
-settle "the load question"
-click yes 730 808
 await_more '^matgo: cloud: read Success$' 0 60 || fail "the cloud copy was not read"
+settle "the load question"
+stored Meter | grep -q '"credits":1000' || fail "the copy was taken before the question"
+click yes 730 808
 settle "the load-complete dialog"
 stored Meter | grep -q '"credits":4200' || fail "the loaded copy was not kept: $(stored Meter)"
+grep -q 'call ProgressReplaced' "$log" || fail "the table did not go on from the loaded copy"
 click ok 540 808
-await_end "the load-complete dialog"
+settle "the table after the load"
+# The game goes on from the copy at once: the program keeps running until asked to leave.
+press Escape
+settle "the exit question"
+press y
+await_end "the game after the load"
 start cloud-again
 stored Meter | grep -q '"credits":4200' || fail "the next start lost the loaded copy"
 grep -q '^matgo: cloud: sign-in Success$' "$log" || fail "the next start did not sign in again"

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "core/MgMemoryKeyValueStore.h"
+#include "engine/MgCardAttribs.h"
+#include "engine/MgGameContext.h"
 #include "progress/MgCrypto.h"
 #include "progress/MgMeter.h"
 #include "progress/MgOption.h"
@@ -371,6 +373,33 @@ TEST_F(MgRecoveryTest, TheCloudCopyIsTheStoredMeterTextAndLoadsIntoMemoryOnly) {
     EXPECT_EQ(_meter.Save(), defaultMeter);
     EXPECT_FALSE(_recovery.LoadFromCloud({}));
     EXPECT_EQ(_store.Size(), 0u);
+}
+
+// The big-game countdown is kept with the meter under its own key, so the meter's text stays
+// as it was; a kept value the game cannot have written starts the countdown afresh.
+TEST_F(MgRecoveryTest, TheBigGameCountdownIsKeptUnderItsOwnKey) {
+    MgCardAttribs attribs;
+    MgGameContext game;
+    MgRecovery recovery(&game, _store);
+    _meter.SetDefault();
+    game.RestoreNumPlays(3);
+    ASSERT_TRUE(recovery.Save(MgRecovery::Types::Meter));
+    EXPECT_EQ(_store.GetString(MgRecovery::BigGameKey), "3");
+    const auto meter = MgCrypto::Decrypt(_store.GetString("Meter"), MgRecordKey::Key);
+    ASSERT_TRUE(meter);
+    EXPECT_EQ(*meter, _meter.Save());
+
+    game.RestoreNumPlays(0);
+    ASSERT_TRUE(recovery.Load(MgRecovery::Types::Meter));
+    EXPECT_EQ(game.NumPlays(), 3);
+    EXPECT_EQ(game.NumJackpotRemains(), 2);
+    for (const char* stored : {"", "6", "-1", "2x", "x"}) {
+        SCOPED_TRACE(stored);
+        _store.SetString(MgRecovery::BigGameKey, stored);
+        game.RestoreNumPlays(4);
+        recovery.Load(MgRecovery::Types::Meter);
+        EXPECT_EQ(game.NumPlays(), 0);
+    }
 }
 
 TEST_F(MgRecoveryTest, TheGameContextIsKept) {

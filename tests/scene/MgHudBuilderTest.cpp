@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <string>
 #include <utility>
@@ -15,6 +16,7 @@
 #include "platform/MgPointerRouter.h"
 #include "platform/MgRuntime.h"
 #include "platform/MgScreen.h"
+#include "platform/MgText.h"
 #include "platform/headless/MgHeadlessBackend.h"
 #include "scene/MgTableScene.h"
 #include "stage/MgUiCardPosition.h"
@@ -173,9 +175,37 @@ TEST_P(HudSceneSized, EveryCardOfAFullHandTakesItsOwnTaps) {
     }
 }
 
+// The score chip "N점" lies whole inside the window, its number and unit inside the chip, and
+// the first mover's mark clear of the chip's words and of the pee pile's count badge.
+TEST_P(HudSceneSized, TheScoreChipShowsItsWholeScoreClearOfItsNeighbours) {
+    DealToMyTurn();
+    MidGame();
+    const float halfWidth = MgScreen::CanvasWidth() * 0.5f;
+    for (int seat = 0; seat < 2; ++seat) {
+        SCOPED_TRACE(seat);
+        const MgNode& chip = views.hud.scoreTexts[static_cast<std::size_t>(seat)]->Node();
+        const MgImage& pill = *chip.GetPart<MgImage>();
+        const float centre = chip.WorldPosition().x - halfWidth;
+        const float left = centre - pill.Width() * 0.5f, right = centre + pill.Width() * 0.5f;
+        EXPECT_LE(right, halfWidth - 4.0f);
+        const MgText& number = *chip.Find("number")->GetPart<MgText>();
+        const MgText& unit = *chip.Find("unit")->GetPart<MgText>();
+        EXPECT_NE(number.Text(), "0");
+        EXPECT_GE(chip.Find("number")->WorldPosition().x - halfWidth - number.PreferredWidth(),
+                  left);
+        EXPECT_LE(chip.Find("unit")->WorldPosition().x - halfWidth + unit.PreferredWidth(), right);
+        // The mark lies beyond the chip's edge, not over its words.
+        const MgNode& mark = *chip.Find("first");
+        const MgImage& markPicture = *mark.GetPart<MgImage>();
+        EXPECT_GE(std::fabs(mark.WorldPosition().y - chip.WorldPosition().y),
+                  (pill.Height() + markPicture.Height()) * 0.5f - 10.0f);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Windows, HudSceneSized,
                          ::testing::Values(std::pair{540, 960}, std::pair{1200, 1600},
-                                           std::pair{780, 1040}, std::pair{405, 720}));
+                                           std::pair{780, 1040}, std::pair{405, 720},
+                                           std::pair{1366, 705}));
 
 }  // namespace
 

@@ -111,7 +111,7 @@ TEST(MenuServices, TheMenuOpensOverTheTitleWithoutStartingAGame) {
     shot("menu-rating");
     views.menu.rating->OnClickClose();
     runtime.RunFor(1.2);
-    views.menu.loadConfirm->Open();
+    views.menu.loadConfirm->Open(3, 1234000, 57);
     shot("menu-load-confirm");
     views.menu.loadConfirm->OnClickNo();
     runtime.RunFor(1.2);

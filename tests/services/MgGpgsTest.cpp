@@ -73,6 +73,12 @@ public:
             ++loadCompleteOpened;
             creditsStoredWhenToldLoaded = stored("credits");
         });
+        // The player is asked with what the copy holds, and says yes unless told otherwise.
+        gpgs->SetLoadConfirmOpener([this](const MgRecovery::CopySummary& copy) {
+            asked.push_back(copy);
+            creditsWhenAsked = meter.Credits();
+            if (takeWhenAsked) gpgs->TakeLoaded();
+        });
         runtime.Frame();
     }
     void settle() {
@@ -123,6 +129,9 @@ public:
     MgGpgs* gpgs = nullptr;
     std::vector<std::string> toasts;
     int loadCompleteOpened = 0;
+    std::vector<MgRecovery::CopySummary> asked;
+    std::int64_t creditsWhenAsked = 0;
+    bool takeWhenAsked = true;
     std::int64_t creditsStoredWhenToldLoaded = 0;
     std::string cloudCopy;
     fs::path _folder;
@@ -184,6 +193,27 @@ TEST_F(CloudAccount, ACopySavedToTheCloudComesBackAndIsKeptBeforeThePlayerIsTold
     EXPECT_EQ(loadCompleteOpened, 1);
     EXPECT_EQ(creditsStoredWhenToldLoaded, 5000);
     EXPECT_EQ(stored("signedIn"), 1);
+    EXPECT_TRUE(toasts.empty());
+    // The player was asked first, with the copy's figures, while the progress was still theirs.
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].credits, 5000);
+    EXPECT_EQ(asked[0].level, 1);
+    EXPECT_EQ(asked[0].gamesPlayed, 0);
+    EXPECT_EQ(creditsWhenAsked, 7000);
+}
+
+// A copy the player declines changes nothing, here or in the store.
+TEST_F(CloudAccount, ACopyThePlayerDeclinesLeavesTheProgressAlone) {
+    signedInWithACloudCopy();
+    const std::string localBefore = store.GetString("Meter");
+    takeWhenAsked = false;
+    gpgs->Load();
+    settle();
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(meter.Credits(), 7000);
+    EXPECT_EQ(store.GetString("Meter"), localBefore);
+    EXPECT_EQ(loadCompleteOpened, 0);
+    EXPECT_EQ(heard(), (std::vector<int>{-1, 1}));
     EXPECT_TRUE(toasts.empty());
 }
 

@@ -17,9 +17,9 @@ namespace {
 // first call that differs.
 TEST(MgGameTraceTest, SeededBlocksPlayToTheirRecordedFingerprints) {
     const std::pair<std::uint64_t, std::uint64_t> golden[] = {
-        {1, 0xc0346418c007894aull},
-        {2, 0x7bdfb8de29a65a45ull},
-        {3, 0xf3490342d10145f4ull},
+        {1, 0x7b95e495cf73ea32ull},
+        {2, 0x473c497d869ce42bull},
+        {3, 0x944045b81fa6b145ull},
     };
     for (const auto& [seed, hash] : golden)
         EXPECT_EQ(MgGameTrace::PlayBlock(seed, 200), hash) << "seed " << seed;

@@ -238,6 +238,29 @@ TEST_F(MgSubGameContextTest, AWonDuelPaysTwiceTheStakeOnceAndHandsBackToTheMainG
     EXPECT_EQ(_mainGames, 1);
 }
 
+// The computer pays at most what it holds: the result tells what was paid, and the pot's "a win
+// pays" says so before the pick.
+TEST_F(MgSubGameContextTest, AWinTheComputerCannotCoverTellsWhatItPaid) {
+    const struct {
+        std::int64_t comCredits, bets, pays;
+    } cases[] = {{5000, 400, 800}, {1000, 880, 1000}, {880, 880, 880}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.comCredits);
+        _meter.SetDefault();
+        _meter.SetComCredits(c.comCredits);
+        Recorder recorder;
+        MgSubGameContextRig::Deal(_duel, {0, 1}, 8, {28, 5, 9, 17}, c.bets);
+        EXPECT_EQ(_duel.WinPays(), c.pays);
+        _duel.DrawFinished();
+        _duel.PickCard(28);
+        _duel.PickCardOpenFinished();
+        _duel.ShowResult();
+        EXPECT_EQ(recorder.lines.back(), "Result 0 " + std::to_string(c.pays));
+        EXPECT_EQ(_meter.Credits(), 1000 + c.pays);
+        EXPECT_EQ(_meter.ComCredits(), c.comCredits - c.pays);
+    }
+}
+
 TEST_F(MgSubGameContextTest, TheDuelsPayoutIsSavedAtOnce) {
     MgMemoryKeyValueStore store;
     MgRecovery recovery(nullptr, store);

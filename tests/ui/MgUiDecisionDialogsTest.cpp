@@ -47,6 +47,7 @@ protected:
         audio->logoSource = &node.CreateChild("logo").AddPart<MgAudioSource>();
         audio->bank = &bank;
         views = MgDialogsBuilder::Build(h.Root(), cards, 1.0f);
+        confirmX = views.result->confirm->LocalPosition().x;
         h.Frame();
     }
 
@@ -90,6 +91,8 @@ protected:
     MgAudio* audio = nullptr;
     MgCardTextures cards{0.5f};
     MgDialogsBuilder::Views views;
+    // Where the builder puts the result's confirm button: the place it keeps, duel or not.
+    float confirmX = 0.0f;
 };
 
 TEST_F(DecisionDialogs, ShakeOrNotEachAnswerCallsTheEngineOnce) {
@@ -200,11 +203,43 @@ TEST_F(DecisionDialogs, TheBigGameAndTheRefillAnswerOnce) {
     h.meter.SetCredits(0);
     h.game.NewGame();
     ASSERT_TRUE(views.bankruptcy->IsOpened());
-    EXPECT_EQ(textOf(views.bankruptcy->basic), "1000냥 받기");
-    EXPECT_EQ(textOf(views.bankruptcy->recover), "광고 보고 1000냥");
     h.ClearJournal();
-    doubleTap(*views.bankruptcy, "yes");
+    doubleTap(*views.bankruptcy, "no");
     EXPECT_EQ(h.Calls(), (Lines{"ClickBankruptcy"}));
+}
+
+// The advertisement refills what the lost game was dealt with, never less than the plain
+// refill: it is offered only when it pays more, and each button says what it pays.
+TEST_F(DecisionDialogs, TheRefillOffersTheAdvertisementOnlyWhenItPaysMore) {
+    const struct {
+        std::int64_t basic, init;
+        bool offered;
+        const char* desc;
+        const char* answer;  // the call Enter makes
+    } cases[] = {
+        {1000, 5000, true, "광고를 보면 5000냥을 채워 드립니다", " 1"},
+        {1000, 1000, false, "1000냥을 채워 드립니다", " 0"},
+        {1000, 25, false, "1000냥을 채워 드립니다", " 0"},
+    };
+    MgUiDialogBankruptcy& dialog = *views.bankruptcy;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.init);
+        Access::Abandon(h.game);
+        h.meter.SetCredits(0);
+        MgGameEvent::Bankruptcy.Emit(&h.game, c.basic, c.init);
+        ASSERT_TRUE(dialog.IsOpened());
+        EXPECT_EQ(textOf(dialog.desc), c.desc);
+        EXPECT_EQ(textOf(dialog.basic), "1000냥 받기");
+        EXPECT_EQ(dialog.recover->Node().ActiveInHierarchy(), c.offered);
+        if (c.offered) {
+            EXPECT_EQ(textOf(dialog.recover), "광고 보고 5000냥");
+        }
+        h.ClearJournal();
+        press(MgKeyTypes::Enter);
+        ASSERT_EQ(h.Calls(), (Lines{"ClickBankruptcy"}));
+        EXPECT_EQ(h.Journal().front().args, c.answer);
+        h.RunFor(1.5);
+    }
 }
 
 TEST_F(DecisionDialogs, TheKeyboardAnswersTheDialogInFront) {
@@ -252,7 +287,7 @@ TEST_F(DecisionDialogs, TheResultShowsHowTheGameEndedAndAsksForTheNextGameOnce) 
     EXPECT_EQ(result.amountTotal->text(), "+70냥");
     EXPECT_EQ(result.amountDetails->Text(), "총통+7");
     EXPECT_FALSE(result.doubleUp->ActiveSelf());  // no duel in this scene
-    EXPECT_EQ(result.confirm->LocalPosition().x, 0.0f);
+    EXPECT_EQ(result.confirm->LocalPosition().x, confirmX) << "the confirm button stays put";
     h.RunFor(0.5);
     if (const char* dir = std::getenv("MATGO_SHOTS_DIR"))
         h.backend.Screenshot(std::string(dir) + "/result.png");
@@ -281,7 +316,8 @@ TEST_F(DecisionDialogs, AWonGameOffersTheDoubleUpWhenTheDuelCanBePlayed) {
     ASSERT_TRUE(h.RunUntil([&] { return result.IsOpened(); }, 1.0));
     ASSERT_GT(h.game.DoubleUpStake(), 0);
     EXPECT_TRUE(result.doubleUp->ActiveSelf());
-    EXPECT_GT(result.confirm->LocalPosition().x, 0.0f);
+    EXPECT_EQ(result.confirm->LocalPosition().x, confirmX) << "the confirm button stays put";
+    EXPECT_LT(result.doubleUp->LocalPosition().x, confirmX);
     h.ClearJournal();
     doubleTap(result, "no");
     EXPECT_EQ(h.Calls(), (Lines{"DoubleUp"}));

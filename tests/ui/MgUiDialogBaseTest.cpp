@@ -5,6 +5,9 @@
 #include <memory>
 
 #include "platform/MgAnimation.h"
+#include "platform/MgInputEvent.h"
+#include "platform/MgKeys.h"
+#include "platform/MgModalOrder.h"
 #include "platform/MgNode.h"
 #include "platform/MgPointerHandler.h"
 #include "platform/MgRuntime.h"
@@ -154,6 +157,61 @@ TEST_F(DialogBase, OnlyAnOpenDialogInTheSceneAnswersTheKeyboard) {
     dialog->Node().SetActive(false);
     EXPECT_FALSE(MgUiDialogBase::AnyOpen());
     dialog->Node().SetActive(true);
+    EXPECT_EQ(MgUiDialogBase::FrontMost(), dialog);
+    dialog->Close();
+    EXPECT_FALSE(MgUiDialogBase::AnyOpen());
+}
+
+// A key reaches only the open dialog drawn in front, whichever opened last: a question that
+// opens beneath another (the rules ask while the menu is open) waits for the one over it.
+TEST_F(DialogBase, KeysReachOnlyTheDialogDrawnInFront) {
+    // A second dialog in a layer drawn over the first one's (as the menu's dialogs lie over
+    // the table's), each with an answer the Enter key presses.
+    auto root = std::make_unique<MgNode>("over");
+    MgNode& container = root->CreateChild("container");
+    container.SetActive(false);
+    Dialog& over = root->AddPart<Dialog>();
+    over.container = &container;
+    runtime.Root().CreateChild("layer").AddChild(std::move(root));
+    int answers[2] = {0, 0};
+    Dialog* dialogs[2] = {dialog, &over};
+    for (int i = 0; i < 2; ++i) {
+        MgNode& node = dialogs[i]->container->CreateChild("yes");
+        auto& button = node.AddPart<MgUiButtonScale>();
+        button.onClick.push_back([&answers, i] { ++answers[i]; });
+        dialogs[i]->keyRight = &button;
+    }
+    runtime.Frame();
+    auto enter = [&] {
+        MgInputEvent e;
+        e.type = MgInputEvent::Types::Key;
+        e.key = MgKeyTypes::Enter;
+        runtime.Inject(e);
+        runtime.Frame(1.0 / 60);
+    };
+
+    over.Open();
+    dialog->Open();
+    EXPECT_EQ(MgUiDialogBase::FrontMost(), &over);
+    enter();
+    EXPECT_EQ(answers[0], 0);
+    EXPECT_EQ(answers[1], 1);
+    // The one over it gone, the one beneath is in front.
+    over.Close();
+    EXPECT_EQ(MgUiDialogBase::FrontMost(), dialog);
+    enter();
+    EXPECT_EQ(answers[0], 1);
+
+    // A modal that is no dialog (the advertisement panel) drawn over both takes the keys from
+    // them; the table's own keys wait while it is up.
+    dialog->Open();
+    MgNode& panel = runtime.Root().CreateChild("panel");
+    MgModalOrder::Open(&panel, panel);
+    EXPECT_TRUE(MgUiDialogBase::AnyOpen());
+    EXPECT_EQ(MgUiDialogBase::FrontMost(), nullptr);
+    enter();
+    EXPECT_EQ(answers[0], 1);
+    MgModalOrder::Close(&panel);
     EXPECT_EQ(MgUiDialogBase::FrontMost(), dialog);
     dialog->Close();
     EXPECT_FALSE(MgUiDialogBase::AnyOpen());

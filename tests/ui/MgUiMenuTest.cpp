@@ -14,6 +14,7 @@
 #include "platform/MgAudioSource.h"
 #include "platform/MgImage.h"
 #include "platform/MgNode.h"
+#include "platform/MgText.h"
 #include "progress/MgCrypto.h"
 #include "progress/MgJsonObject.h"
 #include "progress/MgJsonUtil.h"
@@ -200,7 +201,7 @@ TEST_F(Menu, TheAccountButtonsFollowTheSignInState) {
     EXPECT_EQ(m.signedInButtons[0]->Node().GetPart<MgImage>()->Color(), m.colorDefault);
 }
 
-TEST_F(Menu, ACloudCopyLoadedThroughTheMenuIsKeptAndEndsTheGame) {
+TEST_F(Menu, ACloudCopyIsAskedAboutWithWhatItHoldsThenKeptAndPlayedOnAtOnce) {
     h.meter.SetCredits(5000);
     ASSERT_TRUE(tap("top/menuButton"));
     ASSERT_TRUE(tap("menu/container/panel/account"));
@@ -212,21 +213,26 @@ TEST_F(Menu, ACloudCopyLoadedThroughTheMenuIsKeptAndEndsTheGame) {
     h.recovery.Save(MgRecovery::Types::Meter);
 
     ASSERT_TRUE(tap("menu/container/panel/load"));
-    // The question takes the menu's place.
+    // The copy is read, and the question that takes the menu's place says what it holds.
+    h.RunFor(0.2);
     EXPECT_FALSE(views.menu->IsOpened());
     ASSERT_TRUE(views.loadConfirm->IsOpened());
+    EXPECT_EQ(views.loadConfirm->desc->Text(), "클라우드: 레벨 1, 5000냥, 0판");
     EXPECT_EQ(h.meter.Credits(), 7000);
     ASSERT_TRUE(tap("dataLoadConfirm/container/panel/yes"));
     h.RunFor(0.2);
     ASSERT_TRUE(views.loadComplete->IsOpened());
     EXPECT_EQ(h.meter.Credits(), 5000);
     EXPECT_EQ(stored("credits"), 5000);
-    // It covers the table, and the back key is its confirm.
+    // It covers the table, and the back key is its confirm; the game goes on from the copy.
     EXPECT_FALSE(tap("top/menuButton"));
-    EXPECT_FALSE(MgApplication::QuitRequested());
     back();
-    EXPECT_TRUE(MgApplication::QuitRequested());
+    EXPECT_FALSE(views.loadComplete->IsOpened());
+    EXPECT_FALSE(MgApplication::QuitRequested());
     EXPECT_FALSE(views.exit->IsOpened());
+    h.game.NewGame();
+    EXPECT_TRUE(h.game.GameStarted());
+    EXPECT_EQ(h.game.InitAmount(), 5000);
 }
 
 TEST_F(Menu, LoadingIsOfferedOnlyBetweenGames) {

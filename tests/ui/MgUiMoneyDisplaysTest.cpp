@@ -56,6 +56,7 @@ TEST_F(MoneyDisplays, CreditsFollowTheMeterAfterTheDelayTheEngineAsksFor) {
 }
 
 TEST_F(MoneyDisplays, TheLastResultIsSignedPerSeatAndHiddenWhenNothingMoved) {
+    h.meter.SetCredits(20000);
     h.meter.WinCredits(-15000);
     ASSERT_EQ(h.meter.LastWins(), -15000);
     MgGameEvent::Result.Emit(&h.game, MgGameResultTypes::None, 1, h.game.Player(1), 0);
@@ -69,6 +70,25 @@ TEST_F(MoneyDisplays, TheLastResultIsSignedPerSeatAndHiddenWhenNothingMoved) {
     MgGameEvent::Result.Emit(&h.game, MgGameResultTypes::None, -1, h.game.Player(0), 0);
     EXPECT_FALSE(LastWins(0).Node().ActiveSelf());
     EXPECT_FALSE(LastWins(1).Node().ActiveSelf());
+}
+
+// A payer who cannot cover the amount pays what it holds: the line shows what was paid, while
+// the meter keeps the amount asked (the review request reads its sign).
+TEST_F(MoneyDisplays, TheLastResultIsWhatWasPaidWhenThePayerRanShort) {
+    const struct {
+        std::int64_t credits, comCredits, asked;
+        const char* mine;
+    } cases[] = {
+        {25, 1000, -160, "-25냥"}, {1000, 2980, 3200, "+2980냥"}, {1000, 5000, 3200, "+3200냥"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mine);
+        h.meter.SetCredits(c.credits);
+        h.meter.SetComCredits(c.comCredits);
+        h.meter.WinCredits(c.asked);
+        EXPECT_EQ(h.meter.LastWins(), c.asked);
+        MgGameEvent::Result.Emit(&h.game, MgGameResultTypes::None, 0, h.game.Player(0), 0);
+        EXPECT_EQ(LastWins(0).text(), c.mine);
+    }
 }
 
 TEST_F(MoneyDisplays, TheCountdownNamesEachGameOfTheBigGameCycle) {

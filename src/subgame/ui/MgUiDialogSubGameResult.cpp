@@ -65,18 +65,22 @@ void MgUiDialogSubGameResult::_onSubGameResult(const void*, MgSubGameResultTypes
     for (int i = 0; i < static_cast<int>(titles.size()); ++i)
         if (titles[static_cast<std::size_t>(i)] != nullptr)
             titles[static_cast<std::size_t>(i)]->SetActive(i == shown.title);
+    const auto* duel = MgSubGameContext::Instance;
+    // A duel dealt again says so, and for what stake, rather than leave the panel empty.
+    const bool again = value < 0;
     if (winPaytable != nullptr) {
-        const auto* duel = MgSubGameContext::Instance;
         if (shown.hand == 2)
             winPaytable->SetText(MgCatalogue::Lookup(shown.special));
         else if (shown.hand >= 0 && duel != nullptr)
             winPaytable->SetText(MgCatalogue::Lookup(duel->PaytableString(shown.hand)));
         else
-            winPaytable->SetText("");
+            winPaytable->SetText(again ? againText : std::string());
     }
     if (winValue != nullptr) {
-        if (value < 0) {
-            winValue->SetText("");
+        if (again) {
+            _scratch = againStake;
+            if (duel != nullptr) _scratch += MgCatalogue::Amount(duel->Bets()) + postfix;
+            winValue->SetText(duel != nullptr ? _scratch : std::string());
         } else {
             _scratch = "+" + MgCatalogue::Amount(value) + postfix;
             winValue->SetText(_scratch);

@@ -21,6 +21,9 @@ public:
     MgText* winPaytable = nullptr;
     MgUiNumberText* winValue = nullptr;
     std::string postfix;
+    // For a duel dealt again (a draw, a 4-9 hand): what the panel says, and the stake's label.
+    std::string againText;
+    std::string againStake;
 
     static inline MgUiDialogSubGameResult* Instance = nullptr;
 

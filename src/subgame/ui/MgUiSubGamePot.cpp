@@ -1,7 +1,5 @@
 #include "subgame/ui/MgUiSubGamePot.h"
 
-#include <limits>
-
 #include "core/MgUtils.h"
 #include "platform/MgCatalogue.h"
 #include "platform/MgText.h"
@@ -17,10 +15,8 @@ void MgUiSubGamePot::_onSubGameNewGame(const void*, MgGameEvent::Cards, MgGameEv
         pot->SetText(_scratch);
     }
     if (potWin != nullptr) {
-        // Twice the stake; no stake the records can hold is that large, but none may overflow.
-        constexpr std::int64_t most = std::numeric_limits<std::int64_t>::max();
-        const std::int64_t win = bets > most / 2 ? most : bets * 2;
-        _scratch = MgCatalogue::Amount(win) + postfix;
+        // What a win pays: twice the stake, or what the computer holds when that is less.
+        _scratch = MgCatalogue::Amount(duel->WinPays()) + postfix;
         potWin->SetText(_scratch);
     }
 }

@@ -106,6 +106,8 @@ TEST_F(DuelHud, ThePotShowsTheStakeAndWhatAWinPays) {
     EXPECT_FALSE(views.subGame.pot->Node().ActiveInHierarchy());
     EXPECT_TRUE(views.hud.level->level->Node().ActiveInHierarchy());
     EXPECT_FLOAT_EQ(views.hud.level->level->Node().WorldOpacity(), 1.0f);
+    // The stake lies with the computer, which holds enough to pay twice it.
+    h.meter.SetComCredits(100000);
     Deal({5, 9}, {1, 16, 20, 28}, 32000);
     h.Frame();
     EXPECT_EQ(views.subGame.pot->pot->Text(), "3만2000냥");
@@ -117,6 +119,26 @@ TEST_F(DuelHud, ThePotShowsTheStakeAndWhatAWinPays) {
         EXPECT_FALSE(views.hud.credits[seat]->text->Node().ActiveSelf());
         EXPECT_TRUE(views.subGame.credits[seat]->Node().ActiveInHierarchy());
     }
+}
+
+// A computer that cannot pay twice the stake pays what it holds, and the pot says that much.
+TEST_F(DuelHud, ThePotsWinIsWhatTheComputerCanPay) {
+    h.meter.SetComCredits(50000);
+    Deal({5, 9}, {1, 16, 20, 28}, 32000);
+    h.Frame();
+    EXPECT_EQ(views.subGame.pot->potWin->Text(), "5만냥");
+}
+
+// A duel dealt again (a draw, a 4-9 hand) says so and for what stake: no empty panel.
+TEST_F(DuelHud, ADuelDealtAgainSaysSoWithItsStake) {
+    h.meter.SetComCredits(100000);
+    Deal({5, 9}, {1, 16, 20, 28}, 32000);
+    h.Frame();
+    MgGameEvent::SubGameResult.Emit(&h.subGame, MgSubGameResultTypes::Draw, -1);
+    const MgUiDialogSubGameResult& result = *views.subGame.result;
+    ASSERT_TRUE(result.IsOpened());
+    EXPECT_EQ(result.winPaytable->Text(), "같은 판돈으로 다시 겨룹니다");
+    EXPECT_EQ(result.winValue->text(), "판돈 3만2000냥");
 }
 
 TEST_F(DuelHud, AHandNameIsShownAndSpokenAndASpecialSpeaksJustAfterIt) {
