@@ -18,6 +18,8 @@ struct MgInputEvent {
         Quit,
         // One of the answer keys went down (`key`).
         Key,
+        // The mouse wheel turned by `y` notches, positive away from the player (up the page).
+        Wheel,
     };
 
     Types type = Types::PointerMove;

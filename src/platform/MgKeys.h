@@ -52,8 +52,15 @@ public:
         return false;
     }
 
+    // The wheel's notches in this frame, positive away from the player.
+    static int WheelSteps() { return _wheel; }
+
     // Used by the runtime.
-    static void Clear() { _down.fill(false); }
+    static void Clear() {
+        _down.fill(false);
+        _wheel = 0;
+    }
+    static void Wheel(int steps) { _wheel += steps; }
     static void Press(MgKeyTypes key) { _down[_index(key)] = true; }
 
 private:
@@ -63,4 +70,5 @@ private:
         return i < Count ? i : 0;
     }
     static inline std::array<bool, Count> _down{};
+    static inline int _wheel = 0;
 };

@@ -119,6 +119,7 @@ void MgPointerRouter::Dispatch(MgNode& root, const MgInputEvent& event) {
         case T::Back:
         case T::Quit:
         case T::Key:
+        case T::Wheel:
             break;
     }
 }

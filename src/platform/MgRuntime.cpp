@@ -122,6 +122,9 @@ void MgRuntime::_handleInput() {
             case MgInputEvent::Types::Key:
                 MgKeys::Press(e.key);
                 break;
+            case MgInputEvent::Types::Wheel:
+                MgKeys::Wheel(static_cast<int>(e.y));
+                break;
             case MgInputEvent::Types::Quit:
                 MgApplication::Quit();
                 break;

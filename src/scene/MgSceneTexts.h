@@ -481,4 +481,19 @@ inline constexpr Text StatsBlockLosses = "패";
 inline constexpr Text StatsBlockDraws = "무";
 inline constexpr Text StatsKeys = "Esc나 Enter로 닫습니다.";
 
+inline constexpr Text StatsHistory = "지난 판";
+
+// The list of past games, newest first.
+inline constexpr Text HistoryTitle = "지난 판";
+inline constexpr Text HistoryWon = "승";
+inline constexpr Text HistoryLost = "패";
+inline constexpr Text HistoryDraw = "무";
+inline constexpr Text HistoryVoid = "나가리";
+inline constexpr Text HistoryGain = "+{0}냥";
+inline constexpr Text HistoryLoss = "-{0}냥";
+inline constexpr Text HistoryEven = "0냥";
+inline constexpr Text HistoryPosition = "{0}-{1} / {2}판";
+inline constexpr Text HistoryKeys =
+    "↑↓와 휠로 한 줄씩, ←→로 한 쪽씩 넘기고 Esc나 Enter로 닫습니다.";
+
 }  // namespace MgSceneTexts

@@ -196,8 +196,12 @@ MgUiStatistics& MgStatsBuilder::Build(MgNode& parent, float scale) {
                            S::SmallSize * 0.9f, S::MutedText);
     MgUiStatistics* v = &view;
     b.KeyFocus(view, panel, kButtonWidth, S::ButtonHeight);
+    const float x = kButtonWidth / 2 + S::ButtonGap / 2;
+    view.keyLeft = &b.Button(
+        panel, "history", T::StatsHistory, -x, buttonsY, false, [v] { v->OnClickHistory(); },
+        nullptr, kButtonWidth);
     view.keyRight = &b.Button(
-        panel, "close", T::StatsClose, 0, buttonsY, true, [v] { v->OnClickClose(); }, nullptr,
+        panel, "close", T::StatsClose, x, buttonsY, true, [v] { v->OnClickClose(); }, nullptr,
         kButtonWidth);
     view.keyYesNo = false;
     // The pictures are painted with the builder's scale: it outlives the build in the closure.

@@ -11,6 +11,7 @@
 #include "scene/MgDialogsBuilder.h"
 #include "scene/MgGuideBuilder.h"
 #include "scene/MgHintBuilder.h"
+#include "scene/MgHistoryBuilder.h"
 #include "scene/MgHudBuilder.h"
 #include "scene/MgMenuBuilder.h"
 #include "scene/MgOverlaysBuilder.h"
@@ -115,6 +116,8 @@ MgTableScene::Views MgTableScene::Build(MgNode& root, const Options& options) {
     // Over the menu that opens it.
     views.rulesGuide = &MgGuideBuilder::Build(root, *cards, pixelsPerUnit);
     views.statistics = &MgStatsBuilder::Build(root, pixelsPerUnit);
+    // Over the statistics that open it.
+    views.history = &MgHistoryBuilder::Build(root, pixelsPerUnit);
     // The toast over the menu's dialogs, the guide and the statistics too.
     root.AddChild(std::move(toast));
     // An advertisement covers everything.

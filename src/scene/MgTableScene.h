@@ -20,6 +20,7 @@ class MgUiHint;
 class MgUiReview;
 class MgUiRulesGuide;
 class MgUiStatistics;
+class MgUiHistory;
 class MgUiTitle;
 
 // The table scene: the bootstrap and input views, the sound player, the blanket, the deck, the
@@ -58,6 +59,7 @@ public:
         MgSubGameBuilder::Views subGame;
         MgUiRulesGuide* rulesGuide = nullptr;
         MgUiStatistics* statistics = nullptr;
+        MgUiHistory* history = nullptr;
         MgUiHint* hint = nullptr;
         MgSoundBank* sounds = nullptr;
         MgUiReview* review = nullptr;

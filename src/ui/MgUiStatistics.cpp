@@ -1,9 +1,9 @@
 #include "ui/MgUiStatistics.h"
 
 #include "core/MgJournalStore.h"
-#include "platform/MgKeys.h"
 #include "progress/MgGameHistory.h"
 #include "progress/MgGameJournal.h"
+#include "ui/MgUiHistory.h"
 #include "ui/MgUiSound.h"
 
 void MgUiStatistics::OnCreate() {
@@ -38,11 +38,8 @@ void MgUiStatistics::OnClickClose() {
     _close();
 }
 
-void MgUiStatistics::OnUpdate() {
-    // Not the Return that opened it from the menu in this frame: that one was the menu's.
-    if (!_takeKeys()) return;
-    if (MgKeys::WentDown(MgKeyTypes::Enter))
-        OnClickClose();
-    else
-        _answerKeys();
+void MgUiStatistics::OnClickHistory() {
+    if (!_opened || MgUiHistory::Instance == nullptr) return;
+    MgUiHistory::Instance->store = store;
+    MgUiHistory::Instance->Open();
 }

@@ -11,7 +11,8 @@ class MgJournalStore;
 // The statistics screen of the menu: the player's figures and two charts, counted from the
 // journal of finished games once each time it opens (a long journal is read in one pass there,
 // never while it is shown). It only reads: neither the journal nor the meter is written, and no
-// engine is called. Enter, the back key (Escape) and its close button close it.
+// engine is called. The back key (Escape) and its close button close it, and so does Enter on
+// the close button, where the keys' focus starts; its other button opens the list of past games.
 class MgUiStatistics : public MgUiDialogInputState {
 public:
     static inline MgUiStatistics* Instance = nullptr;
@@ -27,6 +28,8 @@ public:
 
     void Open();
     void OnClickClose();
+    // Opens the list of past games over the statistics.
+    void OnClickHistory();
     // The back key.
     void OnClickNo() override { OnClickClose(); }
     // The figures shown since the last Open.
@@ -35,7 +38,6 @@ public:
 protected:
     void OnCreate() override;
     void OnDestroy() override;
-    void OnUpdate() override;
 
 private:
     MgGameStats _stats;

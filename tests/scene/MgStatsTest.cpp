@@ -12,6 +12,7 @@
 #include "subgame/MgSubGameContextTypes.h"
 #include "support/MgTableRig.h"
 #include "support/MgViewHarness.h"
+#include "ui/MgUiHistory.h"
 #include "ui/MgUiMenu.h"
 #include "ui/MgUiStatistics.h"
 
@@ -67,6 +68,8 @@ void fillMany(MgMemoryJournalStore& journal, int count) {
         const std::int64_t amount = winner == 0 ? 400 + i % 9 * 300 : winner == 1 ? -700 : 0;
         MgGameRecord r = game(winner, amount, i % 3, credits);
         r.plays[0].goes = i % 4 == 0 ? 1 : 0;
+        r.started = 1767225600 + static_cast<std::int64_t>(i) * 600;
+        r.ended = r.started + 300;
         rows.push_back({i + 1, r.Encode()});
     }
     ASSERT_TRUE(journal.Commit(rows, "Meter", "{}"));
@@ -200,6 +203,66 @@ TEST_P(StatsLayouts, ALongJournalIsThinnedForTheCharts) {
     EXPECT_EQ(stats.blocks.front().games, 100);
     EXPECT_EQ(s.Text("figures/blocksTitle"), "100판씩 묶은 결과 (최근)");
     s.Shot(layout(width, height) + "-many");
+}
+
+}  // namespace
+
+namespace {
+
+// The list of past games from the statistics' button: newest first, moved by the arrow keys and
+// the wheel within its ends, read on from the journal as it goes down; Escape goes back to the
+// statistics.
+TEST_P(StatsLayouts, TheHistoryListsThePastGamesNewestFirst) {
+    const auto [width, height] = GetParam();
+    StatsScene s(width, height);
+    fillMany(s.journal, 150);
+    s.OpenFromMenu();
+    // The keys' focus moves from the close button to the list's and Enter presses it.
+    s.Key(MgKeyTypes::Left);
+    s.Key(MgKeyTypes::Enter);
+    s.h.RunFor(0.5);
+    MgUiHistory* history = s.views.history;
+    ASSERT_TRUE(history->IsOpened());
+    EXPECT_TRUE(s.views.statistics->IsOpened());
+    EXPECT_EQ(history->Games().front().id, 150);
+    auto cell = [&](int row, const char* column) {
+        MgNode* node =
+            s.h.Root().Find("history/container/panel/row" + std::to_string(row) + "/" + column);
+        EXPECT_NE(node, nullptr);
+        return node == nullptr ? std::string() : node->GetPart<MgText>()->Text();
+    };
+    // Game 150 (index 149 of the pattern) was lost for 700; game 149 won 400 + 4 * 300.
+    EXPECT_EQ(cell(0, "result"), "패");
+    EXPECT_EQ(cell(0, "amount"), "-700냥");
+    EXPECT_EQ(cell(0, "level"), "고수");
+    EXPECT_EQ(cell(1, "result"), "승");
+    EXPECT_EQ(cell(1, "amount"), "+1600냥");
+    MgNode* position = s.h.Root().Find("history/container/panel/position");
+    ASSERT_NE(position, nullptr);
+    EXPECT_EQ(position->GetPart<MgText>()->Text(), "1-12 / 150판");
+    s.Shot(layout(width, height) + "-history");
+
+    s.Key(MgKeyTypes::Down);
+    EXPECT_EQ(history->First(), 1);
+    s.Key(MgKeyTypes::Up);
+    s.Key(MgKeyTypes::Up);
+    EXPECT_EQ(history->First(), 0);
+    MgInputEvent wheel;
+    wheel.type = MgInputEvent::Types::Wheel;
+    wheel.y = -2;
+    s.h.runtime.Inject(wheel);
+    s.h.Frame(1.0 / 60);
+    EXPECT_EQ(history->First(), 2 * MgUiHistory::WheelRows);
+    for (int k = 0; k < 20; ++k)
+        s.Key(MgKeyTypes::Right);
+    EXPECT_EQ(history->First(), 150 - MgUiHistory::Rows);
+    EXPECT_EQ(history->Games().size(), 150u);
+    EXPECT_EQ(history->Games().back().id, 1);
+
+    s.h.runtime.Inject({MgInputEvent::Types::Back});
+    s.h.Frame(1.0 / 60);
+    EXPECT_FALSE(history->IsOpened());
+    EXPECT_TRUE(s.views.statistics->IsOpened());
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLayout, StatsLayouts,

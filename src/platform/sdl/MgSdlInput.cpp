@@ -103,6 +103,16 @@ void MgSdlInput::Translate(const SDL_Event& event, std::vector<MgInputEvent>& ou
                 _mouse(event.type == SDL_MOUSEBUTTONDOWN ? Types::PointerDown : Types::PointerUp,
                        static_cast<float>(event.button.x), static_cast<float>(event.button.y), out);
             break;
+        case SDL_MOUSEWHEEL:
+            if (event.wheel.which != SDL_TOUCH_MOUSEID && event.wheel.y != 0) {
+                MgInputEvent e;
+                e.type = Types::Wheel;
+                e.y = static_cast<float>(event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED
+                                             ? -event.wheel.y
+                                             : event.wheel.y);
+                out.push_back(e);
+            }
+            break;
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP:
