@@ -12,7 +12,6 @@
 namespace {
 
 using D = MgConst::DisplayInfoTypes;
-using W = MgConst::WindowInfoTypes;
 using KNext = MgRulesKernel::Next;
 using End = MgRulesKernel::EndTypes;
 
@@ -249,28 +248,7 @@ void MgKernelTable::_playTurns(bool picked, MgRulesKernel::Pick pick) {
                 flip = k.OpenTopCard(false);
                 if (flip.pay != 0) _payUser(seat == 0 ? flip.pay : -flip.pay);
             }
-            switch (flip.display) {
-                case D::Bbuck:
-                    ++_counters.bbucks;
-                    break;
-                case D::Jjock:
-                    ++_counters.jjocks;
-                    break;
-                case D::Ddadak:
-                    ++_counters.ddadaks;
-                    break;
-                case D::GetMyBbuck:
-                    ++_counters.getMyBbucks;
-                    ++_counters.getBbucks;
-                    break;
-                case D::GetBbuck:
-                    ++_counters.getBbucks;
-                    break;
-                default:
-                    break;
-            }
-            if (flip.window != W::None)
-                ++_counters.firstTurnPayments[static_cast<int>(flip.window)];
+            _counters.CountFlip(flip.display, flip.window);
         }
         // Seat 0's choices between two floor cards; the computer's were made as they came.
         while (k.currentSelects.size >= 2) {

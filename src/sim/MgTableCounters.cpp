@@ -48,3 +48,29 @@ void MgTableCounters::Add(const MgTableCounters& c) {
     stalls += c.stalls;
     unsavedGames += c.unsavedGames;
 }
+
+void MgTableCounters::CountFlip(MgConst::DisplayInfoTypes display,
+                                MgConst::WindowInfoTypes window) {
+    using D = MgConst::DisplayInfoTypes;
+    switch (display) {
+        case D::Bbuck:
+            ++bbucks;
+            break;
+        case D::Jjock:
+            ++jjocks;
+            break;
+        case D::Ddadak:
+            ++ddadaks;
+            break;
+        case D::GetMyBbuck:
+            ++getMyBbucks;
+            ++getBbucks;
+            break;
+        case D::GetBbuck:
+            ++getBbucks;
+            break;
+        default:
+            break;
+    }
+    if (window != MgConst::WindowInfoTypes::None) ++firstTurnPayments[static_cast<int>(window)];
+}

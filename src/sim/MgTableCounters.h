@@ -3,6 +3,8 @@
 #include <array>
 #include <cstdint>
 
+#include "engine/MgConst.h"
+
 // How often each special play and each way of ending happened in a run of games, at whichever
 // table played them (the headless table, the rules kernel alone, the views of `--autoplay`).
 struct MgTableCounters {
@@ -63,4 +65,8 @@ struct MgTableCounters {
 
     // Adds another table's counts, member by member (the runs of matgo-sim's workers).
     void Add(const MgTableCounters& other);
+
+    // Counts what a flip of the deck made (a bbuck, a jjock, a ddadak, a stuck pile taken) and
+    // the first-turn payment it opened, whichever table turned the card.
+    void CountFlip(MgConst::DisplayInfoTypes display, MgConst::WindowInfoTypes window);
 };

@@ -6,7 +6,6 @@ namespace {
 
 using E = MgGameEvent;
 using D = MgConst::DisplayInfoTypes;
-using W = MgConst::WindowInfoTypes;
 
 template <auto Method, typename Event>
 void bind(Event& event, MgTableTally* tally, bool on) {
@@ -46,28 +45,7 @@ void MgTableTally::_bindAll(bool on) {
 }
 
 void MgTableTally::Flipped(const MgGameContext::OpenTopCardInfo& info) {
-    switch (info.DisplayInfo) {
-        case D::Bbuck:
-            ++_counters.bbucks;
-            break;
-        case D::Jjock:
-            ++_counters.jjocks;
-            break;
-        case D::Ddadak:
-            ++_counters.ddadaks;
-            break;
-        case D::GetMyBbuck:
-            ++_counters.getMyBbucks;
-            ++_counters.getBbucks;
-            break;
-        case D::GetBbuck:
-            ++_counters.getBbucks;
-            break;
-        default:
-            break;
-    }
-    if (info.WindowInfo != W::None)
-        ++_counters.firstTurnPayments[static_cast<int>(info.WindowInfo)];
+    _counters.CountFlip(info.DisplayInfo, info.WindowInfo);
 }
 
 void MgTableTally::_onNewGame(const void*, int, const std::vector<int>&, const std::vector<int>&,
