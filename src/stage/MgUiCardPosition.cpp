@@ -18,6 +18,26 @@ constexpr float kPickGap = 12.0f;
 // its cards overlapping where a full-width row would reach under the buttons.
 constexpr float kTopBarRoom = 24.0f + 170.0f + 16.0f + 170.0f + 20.0f;
 
+// The floor's twelve piles around the deck, in both layouts: a middle row beside the deck and an
+// upper and a lower row of four, for a floor card fw wide, piles p apart and rows o from the
+// middle.
+std::array<MgVec3, 12> floorAroundDeck(float fw, float p, float o) {
+    return {{
+        {p, 0.0f},
+        {-p, 0.0f},
+        {2 * p - 2.9f * fw, o},
+        {p - 3.2f * fw, -o},
+        {p - 2.9f * fw, o},
+        {2 * p - 3.2f * fw, -o},
+        {3 * p - 3.2f * fw, -o},
+        {-2.9f * fw, o},
+        {-3.2f * fw, -o},
+        {3 * p - 2.9f * fw, o},
+        {-2 * p, 0.0f},
+        {2 * p, 0.0f},
+    }};
+}
+
 }  // namespace
 
 void MgUiCardPosition::OnCreate() {
@@ -80,20 +100,7 @@ void MgUiCardPosition::Layout(float width, float height, bool isTablet) {
     const float g = t ? 0.83f : 1.1f;
     const float fw = cw * g, fv = ch * g;
     const float p = fw * 2.1f, o = fv * 1.3f;
-    const std::array<MgVec3, 12> floor = {{
-        {p, 0.0f},
-        {-p, 0.0f},
-        {2 * p - 2.9f * fw, o},
-        {p - 3.2f * fw, -o},
-        {p - 2.9f * fw, o},
-        {2 * p - 3.2f * fw, -o},
-        {3 * p - 3.2f * fw, -o},
-        {-2.9f * fw, o},
-        {-3.2f * fw, -o},
-        {3 * p - 2.9f * fw, o},
-        {-2 * p, 0.0f},
-        {2 * p, 0.0f},
-    }};
+    const std::array<MgVec3, 12> floor = floorAroundDeck(fw, p, o);
     for (std::size_t i = 0; i < floor.size(); ++i)
         _badaks[i] = {floor[i] + _deckPosition, {k, k, 1.0f}};
 
@@ -167,20 +174,7 @@ void MgUiCardPosition::LayoutLandscape(float width, float height) {
     const float tableRight = right - L::ColumnWidth;
     _deckPosition = {(left + tableRight) * 0.5f, (bandBottom + bandTop) * 0.5f, 0.0f};
     _deck = {_deckPosition, {g, g, 1.0f}};
-    const std::array<MgVec3, 12> floor = {{
-        {p, 0.0f},
-        {-p, 0.0f},
-        {2 * p - 2.9f * fw, o},
-        {p - 3.2f * fw, -o},
-        {p - 2.9f * fw, o},
-        {2 * p - 3.2f * fw, -o},
-        {3 * p - 3.2f * fw, -o},
-        {-2.9f * fw, o},
-        {-3.2f * fw, -o},
-        {3 * p - 2.9f * fw, o},
-        {-2 * p, 0.0f},
-        {2 * p, 0.0f},
-    }};
+    const std::array<MgVec3, 12> floor = floorAroundDeck(fw, p, o);
     for (std::size_t i = 0; i < floor.size(); ++i)
         _badaks[i] = {floor[i] + _deckPosition, {g, g, 1.0f}};
 
