@@ -55,6 +55,11 @@ constexpr const char* kMigrations[] = {
     "  slot INTEGER PRIMARY KEY CHECK(slot = 1), record BLOB NOT NULL);"
     "CREATE TABLE IF NOT EXISTS games_set_aside("
     "  id INTEGER PRIMARY KEY, at INTEGER NOT NULL, why TEXT NOT NULL, record BLOB NOT NULL);",
+    // 1 to 2: the records written from now on count the hints asked in their game (the
+    // record's own version 2); the tables stay as they are and the rows of before are read as
+    // games without hints. A build of version 1 would take the new rows for damage, so the
+    // file tells it to leave the file alone.
+    "",
 };
 static_assert(std::size(kMigrations) == MgSqliteJournalStore::SchemaVersion);
 

@@ -14,14 +14,15 @@ struct sqlite3_stmt;
 //   game_in_progress(slot, record)    at most one row: the game being played
 //   games_set_aside(id, at, why, record)   games in progress that could not be played again
 // The layout's version is the file's `PRAGMA user_version`; an older file (the records alone,
-// version 0) is brought up to this one when it is opened, in one transaction. A file of a newer
+// version 0, or the journal of records without hints, version 1) is brought up to this one
+// when it is opened, in one transaction. A file of a newer
 // version is refused whole (Refusal()): this build would not know what else it holds, and it
 // leaves the file as it is. A file that cannot be written (read-only) keeps the version it has;
 // its writes fail as the records' own writes do, with the same reason.
 class MgSqliteJournalStore : public MgJournalStore {
 public:
     // The layout this build writes.
-    static constexpr int SchemaVersion = 1;
+    static constexpr int SchemaVersion = 2;
 
     explicit MgSqliteJournalStore(MgSqliteKeyValueStore& records);
     ~MgSqliteJournalStore() override;

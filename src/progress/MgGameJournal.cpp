@@ -74,8 +74,16 @@ int MgGameJournal::_seat() const {
     return MgGameContext::Instance != nullptr ? MgGameContext::Instance->CurrentPlayerIndex() : 0;
 }
 
-void MgGameJournal::SetStarted(std::int64_t started) {
-    if (_current) _current->started = started;
+void MgGameJournal::Resumed(const MgGameRecord& kept) {
+    if (!_current) return;
+    _current->started = kept.started;
+    _current->hints = kept.hints;
+}
+
+void MgGameJournal::CountHint() {
+    if (!_current || _rehearsal) return;
+    ++_current->hints;
+    if (!_quiet) WriteInProgress();
 }
 
 bool MgGameJournal::WriteInProgress() {

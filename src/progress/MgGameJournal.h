@@ -63,8 +63,12 @@ public:
     void SetRehearsal(bool rehearsal) { _quiet = _rehearsal = rehearsal; }
     // Writes the game in progress now; false when the store did not keep it.
     bool WriteInProgress();
-    // A game resumed keeps the time it was first dealt.
-    void SetStarted(std::int64_t started);
+    // A game resumed keeps what its replay cannot tell: the time it was first dealt and the
+    // hints asked before it was cut short.
+    void Resumed(const MgGameRecord& kept);
+    // A hint the user asked for in the game being played: counted in its row, and written with
+    // the game in progress at once, so that a game taken up again still counts it.
+    void CountHint();
 
 private:
     using Cards = const std::vector<int>&;

@@ -132,6 +132,7 @@ void MgGameRecord::Encode(std::vector<std::uint8_t>& out) const {
         out.push_back(static_cast<std::uint8_t>((d.seat & 1) << 7 | static_cast<int>(d.type)));
         if (Decision::HasCard(d.type)) out.push_back(static_cast<std::uint8_t>(d.card));
     }
+    putUnsigned(out, static_cast<std::uint64_t>(hints));
     out.push_back(static_cast<std::uint8_t>((finished ? 1 : 0) | (duel ? 2 : 0)));
     if (finished) {
         // The end as the time the game took, which is a small figure.
@@ -163,7 +164,8 @@ std::vector<std::uint8_t> MgGameRecord::Encode() const {
 
 std::optional<MgGameRecord> MgGameRecord::Decode(std::span<const std::uint8_t> bytes) {
     Reader in(bytes);
-    if (in.Byte() != Version) return std::nullopt;
+    const std::uint8_t version = in.Byte();
+    if (version < FirstVersion || version > Version) return std::nullopt;
     MgGameRecord r;
     r.started = in.Credits();
     r.opponentLevel = in.Small(kMaxCount);
@@ -193,6 +195,7 @@ std::optional<MgGameRecord> MgGameRecord::Decode(std::span<const std::uint8_t> b
         }
         r.decisions.push_back(d);
     }
+    if (version >= 2) r.hints = in.Small(kMaxFigure);
     const std::uint8_t flags = in.Byte();
     if (flags > 3) return std::nullopt;
     r.finished = (flags & 1) != 0;

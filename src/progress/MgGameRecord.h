@@ -16,8 +16,10 @@
 // Stored compactly: a version byte, variable-length integers, one or two bytes a decision, so
 // that a whole game takes about 150 bytes.
 struct MgGameRecord {
-    // The text layout this build writes; a record of another number is no record of ours.
-    static constexpr std::uint8_t Version = 1;
+    // The layout this build writes. A record of the one before (no hints) is read with none
+    // asked; any other number is no record of ours.
+    static constexpr std::uint8_t Version = 2;
+    static constexpr std::uint8_t FirstVersion = 1;
     // A game has twenty turns; a few hundred decisions cannot happen, more is damage.
     static constexpr std::size_t MaxDecisions = 400;
 
@@ -86,6 +88,9 @@ struct MgGameRecord {
     std::array<std::uint64_t, 4> shuffle{};  // the rules' random stream as the deck was shuffled
 
     std::vector<Decision> decisions;
+    // Hints the user asked for in the game (the master's answer shown, which changes nothing
+    // of the game).
+    int hints = 0;
 
     // The end; a game in progress has none yet.
     bool finished = false;

@@ -36,7 +36,11 @@ public:
         MgGameStats& s = _stats;
         if (s.credits.empty()) s.credits.push_back(r.creditsBefore);
         s.credits.push_back(r.creditsAfter);
+        s.levels.push_back(r.level);
         addResult(s.all, r.winner);
+        _winsSoFar.push_back(static_cast<std::int32_t>(s.all.wins));
+        s.hints += r.hints;
+        if (r.hints > 0) ++s.hintedGames;
         // The level the game began at: a change in the middle counts from the next game.
         if (r.opponentLevel >= 0 && r.opponentLevel < MgOpponentLevel::Count)
             addResult(s.byLevel[static_cast<std::size_t>(r.opponentLevel)], r.winner);
@@ -82,6 +86,8 @@ public:
     MgGameStats Finish() {
         MgGameStats s = std::move(_stats);
         _thin(s.credits);
+        _thin(s.levels);
+        _rates(s);
         // Blocks of ten while the journal is short, of a hundred after.
         std::vector<MgGameStats::Results> blocks;
         if (s.all.games <= MgGameStats::ShortJournal) {
@@ -104,20 +110,48 @@ public:
     }
 
 private:
-    static void _thin(std::vector<std::int64_t>& points) {
-        const std::size_t max = MgGameStats::MaxCreditPoints;
-        if (points.size() <= max) return;
-        // Evenly spaced samples of the whole run, the first and the last kept.
-        std::vector<std::int64_t> thin;
-        thin.reserve(max);
-        const std::size_t last = points.size() - 1;
-        for (std::size_t k = 0; k < max; ++k)
-            thin.push_back(points[k * last / (max - 1)]);
+    // Evenly spaced samples of a run of `count` points, the first and the last kept.
+    static std::size_t _samples(std::size_t count) {
+        return std::min<std::size_t>(count, MgGameStats::MaxPoints);
+    }
+    static std::size_t _sample(std::size_t k, std::size_t count) {
+        const std::size_t n = _samples(count);
+        return n == count ? k : k * (count - 1) / (n - 1);
+    }
+
+    template <typename V>
+    static void _thin(std::vector<V>& points) {
+        if (points.size() <= MgGameStats::MaxPoints) return;
+        std::vector<V> thin(_samples(points.size()));
+        for (std::size_t k = 0; k < thin.size(); ++k)
+            thin[k] = points[_sample(k, points.size())];
         points = std::move(thin);
+    }
+
+    // The win rates from the wins counted after each game: over a window as wide as the bars'
+    // blocks, so that the line and the bars tell the same story, and over every game so far.
+    void _rates(MgGameStats& s) const {
+        const std::size_t n = _winsSoFar.size();
+        s.rateWindow = s.all.games <= MgGameStats::ShortJournal ? 10 : 100;
+        const std::size_t window = static_cast<std::size_t>(s.rateWindow);
+        s.recentRate.resize(_samples(n));
+        s.overallRate.resize(_samples(n));
+        for (std::size_t k = 0; k < s.recentRate.size(); ++k) {
+            const std::size_t i = _sample(k, n);
+            const double played = static_cast<double>(i + 1);
+            const double wins = _winsSoFar[i];
+            const std::size_t from = i + 1 > window ? i + 1 - window : 0;
+            const double before = from == 0 ? 0.0 : _winsSoFar[from - 1];
+            const double recent = static_cast<double>(i + 1 - from);
+            s.overallRate[k] = static_cast<float>(100.0 * wins / played);
+            s.recentRate[k] = static_cast<float>(100.0 * (wins - before) / recent);
+        }
     }
 
     MgGameStats _stats;
     std::vector<MgGameStats::Results> _tens;
+    // The user's wins after each game, for the win rate over any stretch.
+    std::vector<std::int32_t> _winsSoFar;
     int _wins = 0;
     int _losses = 0;
 };
@@ -126,6 +160,10 @@ private:
 
 double MgGameStats::Results::WinRate() const {
     return games == 0 ? 0.0 : 100.0 * static_cast<double>(wins) / static_cast<double>(games);
+}
+
+double MgGameStats::HintsPerGame() const {
+    return all.games == 0 ? 0.0 : static_cast<double>(hints) / static_cast<double>(all.games);
 }
 
 MgGameStats MgGameStats::FromHistory(MgGameHistory& history) {

@@ -17,6 +17,8 @@ struct MgGameStats {
     // The most points the credit chart keeps: a long journal is thinned to one point a stretch
     // of games (the credits after the last game of the stretch), the last game always kept.
     static constexpr int MaxCreditPoints = 400;
+    // The other lines over the games (the win rates, the level) are thinned the same way.
+    static constexpr int MaxPoints = MaxCreditPoints;
     // The bar chart's blocks: 10 games a block while the journal is short, 100 after; the
     // newest MaxBlocks blocks, oldest first, the newest one possibly not full.
     static constexpr int MaxBlocks = 12;
@@ -60,9 +62,20 @@ struct MgGameStats {
     std::int64_t duelsWon = 0;
     std::int64_t duelsLost = 0;
     std::int64_t duelsDrawn = 0;
+    // Hints asked in the games, and the games in which at least one was.
+    std::int64_t hints = 0;
+    std::int64_t hintedGames = 0;
     // The credits after the games (thinned), oldest first; the first point is the credits
     // before the first game.
     std::vector<std::int64_t> credits;
+    // The win rate in percent after each game (thinned as the credits are, one point a game
+    // and no point before the first): over the last `rateWindow` games (fewer at the start),
+    // and over every game so far.
+    int rateWindow = 10;
+    std::vector<float> recentRate;
+    std::vector<float> overallRate;
+    // The player's level as each game began (thinned the same way).
+    std::vector<int> levels;
     int blockSize = 10;
     std::vector<Results> blocks;
     // Rows of the journal that could not be read and were left out.
@@ -70,6 +83,8 @@ struct MgGameStats {
 
     // Counts every readable game of the history.
     static MgGameStats FromHistory(MgGameHistory& history);
+    // Hints asked per game, 0 with no games.
+    double HintsPerGame() const;
     // The same from games in hand, oldest first (what FromHistory feeds).
     static MgGameStats FromRecords(const std::vector<MgGameRecord>& games);
 };

@@ -480,6 +480,17 @@ inline constexpr Text StatsBlockWins = "승";
 inline constexpr Text StatsBlockLosses = "패";
 inline constexpr Text StatsBlockDraws = "무";
 inline constexpr Text StatsKeys = "Esc나 Enter로 닫습니다.";
+inline constexpr Text StatsKeysPages = "↑↓로 수치와 차트를 넘기고 Esc로 닫습니다.";
+inline constexpr Text StatsPageFigures = "수치";
+inline constexpr Text StatsPageCharts = "차트";
+inline constexpr Text StatsRateTitle = "승률의 흐름";
+inline constexpr Text StatsRateRecent = "최근 {0}판";
+inline constexpr Text StatsRateOverall = "전체";
+inline constexpr Text StatsLevelHistoryTitle = "판마다 레벨";
+inline constexpr Text StatsHintsValue = "{0}번 · 판당 {1}";
+inline constexpr Text StatsPlaysTitle = "특수 패 (나 · 상대)";
+inline constexpr Text StatsSteals = "피 뺏기";
+inline constexpr Text StatsPlaysValue = "{0} · {1}";
 
 inline constexpr Text StatsHistory = "지난 판";
 

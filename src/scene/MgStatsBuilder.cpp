@@ -8,6 +8,7 @@
 
 #include "core/MgUtils.h"
 #include "engine/MgOpponentLevels.h"
+#include "platform/MgCatalogue.h"
 #include "platform/MgImage.h"
 #include "platform/MgNode.h"
 #include "platform/MgScreen.h"
@@ -16,6 +17,7 @@
 #include "scene/MgSceneStyle.h"
 #include "scene/MgSceneTexts.h"
 #include "scene/MgStatsChartArt.h"
+#include "ui/MgUiButtonScale.h"
 #include "ui/MgUiStatistics.h"
 
 namespace {
@@ -24,28 +26,32 @@ namespace S = MgSceneStyle;
 namespace T = MgSceneTexts;
 using B = MgDialogBuilder;
 
-// The panel, in its own units (origin at its centre).
-constexpr float kWidth = S::PanelWideWidth;
+// A pane (the figures, or the charts) is as wide as the content of a wide panel.
+constexpr float kPaneWidth = S::PanelWideWidth - 2 * S::PanelPadding;
+// Side by side, the panes keep this much apart.
+constexpr float kPaneGap = 90.0f;
 constexpr float kHeight = 1720.0f;
-constexpr float kContent = kWidth - 2 * S::PanelPadding;
-// The figures: two columns of label and value, from this far under the panel's top.
-constexpr float kFiguresDrop = 230.0f;
+// The figures: two columns of label and value, from this far under the panel's top (further
+// with the tabs).
+constexpr float kDrop = 230.0f;
+constexpr float kTabsDrop = 200.0f;
+constexpr float kTabsRoom = 80.0f;
+constexpr float kTabWidth = 260.0f;
+constexpr float kTabHeight = 76.0f;
+constexpr float kTabSize = 38.0f;
 constexpr float kRowPitch = 60.0f;
-constexpr int kRows = 6;
 constexpr float kColumnGap = 40.0f;
-constexpr float kColumnWidth = (kContent - kColumnGap) / 2;
+constexpr float kColumnWidth = (kPaneWidth - kColumnGap) / 2;
 constexpr float kLabelSize = 32.0f;
 constexpr float kValueSize = 36.0f;
 constexpr float kLabelWidth = 150.0f;
-// The levels' rows under the figures.
-constexpr float kLevelsDrop = kFiguresDrop + kRows * kRowPitch + 10.0f;
-constexpr float kLevelPitch = 52.0f;
+constexpr float kSectionGap = 20.0f;
+constexpr float kPitch = 52.0f;
 // The charts, each under its caption.
-constexpr float kChartHeight = 250.0f;
+constexpr float kChartHeight = 212.0f;
 constexpr float kCaptionSize = 32.0f;
 constexpr float kCaptionGap = 36.0f;
-constexpr float kCreditsDrop = kLevelsDrop + (MgOpponentLevel::Count + 1) * kLevelPitch + 30.0f;
-constexpr float kBlocksDrop = kCreditsDrop + kCaptionGap + kChartHeight + 50.0f;
+constexpr float kChartPitch = kCaptionGap + kChartHeight + 44.0f;
 constexpr float kNoteRise = 110.0f;
 constexpr float kButtonWidth = 280.0f;
 // A dialog never grows past the canvas: a squat screen shrinks it to fit with this margin.
@@ -64,45 +70,82 @@ enum Figure {
     Bbuck,
     Bak,
     Duel,
+    Hints,
     NumFigures
 };
 constexpr std::array<T::Text, NumFigures> kLabels = {
-    T::StatsGames,      T::StatsWinRate,     T::StatsResults,   T::StatsGo,
-    T::StatsBiggestWin, T::StatsBiggestLoss, T::StatsWinStreak, T::StatsLossStreak,
-    T::StatsSpecial,    T::StatsBbuck,       T::StatsBak,       T::StatsDuel,
+    T::StatsGames,       T::StatsWinRate,   T::StatsResults,    T::StatsGo,      T::StatsBiggestWin,
+    T::StatsBiggestLoss, T::StatsWinStreak, T::StatsLossStreak, T::StatsSpecial, T::StatsBbuck,
+    T::StatsBak,         T::StatsDuel,      T::HintButton,
 };
 
-std::string percent(double rate) {
+// The special plays counted one by one, the user's and the computer's.
+enum Play { Jjock, Ddadak, Sweep, Bomb, Shake, Steal, NumPlays };
+constexpr std::array<T::Text, NumPlays> kPlayLabels = {
+    T::BannerJjock, T::BannerDdadak,    T::BannerSseul,
+    T::BannerBomb,  T::ChooseWaveTitle, T::StatsSteals,
+};
+
+enum Chart { CreditsChart, RateChart, BlocksChart, LevelsChart, NumCharts };
+
+std::string decimal(double v) {
     // One decimal, so that a 2-in-3 reads 66.7% and not a rounded 67%.
-    const long tenths = std::lround(rate * 10.0);
-    return MgUtils::Format(T::StatsPercent,
-                           std::to_string(tenths / 10) + "." + std::to_string(tenths % 10));
+    const long tenths = std::lround(v * 10.0);
+    return std::to_string(tenths / 10) + "." + std::to_string(tenths % 10);
+}
+
+std::string percent(double rate) {
+    return MgUtils::Format(T::StatsPercent, decimal(rate));
 }
 
 std::string money(std::int64_t n) {
     if (n <= 0) return std::string(T::StatsNoMoney);
-    return MgUtils::Format(T::StatsMoney, MgUtils::NumberToHangul(n));
+    return MgUtils::Format(T::StatsMoney, MgCatalogue::Amount(n));
 }
 
 struct Parts {
     MgNode* figures = nullptr;
+    MgNode* charts = nullptr;
     MgNode* empty = nullptr;
     std::array<MgText*, NumFigures> values{};
     std::array<MgText*, MgOpponentLevel::Count> levels{};
+    std::array<MgText*, NumPlays> plays{};
+    std::array<MgText*, 2> tabs{};
+    MgNode* tabMark = nullptr;
     MgText* blocksTitle = nullptr;
-    MgImage* credits = nullptr;
-    MgImage* blocks = nullptr;
+    std::array<MgImage*, NumCharts> charts_{};
     MgText* note = nullptr;
+    bool paged = false;
+    bool any = false;
+    int page = 0;
     float scale = 1.0f;
 };
 
-void show(const Parts& p, const B& b, const MgGameStats& s) {
-    const bool any = s.all.games > 0;
-    p.figures->SetActive(any);
-    p.empty->SetActive(!any);
+void showPage(Parts& p) {
+    p.figures->SetActive(p.any && (!p.paged || p.page == 0));
+    p.charts->SetActive(p.any && (!p.paged || p.page == 1));
+    for (std::size_t k = 0; k < p.tabs.size(); ++k) {
+        if (p.tabs[k] == nullptr) continue;
+        const bool on = static_cast<int>(k) == p.page;
+        p.tabs[k]->SetColor(on ? S::TitleText : S::MutedText);
+        if (on) {
+            const MgVec3 at = p.tabs[k]->Node().Parent()->LocalPosition();
+            p.tabMark->SetLocalPosition({at.x, at.y - kTabHeight / 2, 0});
+        }
+    }
+}
+
+void show(Parts& p, const B& b, const MgGameStats& s) {
+    p.any = s.all.games > 0;
+    p.empty->SetActive(!p.any);
+    const bool keysPaged = p.paged && p.any;
     p.note->SetText(s.damaged > 0 ? MgUtils::Format(T::StatsDamaged, s.damaged)
-                                  : std::string(T::StatsKeys));
-    if (!any) return;
+                                  : std::string(keysPaged ? T::StatsKeysPages : T::StatsKeys));
+    for (MgText* tab : p.tabs)
+        if (tab != nullptr) tab->Node().SetActive(keysPaged);
+    if (p.tabMark != nullptr) p.tabMark->SetActive(keysPaged);
+    showPage(p);
+    if (!p.any) return;
     using MgUtils::Format;
     std::array<std::string, NumFigures> v;
     v[Games] = Format(T::StatsGamesValue, s.all.games);
@@ -117,6 +160,7 @@ void show(const Parts& p, const B& b, const MgGameStats& s) {
     v[Bbuck] = Format(T::StatsMadeSuffered, s.made.bbucks, s.suffered.bbucks);
     v[Bak] = Format(T::StatsBakValue, s.baksInflicted, s.baksSuffered);
     v[Duel] = Format(T::StatsDuelValue, s.duelsWon, s.duelsLost);
+    v[Hints] = Format(T::StatsHintsValue, s.hints, decimal(s.HintsPerGame()));
     for (int k = 0; k < NumFigures; ++k)
         p.values[static_cast<std::size_t>(k)]->SetText(v[static_cast<std::size_t>(k)]);
     for (std::size_t l = 0; l < p.levels.size(); ++l) {
@@ -125,18 +169,101 @@ void show(const Parts& p, const B& b, const MgGameStats& s) {
                                           : Format(T::StatsLevelValue, r.games, r.wins, r.losses,
                                                    r.draws, percent(r.WinRate())));
     }
+    const std::array<std::pair<std::int64_t, std::int64_t>, NumPlays> plays = {{
+        {s.made.jjocks, s.suffered.jjocks},
+        {s.made.ddadaks, s.suffered.ddadaks},
+        {s.made.sweeps, s.suffered.sweeps},
+        {s.made.bombs, s.suffered.bombs},
+        {s.made.shakes, s.suffered.shakes},
+        {s.made.steals, s.suffered.steals},
+    }};
+    for (std::size_t k = 0; k < plays.size(); ++k)
+        p.plays[k]->SetText(Format(T::StatsPlaysValue, plays[k].first, plays[k].second));
     p.blocksTitle->SetText(Format(T::StatsBlocksTitle, s.blockSize));
-    p.credits->SetTexture(
-        b.Picture(MgStatsChartArt::Credits(s.credits, kContent, kChartHeight, p.scale)));
-    p.blocks->SetTexture(
-        b.Picture(MgStatsChartArt::Results(s.blocks, kContent, kChartHeight, p.scale)));
+    using A = MgStatsChartArt;
+    const float w = kPaneWidth;
+    const float h = kChartHeight;
+    p.charts_[CreditsChart]->SetTexture(b.Picture(A::Credits(s.credits, w, h, p.scale)));
+    p.charts_[RateChart]->SetTexture(
+        b.Picture(A::WinRate(s.recentRate, s.overallRate, s.rateWindow, w, h, p.scale)));
+    p.charts_[BlocksChart]->SetTexture(b.Picture(A::Results(s.blocks, w, h, p.scale)));
+    p.charts_[LevelsChart]->SetTexture(b.Picture(A::Levels(s.levels, w, h, p.scale)));
+}
+
+// Two columns of a label and its value, a row under another from `top`.
+MgText& gridCell(MgNode& parent, const std::string& name, std::string_view label, int k, float top,
+                 float pitch, float labelWidth) {
+    const float left = -kPaneWidth / 2;
+    const int column = k % 2;
+    const float x = left + static_cast<float>(column) * (kColumnWidth + kColumnGap);
+    const float y = top - static_cast<float>(k / 2) * pitch;
+    B::Text(parent, name + "Label", label, x, y, kLabelSize, S::MutedText, false,
+            MgText::AlignTypes::Left)
+        .SetMaxWidth(labelWidth);
+    MgText& value = B::Text(parent, name, "", x + kColumnWidth, y, kValueSize, S::BodyText, true,
+                            MgText::AlignTypes::Right);
+    value.SetMaxWidth(kColumnWidth - labelWidth - 10);
+    return value;
+}
+
+float rows(int count) {
+    return static_cast<float>((count + 1) / 2);
+}
+
+void buildFigures(MgNode& pane, Parts& parts, float top) {
+    const float left = -kPaneWidth / 2;
+    for (int k = 0; k < NumFigures; ++k)
+        parts.values[static_cast<std::size_t>(k)] =
+            &gridCell(pane, "figure" + std::to_string(k), kLabels[static_cast<std::size_t>(k)], k,
+                      top, kRowPitch, kLabelWidth);
+    float y = top - rows(NumFigures) * kRowPitch - kSectionGap;
+    B::Text(pane, "levelsTitle", T::StatsLevelsTitle, left, y, kCaptionSize, S::TitleText, true,
+            MgText::AlignTypes::Left);
+    for (int l = 0; l < MgOpponentLevel::Count; ++l) {
+        y -= kPitch;
+        const std::string name = "level" + std::to_string(l);
+        B::Text(pane, name + "Label", MgOpponentLevel::Names[static_cast<std::size_t>(l)],
+                left + 20, y, kLabelSize, S::MutedText, false, MgText::AlignTypes::Left);
+        MgText& value = B::Text(pane, name, "", -left, y, kValueSize * 0.9f, S::BodyText, false,
+                                MgText::AlignTypes::Right);
+        value.SetMaxWidth(kPaneWidth - kLabelWidth);
+        parts.levels[static_cast<std::size_t>(l)] = &value;
+    }
+    y -= kPitch + kSectionGap;
+    B::Text(pane, "playsTitle", T::StatsPlaysTitle, left, y, kCaptionSize, S::TitleText, true,
+            MgText::AlignTypes::Left);
+    y -= kPitch;
+    for (int k = 0; k < NumPlays; ++k)
+        parts.plays[static_cast<std::size_t>(k)] =
+            &gridCell(pane, "play" + std::to_string(k), kPlayLabels[static_cast<std::size_t>(k)], k,
+                      y, kPitch, kLabelWidth);
+}
+
+void buildCharts(MgNode& pane, Parts& parts, float top) {
+    const float left = -kPaneWidth / 2;
+    const std::array<std::string_view, NumCharts> titles = {T::StatsCreditsTitle, T::StatsRateTitle,
+                                                            "", T::StatsLevelHistoryTitle};
+    const std::array<const char*, NumCharts> names = {"credits", "rate", "blocks", "levels"};
+    for (int k = 0; k < NumCharts; ++k) {
+        const std::size_t i = static_cast<std::size_t>(k);
+        const float y = top - static_cast<float>(k) * kChartPitch;
+        MgText& title = B::Text(pane, std::string(names[i]) + "Title", titles[i], left, y,
+                                kCaptionSize, S::TitleText, true, MgText::AlignTypes::Left);
+        if (k == BlocksChart) parts.blocksTitle = &title;
+        MgNode& chart = pane.CreateChild(names[i]);
+        chart.SetLocalPosition({0, y - kCaptionGap - kChartHeight / 2, 0});
+        parts.charts_[i] = &chart.AddPart<MgImage>(nullptr, kPaneWidth, kChartHeight);
+    }
 }
 
 }  // namespace
 
 MgUiStatistics& MgStatsBuilder::Build(MgNode& parent, float scale) {
     B b(scale);
-    auto f = b.Dialog("statistics", kWidth, kHeight, 0.0f, S::Backdrop);
+    // Side by side where the screen is wider than tall, else a page each.
+    const bool paged = MgScreen::CanvasWidth() <= MgScreen::PortraitCanvasWidth;
+    const float width = paged ? S::PanelWideWidth : 2 * kPaneWidth + kPaneGap + 2 * S::PanelPadding;
+    auto f = b.Dialog("statistics", width, kHeight, 0.0f, S::Backdrop);
     const float room = MgScreen::CanvasHeight() - 2 * kFitMargin;
     const float fit = std::min(B::CanvasScale(), room / kHeight);
     f.host->SetLocalScale({fit, fit, 1});
@@ -147,44 +274,40 @@ MgUiStatistics& MgStatsBuilder::Build(MgNode& parent, float scale) {
 
     auto parts = std::make_shared<Parts>();
     parts->scale = scale * fit;
+    parts->paged = paged;
+    const float paneX = paged ? 0.0f : (kPaneWidth + kPaneGap) / 2;
+    const float top = f.Top() - kDrop - (paged ? kTabsRoom : 0.0f);
     MgNode& figures = panel.CreateChild("figures");
+    figures.SetLocalPosition({-paneX, 0, 0});
     parts->figures = &figures;
-    const float left = -kContent / 2;
-    for (int k = 0; k < NumFigures; ++k) {
-        const int column = k % 2;
-        const float x = left + static_cast<float>(column) * (kColumnWidth + kColumnGap);
-        const float y = f.Top() - kFiguresDrop - static_cast<float>(k / 2) * kRowPitch;
-        const std::string name = "figure" + std::to_string(k);
-        MgText& label = B::Text(figures, name + "Label", kLabels[static_cast<std::size_t>(k)], x, y,
-                                kLabelSize, S::MutedText, false, MgText::AlignTypes::Left);
-        label.SetMaxWidth(kLabelWidth);
-        MgText& value = B::Text(figures, name, "", x + kColumnWidth, y, kValueSize, S::BodyText,
-                                true, MgText::AlignTypes::Right);
-        value.SetMaxWidth(kColumnWidth - kLabelWidth - 10);
-        parts->values[static_cast<std::size_t>(k)] = &value;
+    buildFigures(figures, *parts, top);
+    MgNode& charts = panel.CreateChild("charts");
+    charts.SetLocalPosition({paneX, 0, 0});
+    parts->charts = &charts;
+    buildCharts(charts, *parts, top);
+
+    MgUiStatistics* v = &view;
+    if (paged) {
+        view.numPages = 2;
+        const std::array<std::string_view, 2> words = {T::StatsPageFigures, T::StatsPageCharts};
+        const float y = f.Top() - kTabsDrop;
+        MgNode& mark = panel.CreateChild("tabMark");
+        mark.AddPart<MgImage>(nullptr, kTabWidth * 0.8f, 5.0f).SetColor(S::TitleText);
+        parts->tabMark = &mark;
+        for (int k = 0; k < 2; ++k) {
+            MgNode& tab = panel.CreateChild("tab" + std::to_string(k));
+            tab.SetLocalPosition({(static_cast<float>(k) - 0.5f) * (kTabWidth + 40), y, 0});
+            tab.SetHitRect(MgRect::Centered(kTabWidth, kTabHeight));
+            parts->tabs[static_cast<std::size_t>(k)] =
+                &B::Text(tab, "label", words[static_cast<std::size_t>(k)], 0, 0, kTabSize,
+                         S::MutedText, true);
+            auto& button = tab.AddPart<MgUiButtonScale>();
+            button.target = &tab;
+            button.downed = {S::ButtonDownedScale, S::ButtonDownedScale, 1};
+            button.duration = S::ButtonPressSeconds;
+            button.onClick.push_back([v, k] { v->ShowPage(k); });
+        }
     }
-    B::Text(figures, "levelsTitle", T::StatsLevelsTitle, left, f.Top() - kLevelsDrop, kCaptionSize,
-            S::TitleText, true, MgText::AlignTypes::Left);
-    for (int l = 0; l < MgOpponentLevel::Count; ++l) {
-        const float y = f.Top() - kLevelsDrop - static_cast<float>(l + 1) * kLevelPitch;
-        const std::string name = "level" + std::to_string(l);
-        B::Text(figures, name + "Label", MgOpponentLevel::Names[static_cast<std::size_t>(l)],
-                left + 20, y, kLabelSize, S::MutedText, false, MgText::AlignTypes::Left);
-        MgText& value = B::Text(figures, name, "", -left, y, kValueSize * 0.9f, S::BodyText, false,
-                                MgText::AlignTypes::Right);
-        value.SetMaxWidth(kContent - kLabelWidth);
-        parts->levels[static_cast<std::size_t>(l)] = &value;
-    }
-    B::Text(figures, "creditsTitle", T::StatsCreditsTitle, left, f.Top() - kCreditsDrop,
-            kCaptionSize, S::TitleText, true, MgText::AlignTypes::Left);
-    MgNode& credits = figures.CreateChild("credits");
-    credits.SetLocalPosition({0, f.Top() - kCreditsDrop - kCaptionGap - kChartHeight / 2, 0});
-    parts->credits = &credits.AddPart<MgImage>(nullptr, kContent, kChartHeight);
-    parts->blocksTitle = &B::Text(figures, "blocksTitle", "", left, f.Top() - kBlocksDrop,
-                                  kCaptionSize, S::TitleText, true, MgText::AlignTypes::Left);
-    MgNode& blocks = figures.CreateChild("blocks");
-    blocks.SetLocalPosition({0, f.Top() - kBlocksDrop - kCaptionGap - kChartHeight / 2, 0});
-    parts->blocks = &blocks.AddPart<MgImage>(nullptr, kContent, kChartHeight);
 
     MgNode& empty = panel.CreateChild("empty");
     parts->empty = &empty;
@@ -194,7 +317,6 @@ MgUiStatistics& MgStatsBuilder::Build(MgNode& parent, float scale) {
     const float buttonsY = B::ButtonsY(f);
     parts->note = &B::Text(panel, "note", T::StatsKeys, 0, buttonsY + kNoteRise,
                            S::SmallSize * 0.9f, S::MutedText);
-    MgUiStatistics* v = &view;
     b.KeyFocus(view, panel, kButtonWidth, S::ButtonHeight);
     const float x = kButtonWidth / 2 + S::ButtonGap / 2;
     view.keyLeft = &b.Button(
@@ -207,8 +329,16 @@ MgUiStatistics& MgStatsBuilder::Build(MgNode& parent, float scale) {
     // The pictures are painted with the builder's scale: it outlives the build in the closure.
     auto painter = std::make_shared<B>(scale);
     view.show = [parts, painter](const MgGameStats& s) { show(*parts, *painter, s); };
+    view.showPage = [parts](int page) {
+        parts->page = page;
+        showPage(*parts);
+    };
     empty.SetActive(true);
     figures.SetActive(false);
+    charts.SetActive(false);
+    for (MgText* tab : parts->tabs)
+        if (tab != nullptr) tab->Node().SetActive(false);
+    if (parts->tabMark != nullptr) parts->tabMark->SetActive(false);
     parent.AddChild(std::move(f.host));
     return view;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
 
 #include "core/MgUtils.h"
@@ -24,6 +25,7 @@ constexpr float kLegendRoom = 40.0f;  // above the bars
 const C kWins = C::Rgb(0xe0b84a);
 const C kDraws = C::Rgb(0x7d7468);
 const C kLosses = C::Rgb(0xc8503c);
+const C kOverall = C::Rgb(0x8fb8d8);
 
 C color(const MgColor& c) {
     return {c.r, c.g, c.b, c.a};
@@ -50,6 +52,60 @@ void well(MgPainter& c, float width, float height) {
     c.SetLineWidth(1.5f);
     c.SetColor(color(S::PanelRim.WithAlpha(0.45f)));
     c.Stroke();
+}
+
+// A line through the points from the left edge of the plot to its right, one step apart; as
+// steps, each point holds its value over a stretch of its own, the last one to the right edge.
+void line(MgPainter& c, std::size_t count, float left, float right,
+          const std::function<float(std::size_t)>& y, bool steps) {
+    c.NewPath();
+    if (count == 0) return;
+    if (steps) {
+        const float w = (right - left) / static_cast<float>(count);
+        c.MoveTo(left, y(0));
+        for (std::size_t i = 0; i < count; ++i) {
+            if (i > 0) c.LineTo(left + w * static_cast<float>(i), y(i));
+            c.LineTo(left + w * static_cast<float>(i + 1), y(i));
+        }
+        return;
+    }
+    const float step = count < 2 ? 0.0f : (right - left) / static_cast<float>(count - 1);
+    for (std::size_t i = 0; i < count; ++i) {
+        const float x = left + step * static_cast<float>(i);
+        if (i == 0)
+            c.MoveTo(x, y(i));
+        else
+            c.LineTo(x, y(i));
+    }
+}
+
+// A faint rule across the plot with its figure at the left.
+void rule(MgPainter& c, float left, float right, float y, const std::string& label) {
+    c.SetLineWidth(1);
+    c.NewPath();
+    c.MoveTo(left, y);
+    c.LineTo(right, y);
+    c.SetColor({1, 1, 1, 0.10f});
+    c.Stroke();
+    c.SetColor(color(S::MutedText));
+    c.Text(label, left - 12, y + kLabelSize / 3, kLabelSize, MgPainterFont{"", false},
+           MgPainter::TextAlign::Right);
+}
+
+// A key to a line's colour, right-aligned at `x`; returns where the next one ends.
+float legendEntry(MgPainter& c, float x, float y, std::string_view word, const C& tint) {
+    const MgPainterFont font{"", true};
+    const float w = c.TextWidth(word, kLegendSize, font);
+    c.SetColor(color(S::BodyText));
+    c.Text(word, x, y, kLegendSize, font, MgPainter::TextAlign::Right);
+    x -= w + 8 + kLegendSize * 0.9f;
+    c.NewPath();
+    c.MoveTo(x, y - kLegendSize * 0.35f);
+    c.LineTo(x + kLegendSize * 0.9f, y - kLegendSize * 0.35f);
+    c.SetLineWidth(4);
+    c.SetColor(tint);
+    c.Stroke();
+    return x - 22;
 }
 
 std::string money(std::int64_t n) {
@@ -189,5 +245,77 @@ MgPicture MgStatsChartArt::Results(const std::vector<MgGameStats::Results>& bloc
             c.Text(rate, bx + bar / 2, foot - 8, kLabelSize * 0.9f, font,
                    MgPainter::TextAlign::Center);
     }
+    return finish(c, scale);
+}
+
+MgPicture MgStatsChartArt::WinRate(const std::vector<float>& recent,
+                                   const std::vector<float>& overall, int window, float width,
+                                   float height, float scale) {
+    MgPainter c(px(width, scale), px(height, scale));
+    c.Scale(scale, scale);
+    well(c, width, height);
+    const float left = kLabelRoom * 0.55f;
+    const float right = width - kPad;
+    const float upper = kPad + kLegendRoom + kLabelSize / 2;
+    const float lower = height - kPad - kLabelSize / 2;
+    auto y = [&](double rate) {
+        return lower - static_cast<float>(std::clamp(rate, 0.0, 100.0) / 100.0) * (lower - upper);
+    };
+    for (int k = 0; k <= 2; ++k)
+        rule(c, left, right, y(50.0 * k), MgUtils::Format(T::StatsPercent, 50 * k));
+    const float legendY = kPad + kLegendSize * 0.85f;
+    float x = legendEntry(c, width - kPad, legendY, T::StatsRateOverall, kOverall);
+    legendEntry(c, x, legendY, MgUtils::Format(T::StatsRateRecent, window), kWins);
+    if (recent.empty()) return finish(c, scale);
+
+    c.SetLineJoin(MgPainter::LineJoin::Round);
+    line(
+        c, recent.size(), left, right, [&](std::size_t i) { return y(recent[i]); }, false);
+    c.SetLineWidth(3);
+    c.SetColor(kWins);
+    c.Stroke();
+    // Dashed over the other, so that both show where they run together (a short journal).
+    line(
+        c, overall.size(), left, right, [&](std::size_t i) { return y(overall[i]); }, false);
+    c.SetDash({10, 7});
+    c.SetLineWidth(2.5f);
+    c.SetColor(kOverall);
+    c.Stroke();
+    c.SetDash({});
+    return finish(c, scale);
+}
+
+MgPicture MgStatsChartArt::Levels(const std::vector<int>& levels, float width, float height,
+                                  float scale) {
+    MgPainter c(px(width, scale), px(height, scale));
+    c.Scale(scale, scale);
+    well(c, width, height);
+    if (levels.empty()) return finish(c, scale);
+
+    const auto [lo, hi] = std::minmax_element(levels.begin(), levels.end());
+    // Whole levels on the scale, with room above the highest so that a flat run is a line in
+    // the middle rather than along an edge.
+    const int bottom = std::max(0, *lo - 1);
+    const int top = std::max(*hi + 1, bottom + 2);
+    const float left = kLabelRoom * 0.55f;
+    const float right = width - kPad;
+    const float upper = kPad + kLabelSize / 2;
+    const float lower = height - kPad - kLabelSize / 2;
+    auto y = [&](double level) {
+        return lower - static_cast<float>((level - bottom) / (top - bottom)) * (lower - upper);
+    };
+    // The lowest and highest levels reached and the one between, each once.
+    const int middle = (*lo + *hi) / 2;
+    std::vector<int> marks = {*lo};
+    if (middle != *lo && middle != *hi) marks.push_back(middle);
+    if (*hi != *lo) marks.push_back(*hi);
+    for (const int level : marks)
+        rule(c, left, right, y(level), std::to_string(level));
+    c.SetLineJoin(MgPainter::LineJoin::Round);
+    line(
+        c, levels.size(), left, right, [&](std::size_t i) { return y(levels[i]); }, true);
+    c.SetLineWidth(3);
+    c.SetColor(kWins);
+    c.Stroke();
     return finish(c, scale);
 }

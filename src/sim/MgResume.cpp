@@ -128,7 +128,7 @@ MgResume::Outcome MgResume::Play(MgGameContext& context, MgMeter& meter, MgAutoP
     MgJournalReplay replay(context, computer);
     const auto outcome = replay.Play(_record, _userDecisions);
     _journal.SetQuiet(false);
-    _journal.SetStarted(_record.started);
+    _journal.Resumed(_record);
     _journal.WriteInProgress();
     _outcome.type = Types::Resumed;
     _outcome.stop = outcome.stop;

@@ -7,6 +7,7 @@
 #include "platform/MgImage.h"
 #include "platform/MgKeys.h"
 #include "platform/MgNode.h"
+#include "progress/MgGameJournal.h"
 #include "table/MgUiCard.h"
 #include "table/MgUiCardManager.h"
 #include "ui/MgUiButtonScale.h"
@@ -77,6 +78,7 @@ bool MgUiHint::Ask() {
     if (target == nullptr) return false;
     MgUiSound::Fx(MgAudio::Types::Click);
     ++_numHints;
+    if (MgGameJournal::Instance != nullptr) MgGameJournal::Instance->CountHint();
     _shown = hint;
     _target = target;
     _dialog = dialog;

@@ -8,11 +8,13 @@
 
 class MgJournalStore;
 
-// The statistics screen of the menu: the player's figures and two charts, counted from the
+// The statistics screen of the menu: the player's figures and the charts, counted from the
 // journal of finished games once each time it opens (a long journal is read in one pass there,
 // never while it is shown). It only reads: neither the journal nor the meter is written, and no
 // engine is called. The back key (Escape) and its close button close it, and so does Enter on
 // the close button, where the keys' focus starts; its other button opens the list of past games.
+// Where the figures and the charts do not fit side by side (a portrait screen) they are two
+// pages, turned by their tabs, Up and Down, or 1 and 2; it opens on the figures.
 class MgUiStatistics : public MgUiDialogInputState {
 public:
     static inline MgUiStatistics* Instance = nullptr;
@@ -25,6 +27,9 @@ public:
     MgJournalStore* store = nullptr;
     // Writes the figures and paints the charts; set by the scene, which owns the texts.
     std::function<void(const MgGameStats&)> show;
+    // How many pages the scene laid out (1: everything at once), and what shows one of them.
+    int numPages = 1;
+    std::function<void(int)> showPage;
 
     void Open();
     void OnClickClose();
@@ -34,11 +39,15 @@ public:
     void OnClickNo() override { OnClickClose(); }
     // The figures shown since the last Open.
     const MgGameStats& Stats() const { return _stats; }
+    int Page() const { return _page; }
+    void ShowPage(int page);
 
 protected:
     void OnCreate() override;
     void OnDestroy() override;
+    void OnUpdate() override;
 
 private:
     MgGameStats _stats;
+    int _page = 0;
 };

@@ -12,6 +12,7 @@
 
 #include "core/MgRandom.h"
 #include "platform/MgSqliteKeyValueStore.h"
+#include "progress/MgGameHistory.h"
 #include "progress/MgGameJournal.h"
 #include "progress/MgGameRecord.h"
 #include "progress/MgRecovery.h"
@@ -81,7 +82,7 @@ TEST_F(MgSqliteJournalStoreTest, AnEmptyStoreAndTodaysStoreAreBroughtUpToTheJour
         EXPECT_EQ(journal.NumGames(), 0);
         EXPECT_EQ(records.GetString("Meter"), "the meter of before");
     }
-    EXPECT_EQ(query(_file, "PRAGMA user_version"), "1");
+    EXPECT_EQ(query(_file, "PRAGMA user_version"), "2");
     EXPECT_EQ(query(_file, "SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name"),
               "game_in_progress,games,games_set_aside,kv");
 
@@ -90,10 +91,62 @@ TEST_F(MgSqliteJournalStoreTest, AnEmptyStoreAndTodaysStoreAreBroughtUpToTheJour
     for (int open = 0; open < 2; ++open) {
         MgSqliteKeyValueStore records(fresh);
         MgSqliteJournalStore journal(records);
-        EXPECT_EQ(journal.FoundVersion(), open == 0 ? 0 : 1);
+        EXPECT_EQ(journal.FoundVersion(), open == 0 ? 0 : MgSqliteJournalStore::SchemaVersion);
     }
     EXPECT_EQ(query(fresh, "SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name"),
               "game_in_progress,games,games_set_aside,kv");
+}
+
+// A journal of the build before the hints' count (version 1: the same tables, records of the
+// first layout) is brought up to this one; its games read as they were, with no hint asked,
+// and the games played after it are kept beside them with their hints.
+TEST_F(MgSqliteJournalStoreTest, AJournalOfTheVersionBeforeKeepsItsGamesReadable) {
+    {
+        MgSqliteKeyValueStore records(_file);
+        ASSERT_TRUE(records.SetString("Meter", "the meter of before"));
+    }
+    query(_file,
+          "CREATE TABLE games(id INTEGER PRIMARY KEY, record BLOB NOT NULL);"
+          "CREATE TABLE game_in_progress("
+          "  slot INTEGER PRIMARY KEY CHECK(slot = 1), record BLOB NOT NULL);"
+          "CREATE TABLE games_set_aside("
+          "  id INTEGER PRIMARY KEY, at INTEGER NOT NULL, why TEXT NOT NULL, record BLOB NOT NULL);"
+          "INSERT INTO games(id, record) VALUES(1, X'"
+          "0180a4a7da060225d00f01010500c0c407cd8306efcdab8967452301070000000000000000000000000000"
+          "002a0000000000000005000c801e010d0485015f0101070202c0b503a09f09eda8040100000001000001"
+          "0000000100000000');"
+          "PRAGMA user_version = 1;");
+    ASSERT_EQ(query(_file, "PRAGMA user_version"), "1");
+    {
+        MgSqliteKeyValueStore records(_file);
+        MgSqliteJournalStore journal(records);
+        EXPECT_TRUE(journal.Refusal().empty());
+        EXPECT_EQ(journal.FoundVersion(), 1);
+        EXPECT_EQ(records.GetString("Meter"), "the meter of before");
+        MgGameRecord later;
+        later.finished = true;
+        later.winner = 1;
+        later.hints = 4;
+        const MgJournalStore::Row rows[] = {{2, later.Encode()}};
+        ASSERT_TRUE(journal.Commit(rows, "Meter", "after one more"));
+    }
+    EXPECT_EQ(query(_file, "PRAGMA user_version"), "2");
+    MgSqliteKeyValueStore records(_file);
+    MgSqliteJournalStore journal(records);
+    EXPECT_EQ(journal.FoundVersion(), 2);
+    MgGameHistory history(journal);
+    std::vector<MgGameHistory::Game> games;
+    history.ForEach([&](const MgGameHistory::Game& g) {
+        games.push_back(g);
+        return true;
+    });
+    EXPECT_EQ(history.Damaged(), 0);
+    ASSERT_EQ(games.size(), 2u);
+    EXPECT_EQ(games[0].record.started, 1800000000);
+    EXPECT_EQ(games[0].record.amount, 28000);
+    EXPECT_EQ(games[0].record.hints, 0);
+    EXPECT_EQ(games[1].record.winner, 1);
+    EXPECT_EQ(games[1].record.hints, 4);
 }
 
 TEST_F(MgSqliteJournalStoreTest, AStoreOfANewerLayoutIsRefusedAndLeftAsItIs) {

@@ -19,6 +19,7 @@ MgGameRecord AFinishedGame() {
     r.creditsBefore = 123456789;
     r.comCreditsBefore = 987654321012;
     r.shuffle = {0x0123456789abcdefull, ~0ull, 0, 42};
+    r.hints = 3;
     for (int i = 0; i < MgGameRecord::NumDecisionTypes; ++i) {
         const auto type = static_cast<Types>(i);
         r.decisions.push_back({i % 2, type, MgGameRecord::Decision::HasCard(type) ? 47 - i : -1});
@@ -58,6 +59,46 @@ TEST(MgGameRecordTest, EveryFieldSurvivesTheBytes) {
     }
     // About 130 bytes for a whole game with its duel, of which 32 are the shuffle's state.
     EXPECT_LT(finished.Encode().size(), 130u);
+}
+
+// A game as the build before the hints' count wrote it (record version 1): a finished game
+// with a go, a floor choice and a stop, no duel.
+const std::vector<std::uint8_t> kVersion1 = {
+    0x01, 0x80, 0xa4, 0xa7, 0xda, 0x06, 0x02, 0x25, 0xd0, 0x0f, 0x01, 0x01, 0x05, 0x00, 0xc0, 0xc4,
+    0x07, 0xcd, 0x83, 0x06, 0xef, 0xcd, 0xab, 0x89, 0x67, 0x45, 0x23, 0x01, 0x07, 0x00, 0x00, 0x00,
+    0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x2a, 0x00, 0x00, 0x00,
+    0x00, 0x00, 0x00, 0x00, 0x05, 0x00, 0x0c, 0x80, 0x1e, 0x01, 0x0d, 0x04, 0x85, 0x01, 0x5f, 0x01,
+    0x01, 0x07, 0x02, 0x02, 0xc0, 0xb5, 0x03, 0xa0, 0x9f, 0x09, 0xed, 0xa8, 0x04, 0x01, 0x00, 0x00,
+    0x00, 0x01, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00, 0x00,
+};
+
+// Rows kept before the hints were counted read as the same games with no hint asked, and are
+// written again in this build's layout.
+TEST(MgGameRecordTest, ARecordOfTheVersionBeforeReadsWithNoHints) {
+    const auto r = MgGameRecord::Decode(kVersion1);
+    ASSERT_TRUE(r.has_value());
+    EXPECT_EQ(r->hints, 0);
+    EXPECT_EQ(r->started, 1800000000);
+    EXPECT_EQ(r->level, 37);
+    EXPECT_EQ(r->creditsBefore, 123456);
+    EXPECT_EQ(r->shuffle[3], 42u);
+    const std::vector<MgGameRecord::Decision> decisions = {
+        {0, Types::HandCard, 12}, {1, Types::HandCard, 30}, {0, Types::FloorCard, 13},
+        {0, Types::Go, -1},       {1, Types::Stop, -1},
+    };
+    EXPECT_EQ(r->decisions, decisions);
+    EXPECT_TRUE(r->finished);
+    EXPECT_EQ(r->winner, 0);
+    EXPECT_EQ(r->amount, 28000);
+    EXPECT_EQ(r->creditsAfter, 151456);
+    EXPECT_EQ(r->plays[0].goes, 1);
+    EXPECT_EQ(r->plays[1].bbucks, 1);
+    EXPECT_FALSE(r->duel.has_value());
+
+    const auto again = r->Encode();
+    EXPECT_EQ(again[0], MgGameRecord::Version);
+    EXPECT_EQ(again.size(), kVersion1.size() + 1);
+    EXPECT_EQ(MgGameRecord::Decode(again), r);
 }
 
 TEST(MgGameRecordTest, BytesThatAreNoWholeRecordAreRefused) {

@@ -3,11 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <optional>
 #include <string>
 
+#include "core/MgMemoryJournalStore.h"
+#include "core/MgMemoryKeyValueStore.h"
 #include "core/MgRandom.h"
 #include "engine/MgGameContext.h"
 #include "platform/MgNode.h"
+#include "progress/MgGameHistory.h"
+#include "progress/MgGameJournal.h"
 #include "scene/MgCardTextures.h"
 #include "scene/MgTableScene.h"
 #include "search/MgSearchOpponent.h"
@@ -40,14 +45,18 @@ struct HintTable {
     bool shotHand = false, shotGoStop = false;
 
     std::string layout;
+    // The journal of the game, when the table keeps one.
+    std::optional<MgGameJournal> journal;
 
-    explicit HintTable(std::uint64_t seed, int width = 1080, int height = 1920)
+    explicit HintTable(std::uint64_t seed, int width = 1080, int height = 1920,
+                       MgJournalStore* store = nullptr)
         : h(optionsFor(seed, width, height)),
           layout(std::to_string(width) + "x" + std::to_string(height)) {
         static MgCardTextures cards(0.5f);
         MgTableScene::Options scene = MgTableRig::Options(h);
         scene.cards = &cards;
         views = MgTableScene::Build(h.Root(), scene);
+        if (store != nullptr) journal.emplace(*store);
         h.RunFor(0.5);
         views.title->OnClick();
     }
@@ -139,13 +148,22 @@ struct HintTable {
 };
 
 // On a table of seeded games the hint is what the master plays and answers, turn by turn, and
-// asking it leaves the game's stream untouched; it counts for the game.
+// asking it leaves the game's stream untouched; it counts for the game, in the view and in the
+// game's row of the journal.
 TEST(Hint, TheHintIsTheMastersOwnChoiceAndMovesNothingOfTheGame) {
     for (const std::uint64_t seed : {2u, 7u, 19u}) {
-        HintTable t(seed);
+        MgMemoryKeyValueStore records;
+        MgMemoryJournalStore store(records);
+        HintTable t(seed, 1080, 1920, &store);
         t.PlayByHints();
         EXPECT_GE(t.asked, 5) << seed;
         EXPECT_EQ(t.views.hint->NumHints(), t.asked) << seed;
+        // The game is kept with the meter's save at its end, after the last cards move.
+        EXPECT_TRUE(t.h.RunUntil([&] { return store.NumGames() == 1; }, 30.0)) << seed;
+        MgGameHistory history(store);
+        const auto kept = history.Newest(1);
+        ASSERT_EQ(kept.size(), 1u) << seed;
+        EXPECT_EQ(kept[0].record.hints, t.asked) << seed;
     }
     // The tablet's and the landscape table mark the same way.
     for (const auto& [width, height] : {std::pair{1200, 1600}, std::pair{1920, 1080}}) {

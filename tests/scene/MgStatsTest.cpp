@@ -37,6 +37,7 @@ void fillFixture(MgMemoryJournalStore& journal) {
     std::int64_t credits = 100000;
     std::vector<MgGameRecord> games;
     games.push_back(game(0, 3000, 0, credits));
+    games.back().hints = 2;
     games.back().plays[0].goes = 1;
     games.back().plays[0].jjocks = 1;
     games.back().baks = 2;
@@ -45,11 +46,16 @@ void fillFixture(MgMemoryJournalStore& journal) {
     games.push_back(game(0, 1200, 0, credits));
     games.back().plays[0].sweeps = 1;
     games.push_back(game(1, -5000, 1, credits));
+    games.back().level = 2;
+    games.back().hints = 1;
     games.back().plays[0].goes = 2;
     games.back().plays[1].bombs = 1;
     games.back().baks = 1;
     games.push_back(game(-1, 0, 1, credits));
+    games.back().level = 2;
     games.push_back(game(0, 800, 2, credits));
+    games.back().level = 3;
+    games.back().plays[1].steals = 3;
     games.back().plays[0].bbucks = 1;
     games.back().plays[1].bbucks = 2;
     std::vector<MgJournalStore::Row> rows;
@@ -68,6 +74,7 @@ void fillMany(MgMemoryJournalStore& journal, int count) {
         const std::int64_t amount = winner == 0 ? 400 + i % 9 * 300 : winner == 1 ? -700 : 0;
         MgGameRecord r = game(winner, amount, i % 3, credits);
         r.plays[0].goes = i % 4 == 0 ? 1 : 0;
+        r.level = 1 + i / 400;
         r.started = 1767225600 + static_cast<std::int64_t>(i) * 600;
         r.ended = r.started + 300;
         rows.push_back({i + 1, r.Encode()});
@@ -148,24 +155,54 @@ TEST_P(StatsLayouts, TheFixtureJournalsFiguresAreShown) {
         {5, "5000냥"},
         {6, "2판"},
         {7, "1판"},
-        {8, "나 2 · 상대 1"},
+        {8, "나 2 · 상대 4"},
         {9, "나 1 · 상대 2"},
         {10, "씌움 1 · 당함 1"},
         {11, "1승 0패"},
+        {12, "3번 · 판당 0.6"},
     };
     for (const auto& [k, text] : shown)
         EXPECT_EQ(s.Text("figures/figure" + std::to_string(k)), text) << "figure " << k;
     EXPECT_EQ(s.Text("figures/level0"), "2판 · 2승 0패 0무 · 승률 100.0%");
     EXPECT_EQ(s.Text("figures/level1"), "2판 · 0승 1패 1무 · 승률 0.0%");
     EXPECT_EQ(s.Text("figures/level2"), "1판 · 1승 0패 0무 · 승률 100.0%");
+    // The special plays one by one, the user's before the computer's: jjock, ddadak, sweep,
+    // bomb, shake, steal.
+    const char* plays[] = {"1 · 0", "0 · 0", "1 · 0", "0 · 1", "0 · 0", "0 · 3"};
+    for (int k = 0; k < 6; ++k)
+        EXPECT_EQ(s.Text("figures/play" + std::to_string(k)), plays[k]) << "play " << k;
     EXPECT_EQ(s.Text("note"), "읽을 수 없는 기록 1개는 빼고 셉니다.");
-    EXPECT_EQ(s.Text("figures/blocksTitle"), "10판씩 묶은 결과 (최근)");
+    EXPECT_EQ(s.Text("charts/blocksTitle"), "10판씩 묶은 결과 (최근)");
     const MgGameStats& stats = s.views.statistics->Stats();
     EXPECT_EQ(stats.credits,
               (std::vector<std::int64_t>{100000, 103000, 104200, 99200, 99200, 100000}));
     ASSERT_EQ(stats.blocks.size(), 1u);
     EXPECT_EQ(stats.blocks[0].games, 5);
+    // The win rate after each game, over the last ten (all five) and over all, and the level
+    // each game began at.
+    const std::vector<float> rates = {100.0f, 100.0f, 200.0f / 3, 50.0f, 60.0f};
+    ASSERT_EQ(stats.recentRate.size(), rates.size());
+    for (std::size_t i = 0; i < rates.size(); ++i) {
+        EXPECT_FLOAT_EQ(stats.recentRate[i], rates[i]) << i;
+        EXPECT_FLOAT_EQ(stats.overallRate[i], rates[i]) << i;
+    }
+    EXPECT_EQ(stats.levels, (std::vector<int>{1, 1, 2, 2, 3}));
     s.Shot(layout(width, height) + "-fixture");
+    // A portrait screen shows the figures and the charts a page at a time (Down, the tabs);
+    // a landscape one both at once.
+    const bool paged = width < height;
+    EXPECT_EQ(s.Node("charts").ActiveSelf(), !paged);
+    if (paged) {
+        s.Key(MgKeyTypes::Down);
+        EXPECT_EQ(s.views.statistics->Page(), 1);
+        EXPECT_FALSE(s.Node("figures").ActiveSelf());
+        EXPECT_TRUE(s.Node("charts").ActiveSelf());
+        s.Shot(layout(width, height) + "-fixture-charts");
+        ASSERT_TRUE(s.h.Tap(s.Node("tab0")));
+        EXPECT_EQ(s.views.statistics->Page(), 0);
+        EXPECT_TRUE(s.Node("figures").ActiveSelf());
+        EXPECT_FALSE(s.Node("charts").ActiveSelf());
+    }
 
     s.h.runtime.Inject({MgInputEvent::Types::Back});
     s.h.Frame(1.0 / 60);
@@ -201,8 +238,17 @@ TEST_P(StatsLayouts, ALongJournalIsThinnedForTheCharts) {
     ASSERT_EQ(stats.blocks.size(), static_cast<std::size_t>(MgGameStats::MaxBlocks));
     EXPECT_EQ(stats.blocks.back().games, 50);
     EXPECT_EQ(stats.blocks.front().games, 100);
-    EXPECT_EQ(s.Text("figures/blocksTitle"), "100판씩 묶은 결과 (최근)");
+    EXPECT_EQ(s.Text("charts/blocksTitle"), "100판씩 묶은 결과 (최근)");
+    // The win rate over the last hundred games and over all, thinned as the credits are.
+    EXPECT_EQ(stats.rateWindow, 100);
+    EXPECT_EQ(stats.recentRate.size(), static_cast<std::size_t>(MgGameStats::MaxPoints));
+    EXPECT_EQ(stats.levels.size(), static_cast<std::size_t>(MgGameStats::MaxPoints));
+    EXPECT_NEAR(stats.overallRate.back(), 100.0 * 1068 / 2350, 1e-3);
     s.Shot(layout(width, height) + "-many");
+    if (width < height) {
+        s.Key(MgKeyTypes::Digit2);
+        s.Shot(layout(width, height) + "-many-charts");
+    }
 }
 
 }  // namespace
