@@ -23,7 +23,9 @@ MgRulesKernel::Pick playHandCard(MgRulesKernel& k) {
 }
 
 std::int64_t toUser(const MgRulesKernel& k, int pay) {
-    return k.CurrentPlayerIndex() == 0 ? pay : -pay;
+    // Negated for seat 1 without a test: -x is ~x + 1.
+    const std::int64_t seat = k.CurrentPlayerIndex();
+    return (pay ^ -seat) + seat;
 }
 
 // The turns of a game from the start of one, in the order the table reports them, to its end;

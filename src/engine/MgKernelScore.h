@@ -52,21 +52,39 @@ struct MgKernelScore {
         s.Set(in);
         return s;
     }
-    // The same in place, field by field, without a copy of the whole breakdown.
+    // The same in place, without a copy of the whole breakdown. Every figure is worked out
+    // again without a test: this runs after most captures, and which part of the score a
+    // capture changed is a coin flip to the processor.
     constexpr void Set(const Inputs& in);
     constexpr void Set(const Counts& in) {
-        _setBrights(in.gwangs, in.rainBright);
-        _setAnimals(in.mungs, in.birds);
-        _setRibbons(in.tees, in.blue, in.red, in.grass);
-        _setPees(in.peeValue);
-        _setCounts(in.waves, in.goes, in.bombs, in.chongtong);
-        _total();
-    }
-    // After a capture or a steal that changed some of the captured piles and none of the
-    // counts: the parts of the piles that changed, then the totals (Set, part by part).
-    constexpr void SetPiles(const Inputs& in, bool brights, bool animals, bool ribbons, bool pees) {
-        // Most captures add cards that are not yet worth a point.
-        if (_setPiles(in, brights, animals, ribbons, pees)) _total();
+        numGwangs = in.gwangs;
+        numMungs = in.mungs;
+        numTees = in.tees;
+        numPees = in.peeValue;
+        const BrightsValue& brights = _brights[_brightsRow(in.gwangs, in.rainBright)];
+        g = brights.points;
+        // Animals and ribbons past the fourth count a point each, pees past the ninth.
+        a = _over(in.mungs, 4);
+        t = _over(in.tees, 4);
+        p = _over(in.peeValue, 9);
+        // Three of a set make its combination; seven animals double the score.
+        godori = in.birds == 3;
+        chungdan = in.blue == 3;
+        hongdan = in.red == 3;
+        chodan = in.grass == 3;
+        chongtong = in.chongtong;
+        mungDouble = in.mungs > 6;
+        reached = static_cast<std::uint8_t>(brights.reached | _bit(P::Godori, godori) |
+                                            _bit(P::Chungdan, chungdan) |
+                                            _bit(P::Hongdan, hongdan) | _bit(P::Chodan, chodan));
+        goes = in.goes;
+        factorGo = 1 << _over(in.goes, 2);
+        factorWave = 1 << in.waves;
+        factorBomb = 1 << in.bombs;
+        factorMung = 1 + mungDouble;
+        basicScore = a + g + t + p + 5 * godori + 3 * (chungdan + hongdan + chodan) + 7 * chongtong;
+        score = basicScore + goes;
+        finalScore = score * factorGo * factorWave * factorBomb * factorMung;
     }
 
 private:
@@ -74,99 +92,48 @@ private:
     static constexpr unsigned _bit(P type, bool on) {
         return static_cast<unsigned>(on) << static_cast<unsigned>(type);
     }
-    static constexpr unsigned _brightBits =
-        1u << static_cast<int>(P::_3gwang) | 1u << static_cast<int>(P::Bi3gwang) |
-        1u << static_cast<int>(P::_4gwang) | 1u << static_cast<int>(P::_5gwang);
-    static constexpr unsigned _ribbonBits = 1u << static_cast<int>(P::Chungdan) |
-                                            1u << static_cast<int>(P::Hongdan) |
-                                            1u << static_cast<int>(P::Chodan);
     static constexpr int _over(int n, int free) { return n > free ? n - free : 0; }
-    static constexpr int _brightPoints[6] = {0, 0, 0, 3, 4, 15};
 
-    constexpr void _setReached(unsigned part, unsigned bits) {
-        reached = static_cast<std::uint8_t>((reached & ~part) | bits);
+    // What the brights are worth and which of their combinations they reach, by their count
+    // (0 to 5) and whether the rain bright is among them: three with it are worth two.
+    struct BrightsValue {
+        int points = 0;
+        unsigned reached = 0;
+    };
+    static constexpr int _brightsRow(int gwangs, bool rainBright) {
+        return 2 * (static_cast<unsigned>(gwangs) <= 5u ? gwangs : 0) + rainBright;
     }
-    constexpr bool _setPiles(const Inputs& in, bool brights, bool animals, bool ribbons, bool pees);
-    // Each part says whether anything the totals are made of changed.
-    constexpr bool _setBrights(int gwangs, bool rainBright) {
-        numGwangs = gwangs;
-        // Three brights with the rain bright among them are worth two.
-        const bool rain3 = gwangs == 3 && rainBright;
-        const int points = static_cast<unsigned>(gwangs) <= 5u ? _brightPoints[gwangs] - rain3 : 0;
-        _setReached(_brightBits, _bit(P::_3gwang, gwangs == 3 && !rain3) |
-                                     _bit(P::Bi3gwang, rain3) | _bit(P::_4gwang, gwangs == 4) |
-                                     _bit(P::_5gwang, gwangs == 5));
-        const bool changed = points != g;
-        g = points;
-        return changed;
-    }
-    constexpr bool _setAnimals(int mungs, int birds) {
-        numMungs = mungs;
-        const int points = _over(mungs, 4);
-        const bool doubled = mungs > 6, five = birds == 3;
-        const bool changed = points != a || doubled != mungDouble || five != godori;
-        a = points;
-        mungDouble = doubled;
-        factorMung = 1 + doubled;
-        godori = five;
-        _setReached(_bit(P::Godori, true), _bit(P::Godori, godori));
-        return changed;
-    }
-    constexpr bool _setRibbons(int tees, int blue, int red, int grass) {
-        numTees = tees;
-        const int points = _over(tees, 4);
-        const bool b = blue == 3, r = red == 3, gr = grass == 3;
-        const bool changed = points != t || b != chungdan || r != hongdan || gr != chodan;
-        t = points;
-        chungdan = b;
-        hongdan = r;
-        chodan = gr;
-        _setReached(_ribbonBits, _bit(P::Chungdan, chungdan) | _bit(P::Hongdan, hongdan) |
-                                     _bit(P::Chodan, chodan));
-        return changed;
-    }
-    constexpr bool _setPees(int peeValue) {
-        numPees = peeValue;
-        const int points = _over(peeValue, 9);
-        const bool changed = points != p;
-        p = points;
-        return changed;
-    }
-    constexpr void _setCounts(int waves, int goes_, int bombs, bool chongtong_) {
-        chongtong = chongtong_;
-        goes = goes_;
-        factorGo = 1 << _over(goes_, 2);
-        factorWave = waves > 0 ? 1 << waves : 1;
-        factorBomb = bombs > 0 ? 1 << bombs : 1;
-    }
-    // The totals from the points of each kind, the combinations and the factors.
-    constexpr void _total() {
-        basicScore = a + g + t + p + 5 * godori + 3 * (chungdan + hongdan + chodan) + 7 * chongtong;
-        score = basicScore + goes;
-        finalScore = score * factorGo * factorWave * factorBomb * factorMung;
-    }
+    static constexpr BrightsValue _brights[12] = {
+        {0, 0},  // none
+        {0, 0},
+        {0, 0},  // one
+        {0, 0},
+        {0, 0},  // two
+        {0, 0},
+        {3, 1u << static_cast<int>(P::_3gwang)},  // three, without and with the rain bright
+        {2, 1u << static_cast<int>(P::Bi3gwang)},
+        {4, 1u << static_cast<int>(P::_4gwang)},  // four
+        {4, 1u << static_cast<int>(P::_4gwang)},
+        {15, 1u << static_cast<int>(P::_5gwang)},  // all five
+        {15, 1u << static_cast<int>(P::_5gwang)},
+    };
 };
 
 constexpr void MgKernelScore::Set(const Inputs& in) {
-    _setCounts(in.waves, in.goes, in.bombs, in.chongtong);
-    _setPiles(in, true, true, true, true);
-    _total();
-}
-
-constexpr bool MgKernelScore::_setPiles(const Inputs& in, bool brights, bool animals, bool ribbons,
-                                        bool pees) {
     namespace M = MgCardMasks;
-    bool changed = false;
-    if (brights)
-        changed |=
-            _setBrights(__builtin_popcountll(in.gwangs), (in.gwangs & M::Bit(M::RainBright)) != 0);
-    if (animals)
-        changed |=
-            _setAnimals(__builtin_popcountll(in.mungs), __builtin_popcountll(in.mungs & M::Godori));
-    if (ribbons)
-        changed |= _setRibbons(
-            __builtin_popcountll(in.tees), __builtin_popcountll(in.tees & M::Chungdan),
-            __builtin_popcountll(in.tees & M::Hongdan), __builtin_popcountll(in.tees & M::Chodan));
-    if (pees) changed |= _setPees(M::PeeValue(in.pees));
-    return changed;
+    Counts counts;
+    counts.gwangs = M::Count(in.gwangs);
+    counts.mungs = M::Count(in.mungs);
+    counts.tees = M::Count(in.tees);
+    counts.peeValue = M::PeeValue(in.pees);
+    counts.rainBright = (in.gwangs & M::Bit(M::RainBright)) != 0;
+    counts.birds = M::Count(in.mungs & M::Godori);
+    counts.blue = M::Count(in.tees & M::Chungdan);
+    counts.red = M::Count(in.tees & M::Hongdan);
+    counts.grass = M::Count(in.tees & M::Chodan);
+    counts.waves = in.waves;
+    counts.goes = in.goes;
+    counts.bombs = in.bombs;
+    counts.chongtong = in.chongtong;
+    Set(counts);
 }

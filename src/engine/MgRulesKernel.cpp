@@ -280,7 +280,9 @@ int MgRulesKernel::_intoBadak(int card, int target) {
         pile = monthPile[static_cast<std::size_t>(target / 4)];
     if (pile < 0 && card < MgCardAttribs::NumMonthCards)
         pile = monthPile[static_cast<std::size_t>(card / 4)];
-    if (pile < 0) pile = __builtin_ctz(~static_cast<unsigned>(usedPiles));
+    // The first free pile, worked out whether it is needed or not: cheaper than a guess.
+    const int free = __builtin_ctz(~static_cast<unsigned>(usedPiles));
+    pile = pile < 0 ? free : pile;
     _putOnPile(pile, card);
     return pile;
 }
@@ -289,11 +291,10 @@ void MgRulesKernel::_putOnPile(int pile, int card) {
     auto& cards = badaks[static_cast<std::size_t>(pile)];
     cards.Push(card);
     floorMask |= M::Bit(card);
-    if (cards.size == 1) {
-        usedPiles |= static_cast<std::uint16_t>(1u << pile);
-        if (card < MgCardAttribs::NumMonthCards)
-            monthPile[static_cast<std::size_t>(card / 4)] = static_cast<std::int8_t>(pile);
-    }
+    // Written whether the pile is new or not: a month card joins its month's pile when there is
+    // one, so both are then as they were.
+    usedPiles |= static_cast<std::uint16_t>(1u << pile);
+    monthPile[static_cast<std::size_t>(card / 4)] = static_cast<std::int8_t>(pile);
 }
 
 void MgRulesKernel::_mergeIntoTakes(int pile, int from) {
@@ -567,9 +568,13 @@ int MgRulesKernel::TakeCards() {
             seat.pees |= pees;
             auto& order = seat.peeOrder;
             int n = order.size;
+            // Every card is written and only a pee moves the end on: no test to guess. The
+            // pile has room for every pee of the deck and one more.
+            static_assert(M::Count(M::ToPees | M::Bit(M::SakeCup)) < 32);
             for (int i = 0; i < count; ++i) {
                 const std::uint8_t card = currentTakes.at[static_cast<std::size_t>(i)];
-                if ((pees >> card) & 1) order.at[static_cast<std::size_t>(n++)] = card;
+                order.at[static_cast<std::size_t>(n)] = card;
+                n += static_cast<int>((pees >> card) & 1);
             }
             order.size = static_cast<std::uint8_t>(n);
         }
@@ -593,7 +598,8 @@ int MgRulesKernel::TakeCards() {
         int kept = 0;
         for (int k = 0; k < n; ++k) {
             const std::uint8_t card = pile.at[static_cast<std::size_t>(k)];
-            if (((taken >> card) & 1) == 0) pile.at[static_cast<std::size_t>(kept++)] = card;
+            pile.at[static_cast<std::size_t>(kept)] = card;
+            kept += static_cast<int>(((taken >> card) & 1) == 0);
         }
         if (kept == n) continue;
         pile.size = static_cast<std::uint8_t>(kept);
@@ -658,19 +664,6 @@ void MgRulesKernel::_rescore(int seatIndex) {
     in.bombs = seat.numBombs;
     in.chongtong = seat.chongtongFinished;
     seat.score.Set(in);
-    seat.displays |= static_cast<std::uint8_t>(seat.score.reached & ~seat.displayed);
-}
-
-void MgRulesKernel::_rescorePiles(Seat& seat) {
-    MgKernelScore::Inputs in;
-    in.gwangs = seat.gwangs;
-    in.mungs = seat.mungs;
-    in.tees = seat.tees;
-    in.pees = seat.pees;
-    const std::uint8_t piles = seat.changedPiles;
-    seat.changedPiles = 0;
-    seat.score.SetPiles(in, (piles & Seat::Gwangs) != 0, (piles & Seat::Mungs) != 0,
-                        (piles & Seat::Tees) != 0, (piles & Seat::Pees) != 0);
     seat.displays |= static_cast<std::uint8_t>(seat.score.reached & ~seat.displayed);
 }
 

@@ -49,9 +49,30 @@ public:
         int Front() const { return at[0]; }
         bool Empty() const { return size == 0; }
         int Find(int card) const {
-            for (int i = 0; i < size; ++i)
-                if (at[static_cast<std::size_t>(i)] == card) return i;
-            return -1;
+            if constexpr (N == 16 && std::endian::native == std::endian::little) {
+                // A hand or the takes: all sixteen places compared at once, two words of bytes.
+                // A card index is below 128, so no byte carries into the next.
+                const std::uint64_t spread =
+                    0x0101010101010101ull * static_cast<std::uint8_t>(card);
+                auto zeros = [](std::uint64_t x) {
+                    constexpr std::uint64_t low7 = 0x7f7f7f7f7f7f7f7full;
+                    return ~(((x & low7) + low7) | x | low7);
+                };
+                std::uint64_t lo, hi;
+                std::memcpy(&lo, at.data(), 8);
+                std::memcpy(&hi, at.data() + 8, 8);
+                // Only the places in use count: those after them hold old cards.
+                const int n = size;
+                const std::uint64_t foundLo = zeros(lo ^ spread) & _firstBytes[n < 8 ? n : 8];
+                const std::uint64_t foundHi = zeros(hi ^ spread) & _firstBytes[n > 8 ? n - 8 : 0];
+                if (foundLo != 0) return __builtin_ctzll(foundLo) / 8;
+                if (foundHi != 0) return 8 + __builtin_ctzll(foundHi) / 8;
+                return -1;
+            } else {
+                for (int i = 0; i < size; ++i)
+                    if (at[static_cast<std::size_t>(i)] == card) return i;
+                return -1;
+            }
         }
         void EraseAt(int i) {
             if constexpr (N == 16 && std::endian::native == std::endian::little) {
@@ -81,6 +102,16 @@ public:
         void Erase(int card) {
             if (const int i = Find(card); i >= 0) EraseAt(i);
         }
+
+    private:
+        // The first n bytes of a word, n from 0 to 8.
+        static constexpr std::array<std::uint64_t, 9> _firstBytes = [] {
+            std::array<std::uint64_t, 9> masks{};
+            for (int n = 1; n <= 8; ++n)
+                masks[static_cast<std::size_t>(n)] =
+                    masks[static_cast<std::size_t>(n) - 1] | std::uint64_t{0xff} << (8 * (n - 1));
+            return masks;
+        }();
     };
 
     struct Seat {
@@ -105,8 +136,7 @@ public:
         // Changes to what the score is computed from, and how many `score` has seen.
         std::uint32_t changes = 0;
         std::uint32_t scoredChanges = 0;
-        // The captured piles that changed since `score` was made (the Piles bits), when nothing
-        // else did.
+        // The captured piles that changed since `score` was made (the Piles bits).
         std::uint8_t changedPiles = 0;
         enum Piles : std::uint8_t { Gwangs = 1, Mungs = 2, Tees = 4, Pees = 8 };
 
@@ -115,7 +145,9 @@ public:
             return card < MgCardAttribs::NumMonthCards && bbucks.Find(card / 4) >= 0;
         }
         bool HaveToSelectMung2Pee() const {
-            return !mung2PeeConfirmed && (mungs & MgCardMasks::Bit(MgCardMasks::SakeCup)) != 0;
+            // Both asked at once: the first alone is no guide to the second.
+            return ((mungs >> MgCardMasks::SakeCup) & 1 &
+                    static_cast<unsigned>(!mung2PeeConfirmed)) != 0;
         }
     };
 
@@ -152,7 +184,9 @@ public:
     Cards<MgCardAttribs::NumDeckCards> deck;  // position 0 is deck.at[deckTop]
     int deckTop = 0;
     std::array<Cards<MaxPile>, NumBadaks> badaks;
-    std::array<std::int8_t, 12> monthPile{};  // the pile of each month, -1 when none
+    // The pile of each month, -1 when none. A bonus card's index over four is 12: that last
+    // place is written when one is laid down, so that laying needs no test, and never read.
+    std::array<std::int8_t, 13> monthPile{};
     std::uint16_t usedPiles = 0;
     Mask floorMask = 0;  // every card on the floor
     std::array<Seat, 2> seats;
@@ -261,11 +295,7 @@ public:
     // none of them.
     void Rescore(int seat) {
         Seat& s = seats[static_cast<std::size_t>(seat)];
-        if (s.changes != s.scoredChanges) {
-            _rescore(seat);
-        } else if (s.changedPiles != 0) {
-            _rescorePiles(s);
-        }
+        if (((s.changes ^ s.scoredChanges) | s.changedPiles) != 0) _rescore(seat);
     }
     void RefreshScores() {
         Rescore(0);
@@ -291,7 +321,6 @@ private:
     }
     void _rescore(int seat);
     bool _sweep();
-    static void _rescorePiles(Seat& seat);
     int _intoBadak(int card, int target);
     void _putOnPile(int pile, int card);
     void _indexFloor();
