@@ -7,7 +7,7 @@ sim="$1"
 status=0
 figures() {
     # Everything but the timings.
-    "$sim" "$@" --json | tail -n 1 | sed 's/"seconds":[0-9.]*,"games_per_second":[0-9.]*,//'
+    "$sim" "$@" --json | tail -n 1 | sed 's/"seconds":[0-9.e+-]*,"games_per_second":[0-9.e+-]*,//'
 }
 one="$(figures --games 23000 --seed 3 --check --jobs 1)"
 three="$(figures --games 23000 --seed 3 --check --jobs 3)"

@@ -6,9 +6,10 @@
 sim="$1"
 status=0
 figures() {
-    # Everything but the timings and what only --check reports.
+    # Everything but the timings (a short run prints its seconds as 9.7e-05) and what only
+    # --check reports.
     "$sim" "$@" --json | tail -n 1 |
-        sed 's/"seconds":[0-9.]*,"games_per_second":[0-9.]*,"violations":[0-9]*,"checked":[a-z]*,//'
+        sed 's/"seconds":[0-9.e+-]*,"games_per_second":[0-9.e+-]*,"violations":[0-9]*,"checked":[a-z]*,//'
 }
 for levels in "" "--opponent strong" "--seat0 strong"; do
     # shellcheck disable=SC2086

@@ -98,7 +98,8 @@ TEST(MgKernelLockstepTest, ScoringOnMasksAgreesWithScoringThePiles) {
         ASSERT_EQ(s, MgPileScore::Of(piles, {in.waves, in.goes, in.bombs, false}))
             << "round " << round;
 
-        // The same score brought up to date part by part from the score of a smaller capture.
+        // The same score set in place over the score of a smaller capture: nothing of the old
+        // breakdown stays behind.
         MgKernelScore::Inputs before = in;
         const auto drop = [](MgCardMasks::Mask pile) {
             pile &= pile - 1;
@@ -108,7 +109,7 @@ TEST(MgKernelLockstepTest, ScoringOnMasksAgreesWithScoringThePiles) {
         before.tees = drop(in.tees);
         before.pees = drop(in.pees);
         MgKernelScore updated = MgKernelScore::Of(before);
-        updated.SetPiles(in, true, false, true, true);
+        updated.Set(in);
         ASSERT_EQ(updated, s) << "round " << round;
     }
 }
