@@ -26,8 +26,8 @@ bool looksLikeOption(std::string_view text) {
 }  // namespace
 
 const char* MgSimOptions::Usage() {
-    return "usage: matgo-sim --games N [--seed S] [--check] [--json] [--data-dir DIR] [--jobs N]\n"
-           "                 [--shard K/N] [--opponent LEVEL] [--seat0 LEVEL]\n"
+    return "usage: matgo-sim --games N [--seed S] [--check] [--json] [--data-dir DIR [--journal]]\n"
+           "                 [--jobs N] [--shard K/N] [--opponent LEVEL] [--seat0 LEVEL]\n"
            "       matgo-sim --merge FILE... [--json]\n"
            "       matgo-sim --help | --version\n"
            "  --games N       play N complete games (1 or more)\n"
@@ -35,6 +35,9 @@ const char* MgSimOptions::Usage() {
            "  --check         verify the table's invariants after every engine call\n"
            "  --json          end with one line of JSON holding the figures\n"
            "  --data-dir DIR  keep the records in DIR's store as the game does, not in memory\n"
+           "  --journal       keep every game in DIR's journal too, as the game does (its\n"
+           "                  statistics and history show them); slower, through the game's\n"
+           "                  engine\n"
            "  --jobs N        share the games out to N worker processes (1 to 256): runs of\n"
            "                  10000 games, each on a fresh table with a seed of its own, so the\n"
            "                  totals of a seeded run are the same whatever N\n"
@@ -77,9 +80,11 @@ std::string MgSimOptions::Parse(const std::vector<std::string>& args, MgSimOptio
         if (arg == "--help" || arg == "--version") {
             if (inlineValue) return std::string(arg) + " takes no value";
             (arg == "--help" ? options.help : options.version) = true;
-        } else if (arg == "--check" || arg == "--json") {
+        } else if (arg == "--check" || arg == "--json" || arg == "--journal") {
             if (inlineValue) return std::string(arg) + " takes no value";
-            (arg == "--check" ? options.check : options.json) = true;
+            (arg == "--check"  ? options.check
+             : arg == "--json" ? options.json
+                               : options.journal) = true;
         } else if (arg == "--games") {
             if (!takeValue()) return "--games needs a number of games";
             if (!parseNumber(value, options.games) || options.games < 1 || options.games > MaxGames)
@@ -131,8 +136,8 @@ std::string MgSimOptions::Parse(const std::vector<std::string>& args, MgSimOptio
     }
     if (!options.merge.empty()) {
         // A merge plays nothing: what chose the games is in the parts.
-        for (const char* other : {"--games", "--seed", "--check", "--data-dir", "--jobs", "--shard",
-                                  "--opponent", "--seat0"})
+        for (const char* other : {"--games", "--seed", "--check", "--data-dir", "--journal",
+                                  "--jobs", "--shard", "--opponent", "--seat0"})
             if (seen.contains(std::string_view(other)))
                 return std::string(other) + " does not go with --merge, which plays nothing";
         return {};
@@ -145,5 +150,8 @@ std::string MgSimOptions::Parse(const std::vector<std::string>& args, MgSimOptio
     // Workers on fresh tables keep no record; one record file cannot follow several tables.
     if (options.jobs > 0 && !options.dataDir.empty())
         return "--jobs and --data-dir do not go together";
+    // The journal lives in the records' file, beside them.
+    if (options.journal && options.dataDir.empty())
+        return "--journal needs --data-dir, whose matgo.db keeps the games";
     return {};
 }

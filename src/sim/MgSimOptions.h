@@ -6,7 +6,7 @@
 #include <vector>
 
 // The simulator's command line: matgo-sim --games N [--seed S] [--check] [--json]
-// [--data-dir DIR] [--jobs N] [--shard K/N] [--opponent LEVEL] [--seat0 LEVEL], or
+// [--data-dir DIR [--journal]] [--jobs N] [--shard K/N] [--opponent LEVEL] [--seat0 LEVEL], or
 // --merge FILE... [--json], or --help, or --version.
 // Parsing never exits or throws; a bad line gives a message for the user.
 struct MgSimOptions {
@@ -17,6 +17,8 @@ struct MgSimOptions {
     bool help = false;
     bool version = false;
     std::string dataDir;  // empty: the records stay in memory
+    // Every game kept in the journal of --data-dir's matgo.db, as the game keeps it.
+    bool journal = false;
     // Worker processes sharing the games; 0 plays them all at one table, as without the option.
     int jobs = 0;
     // How strongly the computer (seat 1) and seat 0 play: 0 normal, 1 strong, 2 master.

@@ -54,8 +54,11 @@ struct Played {
     std::vector<std::vector<std::string>> logs;
 };
 
-// Seeded games at the headless table with the journal listening, seat 0 by chance.
-Played PlayWithJournal(std::uint64_t seed, int games, MgOpponentLevels level) {
+// Seeded games at the headless table with the journal listening, seat 0 by chance; as the
+// simulator's --journal plays them (`simulator`), the context keeps no lists for the views and
+// the game in progress is not written.
+Played PlayWithJournal(std::uint64_t seed, int games, MgOpponentLevels level,
+                       bool simulator = false) {
     MgRandom::Seed(seed);
     MgMemoryKeyValueStore records;
     MgMemoryJournalStore store(records);
@@ -66,7 +69,9 @@ Played PlayWithJournal(std::uint64_t seed, int games, MgOpponentLevels level) {
         options.store = &records;
         MgHeadlessTable table(options, &policy);
         table.SetOpponentLevel(level);
+        if (simulator) table.Context().SetMirror(MgGameContext::MirrorTypes::Off);
         MgGameJournal journal(store);
+        journal.SetQuiet(simulator);
         MgEventLog log;
         EXPECT_EQ(table.PlayGames(games), games);
         std::size_t at = 0;
@@ -108,15 +113,17 @@ TEST(MgJournalReplayTest, EveryKeptGamePlaysAgainToTheSameEnd) {
         std::uint64_t seed;
         int games;
         MgOpponentLevels level;
+        bool simulator = false;
     };
     const Case cases[] = {
         {7, 120, MgOpponentLevels::Normal},
         {8, 120, MgOpponentLevels::Normal},
         {9, 12, MgOpponentLevels::Strong},
+        {10, 120, MgOpponentLevels::Normal, true},
     };
     std::map<Types, int> kinds;
     for (const Case& c : cases) {
-        const Played played = PlayWithJournal(c.seed, c.games, c.level);
+        const Played played = PlayWithJournal(c.seed, c.games, c.level, c.simulator);
         ASSERT_EQ(played.records.size(), played.logs.size()) << "seed " << c.seed;
         for (std::size_t g = 0; g < played.records.size(); ++g) {
             const MgGameRecord& kept = played.records[g];

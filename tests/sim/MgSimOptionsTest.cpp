@@ -12,9 +12,10 @@ using Args = std::vector<std::string>;
 TEST(MgSimOptionsTest, ReadsEveryOptionInEitherSpelling) {
     MgSimOptions options;
     ASSERT_EQ(MgSimOptions::Parse({"--games", "1000", "--seed=18446744073709551615", "--check",
-                                   "--json", "--data-dir", "/tmp/x y"},
+                                   "--json", "--data-dir", "/tmp/x y", "--journal"},
                                   options),
               "");
+    EXPECT_TRUE(options.journal);
     EXPECT_EQ(options.games, 1000);
     EXPECT_EQ(options.seed, 18446744073709551615ULL);
     EXPECT_TRUE(options.check);
@@ -25,6 +26,7 @@ TEST(MgSimOptionsTest, ReadsEveryOptionInEitherSpelling) {
     EXPECT_EQ(options.games, 3);
     EXPECT_FALSE(options.seed.has_value());
     EXPECT_FALSE(options.check);
+    EXPECT_FALSE(options.journal);
     EXPECT_TRUE(options.dataDir.empty());
 
     EXPECT_EQ(options.jobs, 0);
@@ -78,6 +80,9 @@ TEST(MgSimOptionsTest, BadLinesAreRefusedWithAReason) {
         {{"--games", "10", "--seed=1", "--shard", "2"}, "not \"2\""},
         {{"--games", "10", "--shard", "1/2"}, "--shard needs --seed"},
         {{"--games", "10", "--seed=1", "--shard=1/2", "--data-dir", "d"}, "do not go together"},
+        {{"--games", "10", "--journal"}, "--journal needs --data-dir"},
+        {{"--games", "10", "--data-dir", "d", "--journal=yes"}, "--journal takes no value"},
+        {{"--merge", "a", "--journal"}, "--journal does not go with --merge"},
         {{"--merge"}, "--merge needs the files"},
         {{"--merge", "a", "--games", "3"}, "--games does not go with --merge"},
     };

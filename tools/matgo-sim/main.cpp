@@ -1,5 +1,6 @@
 // matgo-sim: plays complete games without a screen, the whole economy running, and prints what
-// happened. With --check it verifies the table's invariants after every engine call.
+// happened. With --check it verifies the table's invariants after every engine call; with
+// --journal it keeps every game in the data directory's journal, as the game does.
 #include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -27,7 +28,9 @@
 #include "engine/MgOpponentLevels.h"
 #include "events/MgEvent.h"
 #include "platform/MgDataDirectory.h"
+#include "platform/MgSqliteJournalStore.h"
 #include "platform/MgSqliteKeyValueStore.h"
+#include "progress/MgGameJournal.h"
 #include "progress/MgRecovery.h"
 #include "sim/MgHeadlessTable.h"
 #include "sim/MgKernelTable.h"
@@ -110,13 +113,14 @@ void printViolations(const MgTableChecker& checker) {
 }
 
 // The table a run plays at. By default the rules kernel and the meter alone (MgKernelTable);
-// with --check, or a searching level (which reads the game context), the headless table through
-// the game context, whose lists are kept only for the checker that compares them with the
-// kernel after every call. Both play the same games.
+// with --check, a searching level (which reads the game context) or --journal (which hears the
+// game's engine), the headless table through the game context, whose lists are kept only for
+// the checker that compares them with the kernel after every call. Both play the same games.
 class SimTable {
 public:
-    SimTable(const MgSimOptions& options, std::uint64_t seed, MgKeyValueStore* store) {
-        if (!options.check && options.opponent == 0 && options.seat0 == 0) {
+    SimTable(const MgSimOptions& options, std::uint64_t seed, MgKeyValueStore* store,
+             MgJournalStore* journal) {
+        if (!options.check && options.opponent == 0 && options.seat0 == 0 && journal == nullptr) {
             MgKernelTable::Options kernelOptions;
             kernelOptions.store = store;
             _kernel.emplace(kernelOptions);
@@ -127,6 +131,12 @@ public:
         _seat0.emplace(static_cast<MgOpponentLevels>(options.seat0));
         _table.emplace(tableOptions, options.seat0 > 0 ? &*_seat0 : nullptr);
         _table->SetOpponentLevel(static_cast<MgOpponentLevels>(options.opponent));
+        if (journal != nullptr) {
+            _journal.emplace(*journal);
+            // A run is never taken up again, so the game in progress is not written after each
+            // decision; each finished game goes in with the meter's save that settles it.
+            _journal->SetQuiet(true);
+        }
         if (!options.check) {
             _table->Context().SetMirror(MgGameContext::MirrorTypes::Off);
             return;
@@ -171,6 +181,7 @@ private:
     std::optional<MgSearchPolicy> _seat0;
     std::optional<MgHeadlessTable> _table;
     std::optional<MgTableChecker> _checker;
+    std::optional<MgGameJournal> _journal;
 };
 
 // The replay command of a run cut short by Ctrl-C: the games that were played, with every option
@@ -207,7 +218,7 @@ struct RunResult {
 bool playRun(std::uint64_t seed, std::int64_t games, const MgSimOptions& options,
              RunResult& result) {
     MgRandom::Seed(seed);
-    SimTable table(options, seed, nullptr);
+    SimTable table(options, seed, nullptr, nullptr);
     for (std::int64_t i = 0; i < games; ++i) {
         if (interrupted != 0) return false;
         table.PlayGame(i + 1);
@@ -532,6 +543,22 @@ int main(int argc, char** argv) {
         }
     }
 
+    // The journal of --journal, in the records' file; a file of a newer layout is not touched,
+    // nor is a game the game left unfinished there, which the game takes up at its next start.
+    std::unique_ptr<MgSqliteJournalStore> journal;
+    if (options.journal) {
+        journal = std::make_unique<MgSqliteJournalStore>(*store);
+        std::string refusal = journal->Refusal();
+        if (refusal.empty() && !journal->InProgress().empty())
+            refusal = store->File().string() +
+                      " holds a game left unfinished, which matgo takes up at its next start: "
+                      "play it on first, or give matgo-sim a data directory of its own";
+        if (!refusal.empty()) {
+            std::fprintf(stderr, "matgo-sim: %s\n", refusal.c_str());
+            return ExitUsage;
+        }
+    }
+
     const std::uint64_t seed = options.seed.value_or(MgRandom::EntropySeed());
     MgRandom::Seed(seed);
     // First, and at once: a run cut short can still be replayed.
@@ -560,7 +587,7 @@ int main(int argc, char** argv) {
     };
     using Resets = decltype(MgRecovery::RecordReset);
     if (store) MgRecovery::RecordReset += Resets::Delegator::Callable(&sayReset);
-    SimTable table(options, seed, store.get());
+    SimTable table(options, seed, store.get(), journal.get());
     if (store) MgRecovery::RecordReset -= Resets::Delegator::Callable(&sayReset);
     const MgRecovery* recovery = table.Recovery();
     bool failing = false;
