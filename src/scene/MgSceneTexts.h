@@ -467,8 +467,6 @@ inline constexpr Text StatsGoValue = "{1} / {0}판";
 inline constexpr Text StatsSpecial = "특수 패";
 inline constexpr Text StatsBak = "박";
 inline constexpr Text StatsBbuck = "뻑";
-inline constexpr Text StatsMadeSuffered = "나 {0} · 상대 {1}";
-inline constexpr Text StatsBakValue = "씌움 {0} · 당함 {1}";
 inline constexpr Text StatsDuel = "대결";
 inline constexpr Text StatsDuelValue = "{0}승 {1}패";
 inline constexpr Text StatsLevelsTitle = "상대별";
@@ -488,7 +486,7 @@ inline constexpr Text StatsRateRecent = "최근 {0}판";
 inline constexpr Text StatsRateOverall = "전체";
 inline constexpr Text StatsLevelHistoryTitle = "판마다 레벨";
 inline constexpr Text StatsHintsValue = "{0}번 · 판당 {1}";
-inline constexpr Text StatsPlaysTitle = "특수 패 (나 · 상대)";
+inline constexpr Text StatsPlaysTitle = "특수 패와 박 (나 · 상대)";
 inline constexpr Text StatsSteals = "피 뺏기";
 inline constexpr Text StatsPlaysValue = "{0} · {1}";
 

@@ -66,24 +66,21 @@ enum Figure {
     BiggestLoss,
     WinStreak,
     LossStreak,
-    Special,
-    Bbuck,
-    Bak,
     Duel,
     Hints,
     NumFigures
 };
 constexpr std::array<T::Text, NumFigures> kLabels = {
-    T::StatsGames,       T::StatsWinRate,   T::StatsResults,    T::StatsGo,      T::StatsBiggestWin,
-    T::StatsBiggestLoss, T::StatsWinStreak, T::StatsLossStreak, T::StatsSpecial, T::StatsBbuck,
-    T::StatsBak,         T::StatsDuel,      T::HintButton,
+    T::StatsGames,       T::StatsWinRate,   T::StatsResults,    T::StatsGo,   T::StatsBiggestWin,
+    T::StatsBiggestLoss, T::StatsWinStreak, T::StatsLossStreak, T::StatsDuel, T::HintButton,
 };
 
-// The special plays counted one by one, the user's and the computer's.
-enum Play { Jjock, Ddadak, Sweep, Bomb, Shake, Steal, NumPlays };
+// What each side made of the other, the user's first: the special plays one by one, the piles
+// left stuck, the baks put on the loser, and the special plays in all.
+enum Play { Jjock, Ddadak, Sweep, Bomb, Shake, Steal, Bbuck, Bak, Special, NumPlays };
 constexpr std::array<T::Text, NumPlays> kPlayLabels = {
-    T::BannerJjock, T::BannerDdadak,    T::BannerSseul,
-    T::BannerBomb,  T::ChooseWaveTitle, T::StatsSteals,
+    T::BannerJjock, T::BannerDdadak, T::BannerSseul, T::BannerBomb,   T::ChooseWaveTitle,
+    T::StatsSteals, T::StatsBbuck,   T::StatsBak,    T::StatsSpecial,
 };
 
 enum Chart { CreditsChart, RateChart, BlocksChart, LevelsChart, NumCharts };
@@ -156,9 +153,6 @@ void show(Parts& p, const B& b, const MgGameStats& s) {
     v[BiggestLoss] = money(s.biggestLoss);
     v[WinStreak] = Format(T::StatsStreakValue, s.longestWinStreak);
     v[LossStreak] = Format(T::StatsStreakValue, s.longestLossStreak);
-    v[Special] = Format(T::StatsMadeSuffered, s.made.Special(), s.suffered.Special());
-    v[Bbuck] = Format(T::StatsMadeSuffered, s.made.bbucks, s.suffered.bbucks);
-    v[Bak] = Format(T::StatsBakValue, s.baksInflicted, s.baksSuffered);
     v[Duel] = Format(T::StatsDuelValue, s.duelsWon, s.duelsLost);
     v[Hints] = Format(T::StatsHintsValue, s.hints, decimal(s.HintsPerGame()));
     for (int k = 0; k < NumFigures; ++k)
@@ -176,6 +170,9 @@ void show(Parts& p, const B& b, const MgGameStats& s) {
         {s.made.bombs, s.suffered.bombs},
         {s.made.shakes, s.suffered.shakes},
         {s.made.steals, s.suffered.steals},
+        {s.made.bbucks, s.suffered.bbucks},
+        {s.baksInflicted, s.baksSuffered},
+        {s.made.Special(), s.suffered.Special()},
     }};
     for (std::size_t k = 0; k < plays.size(); ++k)
         p.plays[k]->SetText(Format(T::StatsPlaysValue, plays[k].first, plays[k].second));

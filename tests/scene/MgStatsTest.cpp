@@ -1,14 +1,20 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "core/MgMemoryJournalStore.h"
 #include "core/MgMemoryKeyValueStore.h"
+#include "core/MgRandom.h"
 #include "platform/MgNode.h"
+#include "platform/MgSqliteJournalStore.h"
+#include "platform/MgSqliteKeyValueStore.h"
 #include "platform/MgText.h"
+#include "progress/MgGameJournal.h"
 #include "progress/MgGameRecord.h"
+#include "sim/MgHeadlessTable.h"
 #include "subgame/MgSubGameContextTypes.h"
 #include "support/MgTableRig.h"
 #include "support/MgViewHarness.h"
@@ -147,29 +153,19 @@ TEST_P(StatsLayouts, TheFixtureJournalsFiguresAreShown) {
     EXPECT_TRUE(s.Node("figures").ActiveSelf());
     EXPECT_FALSE(s.Node("empty").ActiveSelf());
     const std::pair<int, const char*> shown[] = {
-        {0, "5판"},
-        {1, "60.0%"},
-        {2, "3 · 1 · 1"},
-        {3, "1 / 2판"},
-        {4, "3000냥"},
-        {5, "5000냥"},
-        {6, "2판"},
-        {7, "1판"},
-        {8, "나 2 · 상대 4"},
-        {9, "나 1 · 상대 2"},
-        {10, "씌움 1 · 당함 1"},
-        {11, "1승 0패"},
-        {12, "3번 · 판당 0.6"},
+        {0, "5판"},    {1, "60.0%"}, {2, "3 · 1 · 1"}, {3, "1 / 2판"}, {4, "3000냥"},
+        {5, "5000냥"}, {6, "2판"},   {7, "1판"},       {8, "1승 0패"}, {9, "3번 · 판당 0.6"},
     };
     for (const auto& [k, text] : shown)
         EXPECT_EQ(s.Text("figures/figure" + std::to_string(k)), text) << "figure " << k;
     EXPECT_EQ(s.Text("figures/level0"), "2판 · 2승 0패 0무 · 승률 100.0%");
     EXPECT_EQ(s.Text("figures/level1"), "2판 · 0승 1패 1무 · 승률 0.0%");
     EXPECT_EQ(s.Text("figures/level2"), "1판 · 1승 0패 0무 · 승률 100.0%");
-    // The special plays one by one, the user's before the computer's: jjock, ddadak, sweep,
-    // bomb, shake, steal.
-    const char* plays[] = {"1 · 0", "0 · 0", "1 · 0", "0 · 1", "0 · 0", "0 · 3"};
-    for (int k = 0; k < 6; ++k)
+    // What each side made of the other, the user's first: jjock, ddadak, sweep, bomb, shake,
+    // steal, the stuck piles, the baks, and the special plays in all.
+    const char* plays[] = {"1 · 0", "0 · 0", "1 · 0", "0 · 1", "0 · 0",
+                           "0 · 3", "1 · 2", "1 · 1", "2 · 4"};
+    for (int k = 0; k < 9; ++k)
         EXPECT_EQ(s.Text("figures/play" + std::to_string(k)), plays[k]) << "play " << k;
     EXPECT_EQ(s.Text("note"), "읽을 수 없는 기록 1개는 빼고 셉니다.");
     EXPECT_EQ(s.Text("charts/blocksTitle"), "10판씩 묶은 결과 (최근)");
@@ -311,8 +307,57 @@ TEST_P(StatsLayouts, TheHistoryListsThePastGamesNewestFirst) {
     EXPECT_TRUE(s.views.statistics->IsOpened());
 }
 
+// Games really played on the headless table, kept by the journal as the game keeps them: the
+// screen counts what the table counted. With MATGO_STATS_DATA set to a data directory (one a
+// `matgo-sim --journal` run filled, say) its journal is shown instead, for the pictures.
+TEST_P(StatsLayouts, APlayedJournalIsCountedAsTheTableCountedIt) {
+    const auto [width, height] = GetParam();
+    MgMemoryKeyValueStore records;
+    MgMemoryJournalStore played(records);
+    MgTableCounters counted;
+    {
+        MgRandom::Seed(11);
+        MgHeadlessTable::Options options;
+        options.store = &records;
+        MgHeadlessTable table(options);
+        MgGameJournal journal(played);
+        ASSERT_EQ(table.PlayGames(10), 10);
+        counted = table.Counters();
+    }
+    std::unique_ptr<MgSqliteKeyValueStore> fileRecords;
+    std::unique_ptr<MgSqliteJournalStore> file;
+    if (const char* dir = std::getenv("MATGO_STATS_DATA")) {
+        fileRecords = std::make_unique<MgSqliteKeyValueStore>(std::string(dir) + "/matgo.db");
+        file = std::make_unique<MgSqliteJournalStore>(*fileRecords);
+    }
+    StatsScene s(width, height);
+    s.views.statistics->store = file ? static_cast<MgJournalStore*>(file.get()) : &played;
+    s.OpenFromMenu();
+    const MgGameStats& stats = s.views.statistics->Stats();
+    const std::string name = layout(width, height) + (file ? "-data" : "-played");
+    s.Shot(name);
+    if (width < height) {
+        s.Key(MgKeyTypes::Down);
+        s.Shot(name + "-charts");
+    }
+    s.Key(MgKeyTypes::Left);
+    s.Key(MgKeyTypes::Enter);
+    s.h.RunFor(0.5);
+    EXPECT_TRUE(s.views.history->IsOpened());
+    s.Shot(name + "-history");
+    if (file) return;
+    EXPECT_EQ(stats.all.games, 10);
+    EXPECT_EQ(stats.all.wins, counted.wins);
+    EXPECT_EQ(stats.all.losses, counted.losses);
+    EXPECT_EQ(stats.all.draws, counted.draws + counted.voids);
+    EXPECT_EQ(stats.made.bombs + stats.suffered.bombs, counted.bombs);
+    EXPECT_EQ(stats.made.bbucks + stats.suffered.bbucks, counted.bbucks);
+    EXPECT_EQ(stats.credits.size(), 11u);
+    EXPECT_EQ(stats.levels.size(), 10u);
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryLayout, StatsLayouts,
                          ::testing::Values(std::pair{540, 960}, std::pair{1200, 1600},
-                                           std::pair{1920, 1080}));
+                                           std::pair{1920, 1080}, std::pair{1366, 768}));
 
 }  // namespace
