@@ -18,11 +18,15 @@ games=$(printf '%s' "$json" | grep -o '"game":' | wc -l)
 [ "$games" -ge 3 ] || fail "--json printed $games games"
 newest=$(printf '%s' "$json" | sed -n 's/^\[{"game":\([0-9]*\),.*/\1/p')
 [ "$newest" = "$games" ] || fail "the newest game is not first: $newest of $games"
+# The autoplay asks no hint: every game says so.
+[ "$(printf '%s' "$json" | grep -o '"hints":0,' | wc -l)" -eq "$games" ] ||
+    fail "not every game tells its hints"
 last=$("$record" --data-dir "$dir" --history --json --last 1 | grep -o '"game":' | wc -l)
 [ "$last" -eq 1 ] || fail "--last 1 printed $last games"
 "$record" --data-dir "$dir" --export "$dir/games.csv" || fail "--export"
 [ "$(wc -l <"$dir/games.csv")" -eq $((games + 1)) ] || fail "the CSV has not one line a game"
-head -n 1 "$dir/games.csv" | grep -q '^game,started,ended,result,amount,' || fail "the CSV header"
+head -n 1 "$dir/games.csv" | grep -q '^game,started,ended,result,amount,.*,hints$' || fail "the CSV header"
+tail -n 1 "$dir/games.csv" | grep -q ',0$' || fail "the CSV's last column is not the hints"
 
 if command -v sqlite3 >/dev/null; then
     sqlite3 "$dir/matgo.db" "UPDATE games SET record = x'ff00' WHERE id = 1" ||

@@ -60,6 +60,7 @@ nlohmann::ordered_json toJson(const Game& g) {
     j["creditsBefore"] = r.creditsBefore;
     j["creditsAfter"] = r.creditsAfter;
     j["decisions"] = r.decisions.size();
+    j["hints"] = r.hints;
     for (int seat = 0; seat < 2; ++seat) {
         const auto& p = r.plays[static_cast<std::size_t>(seat)];
         j[seat == 0 ? "you" : "computer"] = {{"goes", p.goes},     {"shakes", p.shakes},
@@ -113,7 +114,7 @@ int MgHistoryPrinter::Export(MgJournalStore& store, const std::string& file) {
     }
     csv << "game,started,ended,result,amount,level,stake,opponent,first,score,factor,baks,"
            "credits_before,credits_after,decisions,goes,shakes,bombs,bbucks,jjocks,ddadaks,"
-           "sweeps,steals,duel_stake,duel_result,duel_paid\n";
+           "sweeps,steals,duel_stake,duel_result,duel_paid,hints\n";
     MgGameHistory history(store);
     std::int64_t rows = 0;
     history.ForEach([&](const Game& g) {
@@ -130,7 +131,7 @@ int MgHistoryPrinter::Export(MgJournalStore& store, const std::string& file) {
             csv << r.duel->stake << ',' << r.duel->result << ',' << r.duel->paid;
         else
             csv << ",,";
-        csv << '\n';
+        csv << ',' << r.hints << '\n';
         ++rows;
         return true;
     });
