@@ -17,6 +17,19 @@ class MgCatalogue {
 public:
     enum class Languages { Korean, English };
 
+    // One text of the catalogue, written in Korean; read as a string it is the chosen
+    // language's. A text with a context ("alarm") is its own entry, for the places where a word
+    // needs another translation than elsewhere (a short one in a small tag). Kept by a label or
+    // a view instead of the string it reads as, it reads in the new language after a change.
+    struct Entry {
+        constexpr Entry(const char* korean) : source(korean) {}  // NOLINT: a text is its words
+        constexpr Entry(const char* where, const char* korean) : source(korean), context(where) {}
+        operator std::string_view() const { return Lookup(context, source); }  // NOLINT
+        bool operator==(const Entry& other) const = default;
+        std::string_view source;
+        std::string_view context;
+    };
+
     // The language a desktop asks for, read as gettext reads it: the first known language of
     // LANGUAGE's list, else the locale of LC_ALL, LC_MESSAGES or LANG (the first one set).
     // Korean when none of them names a language the game has.

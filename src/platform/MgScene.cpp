@@ -2,11 +2,12 @@
 
 #include <algorithm>
 
+#include "platform/MgCatalogue.h"
 #include "platform/MgNode.h"
 #include "platform/MgSequencer.h"
 #include "platform/MgView.h"
 
-MgScene::MgScene() : _root(std::make_unique<MgNode>("Canvas")) {
+MgScene::MgScene() : _root(std::make_unique<MgNode>("Canvas")), _language(MgCatalogue::Revision()) {
     _instance = this;
     _root->_setScene(this);
     _views.reserve(256);
@@ -95,6 +96,13 @@ void MgScene::Update() {
         }
     }
     _startScratch.clear();
+    if (_language != MgCatalogue::Revision()) {
+        _language = MgCatalogue::Revision();
+        for (std::size_t i = 0; i < _views.size(); ++i) {
+            MgView* v = _views[i];
+            if (v != nullptr && v->_created && !v->_destroyed) v->OnLanguageChanged();
+        }
+    }
     for (std::size_t i = 0; i < _views.size(); ++i) {
         MgView* v = _views[i];
         if (v != nullptr && v->_inActiveSpan && v->_started) v->OnUpdate();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include <cstddef>
 #include <memory>
 #include <vector>
@@ -50,5 +52,7 @@ private:
     std::vector<MgNode*> _destroyQueue;
     std::vector<MgNode*> _sortQueue;
     bool _needsCompact = false;
+    // The catalogue's revision the views' texts were last filled in.
+    std::uint64_t _language = 0;
     bool _tearingDown = false;
 };

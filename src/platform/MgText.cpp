@@ -114,15 +114,53 @@ void wrapParagraph(std::string_view paragraph, const MgFont& font, float size, f
 
 }  // namespace
 
-MgText::MgText(std::string text, float size, MgColor color, AlignTypes alignment)
-    : _text(std::move(text)), _size(size), _color(color), _alignment(alignment) {
+MgText::MgText(const MgLocalText& text, float size, MgColor color, AlignTypes alignment)
+    : _size(size), _color(color), _alignment(alignment) {
+    SetLocalText(text);
     _changed();
 }
 
+const std::string& MgText::Text() const {
+    _reread();
+    return _text;
+}
+
 void MgText::SetText(std::string_view text) {
+    _catalogued = false;
     if (text == _text) return;
     _text.assign(text);
     _changed();
+}
+
+void MgText::SetText(const MgCatalogue::Entry& entry) {
+    _entry = entry;
+    _catalogued = true;
+    _language = MgCatalogue::Revision();
+    const std::string_view text = entry;
+    if (text == _text) return;
+    _text.assign(text);
+    _changed();
+}
+
+void MgText::SetLocalText(const MgLocalText& text) {
+    if (const MgCatalogue::Entry* entry = text.Entry())
+        SetText(*entry);
+    else
+        SetText(text.View());
+}
+
+MgLocalText MgText::Source() const {
+    if (_catalogued) return _entry;
+    return MgLocalText(_text);
+}
+
+void MgText::_reread() const {
+    // Plain words are laid out again too: their face follows the language (digits are drawn
+    // in the Latin face in English).
+    if (_language == MgCatalogue::Revision()) return;
+    _language = MgCatalogue::Revision();
+    if (_catalogued) _text.assign(std::string_view(_entry));
+    _revision = nextRevision();
 }
 
 void MgText::SetFont(MgFont font) {
@@ -164,6 +202,7 @@ const MgFont& MgText::ShownFont() const {
 }
 
 void MgText::_layOut() const {
+    _reread();
     if (_measuredRevision == _revision) return;
     _measuredRevision = _revision;
     _shownFont = shownFont(_font, _text);
@@ -208,6 +247,7 @@ float MgText::PreferredHeight() const {
 }
 
 void MgText::AppendDraw(MgDrawList& list, const MgAffine& world, float opacity) const {
+    _reread();
     if (!_enabled || _text.empty()) return;
     MgDrawItem item;
     item.type = MgDrawItem::Types::Text;
@@ -225,7 +265,7 @@ void MgText::AppendDraw(MgDrawList& list, const MgAffine& world, float opacity) 
 }
 
 std::unique_ptr<MgPart> MgText::Clone(const MgCloneMap&) const {
-    auto copy = std::make_unique<MgText>(_text, _size, _color, _alignment);
+    auto copy = std::make_unique<MgText>(Source(), _size, _color, _alignment);
     copy->_font = _font;
     copy->_maxWidth = _maxWidth;
     copy->_fit = _fit;

@@ -6,6 +6,7 @@
 
 #include "platform/MgColor.h"
 #include "platform/MgFont.h"
+#include "platform/MgLocalText.h"
 #include "platform/MgPart.h"
 
 // UTF-8 text drawn at its node, in one or several lines ("\n" breaks a line): the block is
@@ -15,19 +16,30 @@
 // With a maximum width the text is fitted to it: Shrink lowers the size until the widest line
 // fits; Wrap breaks lines between words (inside a word only when the word alone is too wide).
 // What is drawn is ShownText() at ShownSize(); Text() and Size() stay as they were set.
+//
+// A text set from a catalogue entry keeps the entry and reads it again when the language
+// changes, so every label reads in the new language at the next frame without its view's help.
 class MgText : public MgPart {
 public:
     enum class AlignTypes { Left = 0, Center = 1, Right = 2 };
     enum class FitTypes { Shrink, Wrap };
 
     MgText() = default;
-    MgText(std::string text, float size, MgColor color = MgColor::White(),
+    MgText(const MgLocalText& text, float size, MgColor color = MgColor::White(),
            AlignTypes alignment = AlignTypes::Center);
 
-    const std::string& Text() const { return _text; }
+    // The words in the chosen language.
+    const std::string& Text() const;
     // Reuses the text's storage, so that changing a label allocates nothing once it has held
     // a text as long.
     void SetText(std::string_view text);
+    void SetText(const char* text) { SetText(std::string_view(text != nullptr ? text : "")); }
+    void SetText(const std::string& text) { SetText(std::string_view(text)); }
+    // Read through the catalogue now and after every change of language.
+    void SetText(const MgCatalogue::Entry& entry);
+    void SetLocalText(const MgLocalText& text);
+    // The text as it was set: its entry, or the plain words.
+    MgLocalText Source() const;
     const MgFont& Font() const { return _font; }
     void SetFont(MgFont font);
     float Size() const { return _size; }
@@ -56,7 +68,10 @@ public:
 
     // Bumped whenever what the glyphs look like changes (text, font, size; not the colour), so
     // that a backend re-renders its cached picture of the text only then.
-    std::uint64_t Revision() const { return _revision; }
+    std::uint64_t Revision() const {
+        _reread();
+        return _revision;
+    }
 
     void AppendDraw(MgDrawList& list, const MgAffine& world, float opacity) const override;
     std::unique_ptr<MgPart> Clone(const MgCloneMap& map) const override;
@@ -64,15 +79,20 @@ public:
 private:
     void _changed();
     void _layOut() const;
+    // Reads the entry again, and lays the words out again, when the language changed.
+    void _reread() const;
 
-    std::string _text;
+    mutable std::string _text;
+    MgCatalogue::Entry _entry = "";
+    bool _catalogued = false;
+    mutable std::uint64_t _language = 0;
     MgFont _font;
     float _size = 40.0f;
     MgColor _color = MgColor::White();
     AlignTypes _alignment = AlignTypes::Center;
     float _maxWidth = 0.0f;
     FitTypes _fit = FitTypes::Shrink;
-    std::uint64_t _revision = 1;
+    mutable std::uint64_t _revision = 1;
     // The fitted text, worked out once per revision.
     mutable std::string _shownText;
     mutable MgFont _shownFont;

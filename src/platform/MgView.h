@@ -18,6 +18,10 @@
 //   OnEndOfFrame  every frame while active, after every OnUpdate.
 //   OnDisable     each time the active span ends (deactivation, disabling, detaching, going).
 //   OnDestroy     once, when a created view goes. End of the exists span.
+//   OnLanguageChanged  once after the player chose another language, for every created view,
+//                 active or not, before the frame's OnUpdate: a view that filled its texts
+//                 from format strings fills them again. Labels set from a catalogue entry
+//                 read themselves again without it.
 //
 // Callbacks come in creation order within a phase. Spans always close: a created view always
 // gets OnDestroy, an enabled one OnDisable first.
@@ -56,6 +60,7 @@ protected:
     virtual void OnEndOfFrame() {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
+    virtual void OnLanguageChanged() {}
 
     // A member handler bound to an event for the exists span or the active span:
     //   MgSubscription _turn = WhileActive<&MgUiCard::_onTurnStarted>(MgGameEvent::TurnStarted);

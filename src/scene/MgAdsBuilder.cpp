@@ -68,9 +68,9 @@ MgAdsBuilder::Views MgAdsBuilder::Build(MgNode& parent, MgDesktopAdsSdk::ModeTyp
     view.name = &name;
     view.countdown = &countdown;
     view.close = &close.Node();
-    view.rewards = {{"gameover", std::string(T::AdGetsGameover)},
-                    {"jackpot", std::string(T::AdGetsJackpot)},
-                    {"bankruptcy", std::string(T::AdGetsBankruptcy)}};
+    view.rewards = {{"gameover", T::AdGetsGameover},
+                    {"jackpot", T::AdGetsJackpot},
+                    {"bankruptcy", T::AdGetsBankruptcy}};
 
     // The service and the placements on a node that stays active: they answer in its update.
     auto& sdk = host->AddPart<MgDesktopAdsSdk>(mode);

@@ -93,17 +93,17 @@ void MgDialogBuilder::Wire(MgUiDialogBase& view, const Frame& frame) {
     view.back = frame.back;
 }
 
-MgText& MgDialogBuilder::Text(MgNode& parent, std::string name, std::string_view text, float x,
+MgText& MgDialogBuilder::Text(MgNode& parent, std::string name, const MgLocalText& text, float x,
                               float y, float size, const MgColor& color, bool bold,
                               MgText::AlignTypes align) {
     MgNode& node = parent.CreateChild(std::move(name));
     node.SetLocalPosition({x, y, 0});
-    auto& t = node.AddPart<MgText>(std::string(text), size, color, align);
+    auto& t = node.AddPart<MgText>(text, size, color, align);
     t.SetFont(bold ? MgSceneFonts::Title() : MgSceneFonts::Text());
     return t;
 }
 
-MgText& MgDialogBuilder::Title(Frame& frame, std::string_view text) {
+MgText& MgDialogBuilder::Title(Frame& frame, const MgLocalText& text) {
     MgText& title = Text(*frame.panel, "title", text, 0, frame.Top() - kTitleDrop, S::TitleSize,
                          S::TitleText, true);
     title.SetMaxWidth(frame.width - 2 * S::PanelPadding);
@@ -123,7 +123,7 @@ const std::shared_ptr<MgTexture>& MgDialogBuilder::_button(bool affirmative, flo
     return _buttons[k];
 }
 
-MgUiButtonScale& MgDialogBuilder::Button(MgNode& parent, std::string name, std::string_view text,
+MgUiButtonScale& MgDialogBuilder::Button(MgNode& parent, std::string name, const MgLocalText& text,
                                          float x, float y, bool affirmative,
                                          std::function<void()> onClick, MgText** label, float width,
                                          float textSize) {
@@ -156,8 +156,8 @@ void MgDialogBuilder::KeyFocus(MgUiDialogBase& view, MgNode& parent, float width
     view.keyFocus = &ring;
 }
 
-void MgDialogBuilder::Buttons(MgUiDialogBase& view, Frame& frame, std::string_view no,
-                              std::function<void()> onNo, std::string_view yes,
+void MgDialogBuilder::Buttons(MgUiDialogBase& view, Frame& frame, const MgLocalText& no,
+                              std::function<void()> onNo, const MgLocalText& yes,
                               std::function<void()> onYes, MgText** noLabel, MgText** yesLabel,
                               float width, float textSize) {
     if (width <= 0.0f) width = S::ButtonWidth;

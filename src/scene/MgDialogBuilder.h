@@ -50,20 +50,20 @@ public:
     // Wires the base fields of `view` from the frame.
     static void Wire(MgUiDialogBase& view, const Frame& frame);
 
-    static MgText& Text(MgNode& parent, std::string name, std::string_view text, float x, float y,
+    static MgText& Text(MgNode& parent, std::string name, const MgLocalText& text, float x, float y,
                         float size, const MgColor& color, bool bold = false,
                         MgText::AlignTypes align = MgText::AlignTypes::Center);
     // The title near the panel's top edge, with a gold divider under it.
-    MgText& Title(Frame& frame, std::string_view text);
+    MgText& Title(Frame& frame, const MgLocalText& text);
     // A button with its label; `onClick` is the dialog's handler. The label is returned through
     // `label` for dialogs that rewrite it.
-    MgUiButtonScale& Button(MgNode& parent, std::string name, std::string_view text, float x,
+    MgUiButtonScale& Button(MgNode& parent, std::string name, const MgLocalText& text, float x,
                             float y, bool affirmative, std::function<void()> onClick,
                             MgText** label = nullptr, float width = 0.0f, float textSize = 0.0f);
     // The usual pair at the panel's foot: the other answer on the left, the affirmative on the
     // right, both answered by the keyboard too (with the focus ring of `view`).
-    void Buttons(MgUiDialogBase& view, Frame& frame, std::string_view no,
-                 std::function<void()> onNo, std::string_view yes, std::function<void()> onYes,
+    void Buttons(MgUiDialogBase& view, Frame& frame, const MgLocalText& no,
+                 std::function<void()> onNo, const MgLocalText& yes, std::function<void()> onYes,
                  MgText** noLabel = nullptr, MgText** yesLabel = nullptr, float width = 0.0f,
                  float textSize = 0.0f);
     static float ButtonsY(const Frame& frame);

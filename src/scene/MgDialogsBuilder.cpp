@@ -222,7 +222,7 @@ MgUiDialogBankruptcy& bankruptcy(MgNode& parent, B& b) {
     view.desc =
         &B::Text(*f.panel, "desc", T::BankruptcyDesc, 0, kBodyY + 20, S::BodySize, S::BodyText);
     view.desc->SetMaxWidth(f.width - 2 * S::PanelPadding);
-    view.descBasic = std::string(T::BankruptcyDescBasic);
+    view.descBasic = T::BankruptcyDescBasic;
     b.Buttons(
         view, f, T::BankruptcyBasic, [&view] { view.OnClickNo(); }, T::BankruptcyRecover,
         [&view] { view.OnClickYes(); }, &view.basic, &view.recover, kWideButtonWidth,
@@ -237,7 +237,7 @@ MgUiDialogInfo& info(MgNode& parent, B& b) {
     auto f = b.Dialog("info", kInfoWidth, kInfoHeight, kInfoRise, MgColor::Black().WithAlpha(0.0f));
     auto& view = f.host->AddPart<MgUiDialogInfo>();
     B::Wire(view, f);
-    auto title = [&](const char* name, std::string_view text, const MgColor& color) {
+    auto title = [&](const char* name, const MgLocalText& text, const MgColor& color) {
         MgText& t = B::Text(*f.panel, name, text, 0, 55, S::TitleSize * 1.1f, color, true);
         t.Node().SetActive(false);
         return &t.Node();
@@ -283,8 +283,8 @@ MgUiDialogToast& toast(MgNode& parent, B& b) {
 }
 
 template <typename View>
-View& reviewStep(MgNode& parent, B& b, const char* name, std::string_view title,
-                 std::string_view desc, std::string_view no, std::string_view yes) {
+View& reviewStep(MgNode& parent, B& b, const char* name, const MgLocalText& title,
+                 const MgLocalText& desc, const MgLocalText& no, const MgLocalText& yes) {
     // A question with no text under its title is no taller than its title and buttons.
     auto f = b.Dialog(name, S::PanelWidth, desc.empty() ? kTitleQuestionHeight : kQuestionHeight,
                       0.0f, S::Backdrop);
@@ -308,7 +308,7 @@ MgUiDialogResult& result(MgNode& parent, B& b) {
     view.colorNegative = S::WarningText;
     MgNode& panel = *f.panel;
     // How the game ended, in big letters.
-    auto title = [&](const char* name, std::string_view text, const MgColor& color) {
+    auto title = [&](const char* name, const MgLocalText& text, const MgColor& color) {
         MgText& t = B::Text(panel, name, text, 0, f.Top() - kResultTitleDrop, kResultTitleSize,
                             color, true);
         t.Node().SetActive(false);

@@ -55,7 +55,8 @@ MgUiRulesGuide& MgGuideBuilder::Build(MgNode& parent, MgCardTextures& cards, flo
     B::Wire(view, f);
     MgNode& panel = *f.panel;
     view.title = &b.Title(f, "");
-    view.pages = MgRulesGuidePages::Build(MgRulesFigures::FromEngine());
+    view.writePages = [] { return MgRulesGuidePages::Build(MgRulesFigures::FromEngine()); };
+    view.pages = view.writePages();
     view.sprites = [&cards](int index) { return cards.Face(index); };
 
     view.contentLeft = -kWidth / 2 + S::PanelPadding;
@@ -81,7 +82,7 @@ MgUiRulesGuide& MgGuideBuilder::Build(MgNode& parent, MgCardTextures& cards, flo
     view.body->SetMaxWidth(view.contentWidth, MgText::FitTypes::Wrap);
 
     const float buttonsY = B::ButtonsY(f);
-    view.pageNumberFormat = std::string(T::GuidePageNumber);
+    view.pageNumberFormat = T::GuidePageNumber;
     view.pageNumber = &B::Text(panel, "pageNumber", "", 0, buttonsY + kPageNumberRise, S::SmallSize,
                                S::TitleText, true);
     B::Text(panel, "keys", T::GuideKeys, 0, buttonsY + kKeysRise, S::SmallSize * 0.9f,

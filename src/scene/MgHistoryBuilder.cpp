@@ -54,8 +54,8 @@ MgUiHistory::Cells cells(const MgGameHistory::Game& g) {
                                     : word == "void" ? std::string_view(T::HistoryVoid)
                                                      : std::string_view(T::HistoryDraw);
     const std::string amount =
-        r.amount > 0   ? MgUtils::Format(T::HistoryGain, MgUtils::NumberToHangul(r.amount))
-        : r.amount < 0 ? MgUtils::Format(T::HistoryLoss, MgUtils::NumberToHangul(-r.amount))
+        r.amount > 0   ? MgUtils::Format(T::HistoryGain, MgCatalogue::Amount(r.amount))
+        : r.amount < 0 ? MgUtils::Format(T::HistoryLoss, MgCatalogue::Amount(-r.amount))
                        : std::string(T::HistoryEven);
     const int level = std::clamp(r.opponentLevel, 0, MgOpponentLevel::Count - 1);
     return {when(r.ended != 0 ? r.ended : r.started), std::string(result), amount,
@@ -92,7 +92,7 @@ MgUiHistory& MgHistoryBuilder::Build(MgNode& parent, float scale) {
     }
     view.empty = &B::Text(panel, "empty", T::StatsEmpty0, 0, 0, S::BodySize, S::BodyText);
     view.cells = cells;
-    view.positionFormat = std::string(T::HistoryPosition);
+    view.positionFormat = T::HistoryPosition;
     const float buttonsY = B::ButtonsY(f);
     view.position = &B::Text(panel, "position", "", 0, buttonsY + kPositionRise, S::SmallSize,
                              S::TitleText, true);

@@ -156,8 +156,8 @@ MgAnimation::Clip changeClip() {
             }};
 }
 
-MgText& text(MgNode& parent, std::string name, std::string_view words, float x, float y, float size,
-             const MgColor& color, bool bold,
+MgText& text(MgNode& parent, std::string name, const MgLocalText& words, float x, float y,
+             float size, const MgColor& color, bool bold,
              MgText::AlignTypes align = MgText::AlignTypes::Center) {
     return MgDialogBuilder::Text(parent, std::move(name), words, x, y, size, color, bold, align);
 }
@@ -166,7 +166,7 @@ MgText& text(MgNode& parent, std::string name, std::string_view words, float x, 
 // tag alone at its place grows to hold a longer word (the English ones); one of a row keeps its
 // width and the word shrinks into it.
 enum class TagFits { Grow, Shrink };
-MgNode& tag(MgNode& parent, std::string name, std::string_view word, const MgColor& color,
+MgNode& tag(MgNode& parent, std::string name, const MgLocalText& word, const MgColor& color,
             const std::shared_ptr<MgTexture>& picture, float width, const MgColor& wordColor,
             TagFits fit = TagFits::Grow) {
     MgNode& node = parent.CreateChild(std::move(name));
@@ -388,7 +388,7 @@ MgUiLastWins& lastWins(MgNode& parent, int seat, const MoneyLines& at, int line)
     MgNode& node = parent.CreateChild(seat == 0 ? "lastWins" : "comLastWins");
     auto& wins = node.AddPart<MgUiLastWins>();
     wins.index = seat;
-    wins.postfix = std::string(T::HudMoneyUnit);
+    wins.postfix = T::HudMoneyUnit;
     wins.colorPositive = S::LastWinsPositive;
     wins.colorNegative = S::LastWinsNegative;
     wins.text =
@@ -437,12 +437,12 @@ void buildMoney(MgNode& space, MgNode& mainTop, const MgUiCardPosition& slots, b
                               landscape ? A::Right : A::Left};
     auto& credit = user.AddPart<MgUiCredit>();
     credit.index = 0;
-    credit.postfix = std::string(T::HudMoneyUnit);
+    credit.postfix = T::HudMoneyUnit;
     credit.text = &userRight.Line("credits", 0, true, S::AmountText);
     MgUiLastWins& wins = lastWins(user, 0, userRight, 1);
     auto& level = user.AddPart<MgUiLevelAmountScore>();
-    level.formatLevel = std::string(T::HudLevel);
-    level.formatAmountScore = std::string(T::HudAmountScore);
+    level.formatLevel = T::HudLevel;
+    level.formatAmountScore = T::HudAmountScore;
     level.level = &userLeft.Line("level", 0, false, S::BodyText);
     level.amount = &userLeft.Line("amountScore", 1, false, S::AmountText);
 
@@ -458,7 +458,7 @@ void buildMoney(MgNode& space, MgNode& mainTop, const MgUiCardPosition& slots, b
     const A comAlign = landscape ? A::Right : A::Left;
     auto& comCredit = com.AddPart<MgUiCredit>();
     comCredit.index = 1;
-    comCredit.postfix = std::string(T::HudMoneyUnit);
+    comCredit.postfix = T::HudMoneyUnit;
     comCredit.text =
         &MoneyLines{com, comX, comRow, comAlign}.Line("credits", 0, true, S::AmountText);
     MgUiLastWins& comLast = lastWins(com, 1, {com, comX, comRow, comAlign}, 1);
@@ -472,7 +472,7 @@ void buildMoney(MgNode& space, MgNode& mainTop, const MgUiCardPosition& slots, b
     MgNode& times = mainTop.CreateChild("times");
     times.SetSiblingIndex(0);
     auto& banner = times.AddPart<MgUiTimes>();
-    banner.postfix = std::string(T::HudTimesPostfix);
+    banner.postfix = T::HudTimesPostfix;
     banner.container = &times.CreateChild("container");
     banner.container->SetLocalPosition({0.0f, comBand});
     banner.text =
@@ -482,7 +482,7 @@ void buildMoney(MgNode& space, MgNode& mainTop, const MgUiCardPosition& slots, b
     // Whose turn it is, at that seat: in the middle of the band between the floor and the
     // seat's piles, the computer's on its money line; on the landscape table in the column.
     auto& turn = space.AddPart<MgUiTurnMarker>();
-    const auto marker = [&](const char* name, std::string_view word, float x, float y) {
+    const auto marker = [&](const char* name, const MgLocalText& word, float x, float y) {
         MgNode& node = space.CreateChild(name);
         node.SetLocalPosition({x, y});
         node.AddPart<MgImage>(
@@ -520,8 +520,8 @@ void buildDetailsPanel(MgNode& panels, int seat, MgUiDialogGetDetails& view, flo
     text(panel, "title", seat == 0 ? T::HudMe : T::HudComputer, kDetailsLabelX, kDetailsTitleY,
          S::BodySize, S::TitleText, true, MgText::AlignTypes::Left);
 
-    const std::string_view labels[] = {T::DetailsGwangs, T::DetailsMungs, T::DetailsTees,
-                                       T::DetailsPees};
+    const MgLocalText labels[] = {T::DetailsGwangs, T::DetailsMungs, T::DetailsTees,
+                                  T::DetailsPees};
     std::vector<MgImage*>* piles[] = {
         seat == 0 ? &view.gwangs : &view.gwangs1, seat == 0 ? &view.mungs : &view.mungs1,
         seat == 0 ? &view.tees : &view.tees1, seat == 0 ? &view.pees : &view.pees1};

@@ -90,7 +90,7 @@ public:
     std::unique_ptr<MgDesktopNotificationService> service;
 };
 
-MgText& rowLabel(MgNode& panel, const char* name, std::string_view text, float y) {
+MgText& rowLabel(MgNode& panel, const char* name, const MgLocalText& text, float y) {
     return B::Text(panel, name, text, kLabelX, y, S::BodySize, S::BodyText, true,
                    MgText::AlignTypes::Left);
 }
@@ -98,7 +98,7 @@ MgText& rowLabel(MgNode& panel, const char* name, std::string_view text, float y
 // `n` chips of `width` ending at the panel's right padding; each tints its own picture.
 template <std::size_t N>
 std::array<MgImage*, N> chips(B& b, MgNode& panel, const char* name,
-                              const std::array<std::string_view, N>& texts, float y, float width,
+                              const std::array<MgLocalText, N>& texts, float y, float width,
                               const std::array<std::function<void()>, N>& clicks) {
     std::array<MgImage*, N> images{};
     const float step = width + kChipGap;
@@ -130,7 +130,6 @@ MgUiMenu& menu(MgNode& parent, B& b) {
     view.languages = chips<2>(b, panel, "language", {T::MenuLanguageKorean, T::MenuLanguageEnglish},
                               kRowLanguageY, kTwoChipWidth,
                               {[m] { m->OnClickLanguage0(); }, [m] { m->OnClickLanguage1(); }});
-    view.languageNotice = std::string(T::MenuLanguageLater);
 
     rowLabel(panel, "sfxLabel", T::MenuSfx, kRowSfxY);
     view.sfxs = chips<2>(b, panel, "sfx", {T::MenuOn, T::MenuOff}, kRowSfxY, kTwoChipWidth,
@@ -186,7 +185,7 @@ MgUiMenu& menu(MgNode& parent, B& b) {
         MgText* label =
             desktop[static_cast<std::size_t>(k)]->Node().Find("label")->GetPart<MgText>();
         (k == 0 ? view.fxVolume : view.voiceVolume) = label;
-        (k == 0 ? view.formatFxVolume : view.formatVoiceVolume) = label->Text();
+        (k == 0 ? view.formatFxVolume : view.formatVoiceVolume) = label->Source();
     }
 
     b.Buttons(
@@ -230,14 +229,14 @@ MgUiMenu& menu(MgNode& parent, B& b) {
 }
 
 // A page or question: a title and lines of body text centred on the panel.
-B::Frame page(B& b, const char* name, float height, std::string_view title,
-              std::initializer_list<std::string_view> lines) {
+B::Frame page(B& b, const char* name, float height, const MgLocalText& title,
+              std::initializer_list<MgLocalText> lines) {
     auto f = b.Dialog(name, S::PanelWidth, height, 0.0f, S::Backdrop);
     fitToCanvas(*f.host, height);
     b.Title(f, title);
     float y = kBodyY + (static_cast<float>(lines.size()) - 1) * kLineGap / 2;
     int k = 0;
-    for (const std::string_view line : lines) {
+    for (const MgLocalText& line : lines) {
         B::Text(*f.panel, "line" + std::to_string(k++), line, 0, y, S::BodySize, S::BodyText);
         y -= kLineGap;
     }
@@ -324,7 +323,7 @@ MgMenuBuilder::Views MgMenuBuilder::Build(MgNode& parent, const Options& options
     views.gamesService = &services.AddPart<MgDesktopGamesService>(
         options.cloudFolder.empty() ? MgDesktopGamesService::DefaultFolder() : options.cloudFolder);
     views.gpgs = &services.AddPart<MgGpgs>(*views.gamesService);
-    views.gpgs->SetToast([](std::string_view text) {
+    views.gpgs->SetToast([](const MgLocalText& text) {
         if (MgUiDialogToast::Instance != nullptr) MgUiDialogToast::Instance->Show(text);
     });
     views.gpgs->SetLoadCompleteOpener([] {

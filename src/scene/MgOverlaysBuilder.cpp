@@ -1,5 +1,7 @@
 #include "scene/MgOverlaysBuilder.h"
 
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -14,6 +16,7 @@
 #include "platform/MgText.h"
 #include "platform/MgTexture.h"
 #include "platform/MgTween.h"
+#include "platform/MgView.h"
 #include "scene/MgDialogArt.h"
 #include "scene/MgDialogBuilder.h"
 #include "scene/MgSceneStyle.h"
@@ -49,15 +52,53 @@ MgAnimation::Clip popClip() {
             }};
 }
 
-MgNode* banner(MgNode& parent, std::string name, std::string_view word, const MgColor& color,
-               float size, float scale) {
-    MgPicture p = MgDialogArt::Banner(word, color, size, scale);
-    const float w = MgDialogArt::BannerWidth(p), h = MgDialogArt::BannerHeight(p);
+// A banner's word is painted into its picture: it is painted again in a new language.
+class MgBannerWords : public MgView {
+public:
+    std::function<std::string()> word;
+    MgImage* image = nullptr;
+    MgColor color;
+    float size = 0.0f;
+    float scale = 1.0f;
+
+    void Paint() {
+        _painted = MgCatalogue::Revision();
+        MgPicture p = MgDialogArt::Banner(word(), color, size, scale);
+        image->SetSize(MgDialogArt::BannerWidth(p), MgDialogArt::BannerHeight(p));
+        image->SetTexture(texture(std::move(p)));
+    }
+
+protected:
+    // A banner never shown yet has no view created to hear the change: it looks when it shows.
+    void OnEnable() override {
+        if (_painted != MgCatalogue::Revision()) Paint();
+    }
+    void OnLanguageChanged() override { Paint(); }
+
+private:
+    std::uint64_t _painted = 0;
+};
+
+MgNode* banner(MgNode& parent, std::string name, std::function<std::string()> word,
+               const MgColor& color, float size, float scale) {
     MgNode& node = parent.CreateChild(std::move(name));
-    node.AddPart<MgImage>(texture(std::move(p)), w, h);
+    auto& words = node.AddPart<MgBannerWords>();
+    words.word = std::move(word);
+    words.image = &node.AddPart<MgImage>();
+    words.color = color;
+    words.size = size;
+    words.scale = scale;
+    words.Paint();
     node.AddPart<MgAnimation>().AddClip(popClip());
     node.SetActive(false);
     return &node;
+}
+
+MgNode* banner(MgNode& parent, std::string name, const MgCatalogue::Entry& word,
+               const MgColor& color, float size, float scale) {
+    return banner(
+        parent, std::move(name), [word] { return std::string(std::string_view(word)); }, color,
+        size, scale);
 }
 
 MgUiDisplayInfo& displayInfo(MgNode& cardSpace, float scale) {
@@ -98,9 +139,9 @@ MgUiGoStop& goStop(MgNode& canvas, float scale) {
     view.anims.push_back(
         banner(*host, "stop", T::AnnounceStop, S::BannerStop, S::BannerSize * 1.2f, scale));
     for (int n = 1; n <= MgUiGoStop::MaxGoes; ++n)
-        view.anims.push_back(banner(*host, "go" + std::to_string(n),
-                                    MgUtils::Format(T::AnnounceGo, n), S::BannerGo,
-                                    S::BannerSize * 1.2f, scale));
+        view.anims.push_back(banner(
+            *host, "go" + std::to_string(n), [n] { return MgUtils::Format(T::AnnounceGo, n); },
+            S::BannerGo, S::BannerSize * 1.2f, scale));
     canvas.AddChild(std::move(host));
     return view;
 }

@@ -72,19 +72,20 @@ MgUiReview& MgReviewBuilder::Build(MgNode& parent, MgCardTextures& cards, float 
     view.sprites = [&cards](int index) { return cards.Face(index); };
     view.colorGood = S::BodyText;
     view.colorMistake = S::WarningText;
-    view.texts = {std::string(T::ReviewEmpty),
-                  std::string(T::ReviewCardGood),
-                  std::string(T::ReviewCardOther),
-                  std::string(T::ReviewCardMistake),
-                  std::string(T::ReviewGoGood),
-                  std::string(T::ReviewStopGood),
-                  std::string(T::ReviewGoMistake),
-                  std::string(T::ReviewStopMistake),
-                  std::string(T::ReviewNoMistake),
-                  std::string(T::ReviewBiggestCard),
-                  std::string(T::ReviewBiggestStop),
-                  std::string(T::ReviewBiggestGo),
-                  MgUtils::Format(T::ReviewNote, MgSearchOpponent::WinBonus),
+    view.texts = {T::ReviewEmpty,
+                  T::ReviewCardGood,
+                  T::ReviewCardOther,
+                  T::ReviewCardMistake,
+                  T::ReviewGoGood,
+                  T::ReviewStopGood,
+                  T::ReviewGoMistake,
+                  T::ReviewStopMistake,
+                  T::ReviewNoMistake,
+                  T::ReviewBiggestCard,
+                  T::ReviewBiggestStop,
+                  T::ReviewBiggestGo,
+                  T::ReviewNote,
+                  MgSearchOpponent::WinBonus,
                   &MgReviewBuilder::CardName};
 
     const float left = -kWidth / 2 + S::PanelPadding;
@@ -109,8 +110,8 @@ MgUiReview& MgReviewBuilder::Build(MgNode& parent, MgCardTextures& cards, float 
     view.explanation = &B::Text(panel, "explanation", "", 0, y + kRowPitch / 2 - kExplanationGap,
                                 kExplanationSize, S::TitleText, true);
     view.explanation->SetMaxWidth(kWidth - 2 * S::PanelPadding, MgText::FitTypes::Wrap);
-    view.note = &B::Text(panel, "note", view.texts.note, 0, B::ButtonsY(f) + kNoteRise, kNoteSize,
-                         S::MutedText);
+    view.note = &B::Text(panel, "note", MgUtils::Format(view.texts.note, view.texts.noteFigure), 0,
+                         B::ButtonsY(f) + kNoteRise, kNoteSize, S::MutedText);
     view.note->SetMaxWidth(kWidth - 2 * S::PanelPadding, MgText::FitTypes::Wrap);
     MgUiReview* r = &view;
     MgUiButtonScale& close = b.Button(panel, "close", T::ReviewClose, 0, B::ButtonsY(f), true,

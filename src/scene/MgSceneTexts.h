@@ -14,15 +14,7 @@
 namespace MgSceneTexts {
 
 // A text of the scene, written in Korean; read as a string it is the chosen language's.
-// A text with a context ("alarm") is its own entry, for the places where a word needs another
-// translation than elsewhere (a short one in a small tag).
-struct Text {
-    constexpr Text(const char* korean) : source(korean) {}
-    constexpr Text(const char* where, const char* korean) : source(korean), context(where) {}
-    operator std::string_view() const { return MgCatalogue::Lookup(context, source); }
-    std::string_view source;
-    std::string_view context;
-};
+using Text = MgCatalogue::Entry;
 
 // The title screen.
 inline constexpr Text TitleName = "맞고";
@@ -244,7 +236,6 @@ inline constexpr Text MenuSpeedFast = "빠르게";
 inline constexpr Text MenuLanguage = "언어";
 inline constexpr Text MenuLanguageKorean = "한국어";
 inline constexpr Text MenuLanguageEnglish = "English";
-inline constexpr Text MenuLanguageLater = "다음에 시작할 때부터 이 언어로 보입니다";
 // The computer's levels, weakest first.
 inline constexpr Text MenuLevel = "상대";
 inline constexpr Text MenuLevelNormal = "보통";

@@ -109,7 +109,7 @@ float legendEntry(MgPainter& c, float x, float y, std::string_view word, const C
 }
 
 std::string money(std::int64_t n) {
-    const std::string figure = MgUtils::NumberToHangul(n < 0 ? -n : n);
+    const std::string figure = MgCatalogue::Amount(n < 0 ? -n : n);
     return (n < 0 ? "-" : "") + (figure.empty() ? std::string("0") : figure);
 }
 

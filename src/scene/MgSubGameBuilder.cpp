@@ -144,8 +144,8 @@ MgUiDialogSubGameResult& result(MgNode& canvas, B& b) {
     auto& view = f.host->AddPart<MgUiDialogSubGameResult>();
     B::Wire(view, f);
     MgNode& panel = *f.panel;
-    const std::string_view titles[] = {T::SubGameWin, T::SubGameLose, T::SubGameDraw,
-                                       T::SubGameRematchM94, T::SubGameRematch94};
+    const MgLocalText titles[] = {T::SubGameWin, T::SubGameLose, T::SubGameDraw,
+                                  T::SubGameRematchM94, T::SubGameRematch94};
     for (std::size_t i = 0; i < view.titles.size(); ++i) {
         MgText& title = b.Title(f, titles[i]);
         title.Node().SetName("title" + std::to_string(i));
@@ -157,9 +157,9 @@ MgUiDialogSubGameResult& result(MgNode& canvas, B& b) {
     view.winValue =
         &B::Amount(panel, "winValue", 0, kResultValueY, S::PanelWidth - 2 * S::PanelPadding,
                    S::AmountNumberSize, S::AmountWordSize);
-    view.postfix = std::string(T::SubGamePostfix);
-    view.againText = std::string(T::SubGameAgain);
-    view.againStake = std::string(T::SubGameAgainStake);
+    view.postfix = T::SubGamePostfix;
+    view.againText = T::SubGameAgain;
+    view.againStake = T::SubGameAgainStake;
     MgUiButtonScale& ok =
         b.Button(panel, "ok", T::SubGameOk, 0, B::ButtonsY(f), true, [&view] { view.OnClickOk(); });
     view.keyRight = &ok;
@@ -298,14 +298,14 @@ std::array<MgUiSubGamePaytableItem*, 2> board(MgNode& group, const Places& at, f
                                     (me ? -1.0f : 1.0f) * (cellHeight - kBadgeHeight * 0.5f) * 0.5f,
                                     0.0f});
             face->AddPart<MgImage>(badge, kBadgeWidth, kBadgeHeight).SetColor(back);
-            item.texts.fill(std::string(me ? T::SubGameBoardMe : T::SubGameBoardCom));
+            item.texts.fill(me ? T::SubGameBoardMe : T::SubGameBoardCom);
             item.text = &B::Text(*face, "text", "", 0, 1, S::BoardBadgeSize, words, true);
         } else {
             const float inset = me ? kMarkerInset : 0.0f;
             face->AddPart<MgImage>(cell, cellWidth - inset, cellHeight - inset).SetColor(back);
             for (int slot = 0; slot < MgUiSubGamePaytableItem::NumSlots; ++slot)
                 item.texts[static_cast<std::size_t>(slot)] =
-                    std::string(T::SubGameBoard[static_cast<std::size_t>(slot)]);
+                    T::SubGameBoard[static_cast<std::size_t>(slot)];
             item.text = &B::Text(*face, "text", "", 0, 1, S::BoardCellSize, words, true);
             item.text->SetMaxWidth(cellWidth - 12);
         }
@@ -329,9 +329,9 @@ std::pair<MgUiSubGamePot*, MgUiSubGameButtons*> stake(MgNode& group, const Place
     const float top = at.BandMiddle() + column * 0.5f;
     node.SetLocalPosition({x, top - kPotLineStep * 0.5f, 0.0f});
     auto& pot = node.AddPart<MgUiSubGamePot>();
-    pot.postfix = std::string(T::SubGamePostfix);
+    pot.postfix = T::SubGamePostfix;
     const float amountWidth = at.leftRight - at.leftLeft - kPotAmountX;
-    const std::string_view labels[] = {T::SubGamePot, T::SubGamePotWin};
+    const MgLocalText labels[] = {T::SubGamePot, T::SubGamePotWin};
     MgText** amounts[] = {&pot.pot, &pot.potWin};
     for (int line = 0; line < 2; ++line) {
         const float y = -kPotLineStep * static_cast<float>(line);
@@ -358,7 +358,7 @@ void money(MgNode& top, MgNode& bottom, const Places& at, std::array<MgUiCredit*
         MgNode& node = (me ? bottom : top).CreateChild(me ? "myCredits" : "comCredits");
         auto& credit = node.AddPart<MgUiCredit>();
         credit.index = index;
-        credit.postfix = std::string(T::HudMoneyUnit);
+        credit.postfix = T::HudMoneyUnit;
         const MgVec3& p = me ? at.myMoney : at.comMoney;
         credit.text = &B::Amount(node, "credits", p.x, p.y, kMoneyMaxWidth, S::HudCreditNumberSize,
                                  S::HudCreditWordSize);

@@ -22,11 +22,11 @@ constexpr float kNameY = 0.58f;
 constexpr float kTapY = 0.40f;
 constexpr float kVersionMargin = 60.0f;
 
-MgText& label(MgNode& parent, const char* name, std::string_view text, float size, MgColor color,
+MgText& label(MgNode& parent, const char* name, const MgLocalText& text, float size, MgColor color,
               float x, float y) {
     MgNode& node = parent.CreateChild(name);
     node.SetLocalPosition({x, y});
-    return node.AddPart<MgText>(std::string(text), size, color);
+    return node.AddPart<MgText>(text, size, color);
 }
 
 }  // namespace

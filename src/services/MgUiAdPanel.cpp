@@ -27,7 +27,7 @@ void MgUiAdPanel::Open(const std::string& label, bool, MgAdsSdk::ShowCallbacks c
     _canClose = false;
     if (name != nullptr) {
         const auto it = rewards.find(label);
-        name->SetText(it != rewards.end() ? it->second : std::string());
+        name->SetLocalText(it != rewards.end() ? it->second : MgLocalText());
     }
     if (container != nullptr) container->SetActive(true);
     if (auto* input = MgInput::Instance) input->PushState(InputStateName);

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "events/MgGameEvent.h"
+#include "platform/MgLocalText.h"
 #include "platform/MgPointerHandler.h"
 #include "platform/MgSequence.h"
 #include "platform/MgView.h"
@@ -34,7 +35,7 @@ public:
     MgNode* close = nullptr;
     // What the player gets for watching, by placement ("jackpot": the big game's higher stake);
     // a placement not named here shows no line.
-    std::map<std::string, std::string, std::less<>> rewards;
+    std::map<std::string, MgLocalText, std::less<>> rewards;
 
     static inline MgUiAdPanel* Instance = nullptr;
 

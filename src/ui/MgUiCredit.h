@@ -3,6 +3,7 @@
 #include <string>
 
 #include "events/MgGameEvent.h"
+#include "platform/MgLocalText.h"
 #include "platform/MgView.h"
 
 class MgUiNumberText;
@@ -14,12 +15,13 @@ class MgUiCredit : public MgView {
 public:
     int index = 0;
     MgUiNumberText* text = nullptr;
-    std::string postfix;
+    MgLocalText postfix;
 
     void Refresh();
 
 protected:
     void OnStart() override { Refresh(); }
+    void OnLanguageChanged() override { Refresh(); }
 
 private:
     void _onResult(const void* sender, MgGameResultTypes type, int winner, const MgPlayer& player,

@@ -10,9 +10,9 @@
 
 void MgUiDialogBankruptcy::OnCreate() {
     MgUiDialogBase::OnCreate();
-    if (desc != nullptr) _descFormat = desc->Text();
-    if (basic != nullptr) _basicFormat = basic->Text();
-    if (recover != nullptr) _recoverFormat = recover->Text();
+    if (desc != nullptr) _descFormat = desc->Source();
+    if (basic != nullptr) _basicFormat = basic->Source();
+    if (recover != nullptr) _recoverFormat = recover->Source();
     _basicButton = keyLeft;
     _recoverButton = keyRight;
     if (_basicButton != nullptr) _basicX = _basicButton->Node().LocalPosition().x;

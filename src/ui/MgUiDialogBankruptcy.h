@@ -4,6 +4,7 @@
 #include <string>
 
 #include "events/MgGameEvent.h"
+#include "platform/MgLocalText.h"
 #include "ui/MgUiDialogBase.h"
 
 class MgText;
@@ -19,7 +20,7 @@ public:
     MgText* basic = nullptr;
     MgText* recover = nullptr;
     // The text when only the basic refill is offered ("{0}" the amount); the scene gives it.
-    std::string descBasic;
+    MgLocalText descBasic;
 
     void OnClickYes();
     void OnClickNo();
@@ -31,9 +32,9 @@ private:
     void _onBankruptcy(const void* sender, std::int64_t basicAmount, std::int64_t initAmount);
     MgSubscription _bankruptcy =
         WhileExists<&MgUiDialogBankruptcy::_onBankruptcy>(MgGameEvent::Bankruptcy);
-    std::string _descFormat;
-    std::string _basicFormat;
-    std::string _recoverFormat;
+    MgLocalText _descFormat;
+    MgLocalText _basicFormat;
+    MgLocalText _recoverFormat;
     std::string _scratch;
     MgUiButtonScale* _basicButton = nullptr;
     MgUiButtonScale* _recoverButton = nullptr;

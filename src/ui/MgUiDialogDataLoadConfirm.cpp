@@ -11,7 +11,7 @@
 void MgUiDialogDataLoadConfirm::OnCreate() {
     MgUiDialogInputState::OnCreate();
     Instance = this;
-    if (desc != nullptr) _descFormat = desc->Text();
+    if (desc != nullptr) _descFormat = desc->Source();
 }
 
 void MgUiDialogDataLoadConfirm::Open(int level, std::int64_t credits, int gamesPlayed) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/MgLocalText.h"
 #include "ui/MgUiDialogInputState.h"
 
 class MgText;
@@ -29,6 +30,6 @@ protected:
     void OnDestroy() override;
 
 private:
-    std::string _descFormat;
+    MgLocalText _descFormat;
     std::string _scratch;
 };

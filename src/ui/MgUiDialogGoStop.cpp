@@ -11,8 +11,8 @@
 
 void MgUiDialogGoStop::OnCreate() {
     MgUiDialogBase::OnCreate();
-    if (desc != nullptr) _descFormat = desc->Text();
-    if (textGoButton != nullptr) _goFormat = textGoButton->Text();
+    if (desc != nullptr) _descFormat = desc->Source();
+    if (textGoButton != nullptr) _goFormat = textGoButton->Source();
 }
 
 void MgUiDialogGoStop::_onSelectGoStop(const void*, int numGoes, std::int64_t expect,

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "events/MgGameEvent.h"
+#include "platform/MgLocalText.h"
 #include "ui/MgUiDialogBase.h"
 
 class MgText;
@@ -29,8 +30,8 @@ private:
     MgSequence _showBadge();
     MgSubscription _selectGoStop =
         WhileExists<&MgUiDialogGoStop::_onSelectGoStop>(MgGameEvent::SelectGoStop);
-    std::string _descFormat;
-    std::string _goFormat;
+    MgLocalText _descFormat;
+    MgLocalText _goFormat;
     std::string _scratch;
     MgSequenceHandle _badgeHandle;
 };

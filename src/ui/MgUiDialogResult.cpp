@@ -34,7 +34,7 @@ void join(std::string& out, const std::vector<std::string>& labels) {
 
 void MgUiDialogResult::OnCreate() {
     MgUiDialogBase::OnCreate();
-    if (descNagari != nullptr) _nagariFormat = descNagari->Text();
+    if (descNagari != nullptr) _nagariFormat = descNagari->Source();
     // The keyboard: Enter takes the focused button, which starts on confirm.
     keyYesNo = false;
     if (confirm != nullptr) keyRight = confirm->GetPart<MgUiButtonScale>();

@@ -5,6 +5,7 @@
 
 #include "events/MgGameEvent.h"
 #include "platform/MgColor.h"
+#include "platform/MgLocalText.h"
 #include "ui/MgUiDialogBase.h"
 
 class MgPlayer;
@@ -57,7 +58,7 @@ private:
     void _offerDoubleUp();
     MgSequence _delayedOpen(float delay, bool win);
     MgSubscription _result = WhileExists<&MgUiDialogResult::_onResult>(MgGameEvent::Result);
-    std::string _nagariFormat;
+    MgLocalText _nagariFormat;
     std::string _scratch;
     MgSequenceHandle _openHandle;
 };

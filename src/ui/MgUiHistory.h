@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/MgLocalText.h"
 #include "progress/MgGameHistory.h"
 #include "ui/MgUiDialogInputState.h"
 
@@ -37,7 +38,7 @@ public:
     MgText* position = nullptr;
     // The scene's words for a game, and for the place in the list ("{0}-{1} / {2}").
     std::function<Cells(const MgGameHistory::Game&)> cells;
-    std::string positionFormat;
+    MgLocalText positionFormat;
 
     void Open();
     void OnClickClose();

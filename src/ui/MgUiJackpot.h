@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "events/MgGameEvent.h"
+#include "platform/MgLocalText.h"
 #include "platform/MgView.h"
 
 class MgUiNumberText;
@@ -14,13 +15,14 @@ public:
     MgUiNumberText* text = nullptr;
     // What it says: the big game now, next, after next, and in "{0}" games.
     struct Texts {
-        std::string_view now, next, afterNext, in;
+        MgLocalText now, next, afterNext, in;
     } texts;
 
     void Refresh();
 
 protected:
     void OnStart() override { Refresh(); }
+    void OnLanguageChanged() override { Refresh(); }
 
 private:
     void _onNewGame(const void* sender, int first, MgGameEvent::Cards, MgGameEvent::Cards,

@@ -4,6 +4,7 @@
 
 #include "events/MgGameEvent.h"
 #include "platform/MgColor.h"
+#include "platform/MgLocalText.h"
 #include "platform/MgView.h"
 
 class MgUiNumberText;
@@ -14,7 +15,7 @@ class MgUiLastWins : public MgView {
 public:
     int index = 0;
     MgUiNumberText* text = nullptr;
-    std::string postfix;
+    MgLocalText postfix;
     MgColor colorPositive{1.0f, 235.0f / 255.0f, 4.0f / 255.0f, 1.0f};
     MgColor colorNegative{1.0f, 0.0f, 0.0f, 1.0f};
 
@@ -22,6 +23,7 @@ public:
 
 protected:
     void OnStart() override { Refresh(); }
+    void OnLanguageChanged() override { Refresh(); }
 
 private:
     void _onResult(const void* sender, MgGameResultTypes type, int winner, const MgPlayer& player,

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "events/MgGameEvent.h"
+#include "platform/MgLocalText.h"
 #include "platform/MgView.h"
 
 class MgUiNumberText;
@@ -13,13 +14,14 @@ public:
     MgUiNumberText* level = nullptr;
     MgUiNumberText* amount = nullptr;
     // Format texts with "{0}": the level, and the stake in Korean number words.
-    std::string formatLevel = "{0}";
-    std::string formatAmountScore = "{0}";
+    MgLocalText formatLevel = "{0}";
+    MgLocalText formatAmountScore = "{0}";
 
     void Refresh();
 
 protected:
     void OnStart() override { Refresh(); }
+    void OnLanguageChanged() override { Refresh(); }
 
 private:
     void _onNewGame(const void* sender, int first, MgGameEvent::Cards, MgGameEvent::Cards,

@@ -191,10 +191,10 @@ void MgUiMenu::_setLanguage(int language) {
     MgKeyValueStore* store = keptStore();
     const auto chosen =
         language == 1 ? MgCatalogue::Languages::English : MgCatalogue::Languages::Korean;
-    if (store != nullptr && MgCatalogue::Preferred(store) != chosen &&
-        MgCatalogue::Keep(*store, chosen) && MgUiDialogToast::Instance != nullptr &&
-        !languageNotice.empty())
-        MgUiDialogToast::Instance->Show(languageNotice);
+    // Kept for the next start and shown at once: every label reads itself again at the next
+    // frame, the views that fill theirs from formats fill them again.
+    // A language whose catalogue is missing is not kept: the game stays as it reads.
+    if (MgCatalogue::Choose(chosen) && store != nullptr) MgCatalogue::Keep(*store, chosen);
     _refresh();
 }
 
@@ -269,8 +269,7 @@ void MgUiMenu::_refresh() {
         if (levels[i] != nullptr)
             levels[i]->SetColor(static_cast<int>(i) == level ? colorEnabled : colorDisabled);
 
-    MgKeyValueStore* store = keptStore();
-    const bool english = MgCatalogue::Preferred(store) == MgCatalogue::Languages::English;
+    const bool english = MgCatalogue::Current() == MgCatalogue::Languages::English;
     pair(languages, !english);
 
     const int signedIn = MgMeter::Instance == nullptr ? 0 : MgMeter::Instance->SignedIn();

@@ -8,6 +8,7 @@
 #include "engine/MgOpponentLevels.h"
 #include "events/MgGameEvent.h"
 #include "platform/MgColor.h"
+#include "platform/MgLocalText.h"
 #include "ui/MgUiDialogInputState.h"
 
 class MgImage;
@@ -38,8 +39,6 @@ public:
     std::vector<MgImage*> speeds;
     // Korean, then English.
     std::array<MgImage*, 2> languages{};
-    // Said when the language changes: it shows from the next start.
-    std::string languageNotice;
     // One per level of the computer, Normal first.
     std::array<MgImage*, MgOpponentLevel::Count> levels{};
     MgColor colorEnabled;
@@ -53,8 +52,8 @@ public:
     // the full-screen chip, at full strength while the window fills the screen.
     MgText* fxVolume = nullptr;
     MgText* voiceVolume = nullptr;
-    std::string formatFxVolume;
-    std::string formatVoiceVolume;
+    MgLocalText formatFxVolume;
+    MgLocalText formatVoiceVolume;
     MgImage* fullScreen = nullptr;
     // The keyboard's walk: the buttons row by row from the top, each with its focus ring (a
     // child node named "keyRing"); the arrows move the ring, Enter presses its button. It
@@ -97,6 +96,7 @@ public:
 
 protected:
     void OnCreate() override;
+    void OnLanguageChanged() override { _refresh(); }
     void OnDestroy() override;
     void OnUpdate() override;
 

@@ -37,7 +37,7 @@ void MgUiNumberText::_layout() {
     // Every slot empty and hidden.
     std::erase(children, nullptr);
     for (MgText* child : children) {
-        child->SetText({});
+        child->SetText(std::string_view());
         child->Node().SetActive(false);
     }
 

@@ -75,8 +75,8 @@ std::string MgUiReview::_rowText(const R& r) const {
 }
 
 std::string MgUiReview::_explain() const {
-    if (_shown.decisions.empty()) return texts.empty;
-    if (_shown.biggest < 0) return texts.noMistake;
+    if (_shown.decisions.empty()) return texts.empty.String();
+    if (_shown.biggest < 0) return texts.noMistake.String();
     const R& r = _shown.decisions[static_cast<std::size_t>(_shown.biggest)];
     const std::string cost = Points(r.Cost()).substr(1);
     if (r.type == MgGameReview::Types::HandCard) {
@@ -115,4 +115,8 @@ void MgUiReview::_fill() {
         face(row.best, r.made == r.best ? -1 : choice(r, r.best).card);
     }
     if (explanation != nullptr) explanation->SetText(_explain());
+}
+
+void MgUiReview::OnLanguageChanged() {
+    if (note != nullptr) note->SetText(MgUtils::Format(texts.note, texts.noteFigure));
 }

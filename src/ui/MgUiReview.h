@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/MgColor.h"
+#include "platform/MgLocalText.h"
 #include "search/MgGameReview.h"
 #include "ui/MgUiDialogInputState.h"
 #include "ui/MgUiSprites.h"
@@ -24,10 +25,12 @@ public:
     static inline MgUiReview* Instance = nullptr;
     static constexpr std::string_view InputStateName = "review";
 
-    // The scene's wording: the rows by kind, the explanations, the note, and a card's name.
+    // The scene's wording: the rows by kind, the explanations, the note (filled with its
+    // figure), and a card's name.
     struct Texts {
-        std::string empty, cardGood, cardOther, cardMistake, goGood, stopGood, goMistake,
+        MgLocalText empty, cardGood, cardOther, cardMistake, goGood, stopGood, goMistake,
             stopMistake, noMistake, biggestCard, biggestStop, biggestGo, note;
+        int noteFigure = 0;
         std::function<std::string(int card)> cardName;
     };
     struct Row {
@@ -60,6 +63,7 @@ public:
 protected:
     void OnCreate() override;
     void OnDestroy() override;
+    void OnLanguageChanged() override;
 
 private:
     void _fill();

@@ -35,6 +35,12 @@ void MgUiRulesGuide::OnDestroy() {
     MgUiDialogInputState::OnDestroy();
 }
 
+void MgUiRulesGuide::OnLanguageChanged() {
+    if (!writePages) return;
+    pages = writePages();
+    if (IsOpened()) ShowPage(_page);
+}
+
 void MgUiRulesGuide::Open() {
     if (_opened) return;
     MgUiSound::Fx(MgAudio::Types::Click);

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/MgLocalText.h"
 #include "ui/MgUiDialogInputState.h"
 #include "ui/MgUiSprites.h"
 
@@ -37,12 +39,14 @@ public:
     MgUiRulesGuide() : MgUiDialogInputState(InputStateName) {}
 
     std::vector<Page> pages;
+    // Writes the pages again in the language chosen now.
+    std::function<std::vector<Page>()> writePages;
     MgUiSprites sprites;
     MgText* title = nullptr;
     MgText* body = nullptr;
     MgText* pageNumber = nullptr;
     // The page number's format, "{0} / {1}".
-    std::string pageNumberFormat;
+    MgLocalText pageNumberFormat;
     // MaxRows labels and rows of MaxCardsPerRow pictures, laid out as each page needs.
     std::vector<MgText*> rowLabels;
     std::vector<std::vector<MgImage*>> rowCards;
@@ -72,6 +76,7 @@ protected:
     void OnCreate() override;
     void OnDestroy() override;
     void OnUpdate() override;
+    void OnLanguageChanged() override;
 
 private:
     void _turn(int step);

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/MgLocalText.h"
 #include "platform/MgSubscription.h"
 #include "platform/MgView.h"
 #include "progress/MgRecovery.h"
@@ -17,12 +18,12 @@
 class MgUiSaveNotice : public MgView {
 public:
     // Scene values: what the toast says for each record, and for records not read.
-    std::string_view progressText;
-    std::string_view optionText;
-    std::string_view notReadText;
+    MgLocalText progressText;
+    MgLocalText optionText;
+    MgLocalText notReadText;
     // What it says for a record reset to the defaults and kept aside.
-    std::string_view resetProgressText;
-    std::string_view resetOptionText;
+    MgLocalText resetProgressText;
+    MgLocalText resetOptionText;
 
 protected:
     void OnStart() override;

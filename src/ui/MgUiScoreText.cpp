@@ -9,5 +9,5 @@ void MgUiScoreText::_onScoreChanged(const void*, int playerIndex, int, int, int,
     if (playerIndex != index || label == nullptr) return;
     char digits[16];
     const auto end = std::to_chars(digits, digits + sizeof(digits), score).ptr;
-    label->SetText({digits, static_cast<std::size_t>(end - digits)});
+    label->SetText(std::string_view(digits, static_cast<std::size_t>(end - digits)));
 }

@@ -21,8 +21,8 @@ void MgUiTimes::_onNewGame(const void*, int, MgGameEvent::Cards, MgGameEvent::Ca
     // A hide still waiting would take the new banner away with it.
     StopSequence(_hiding);
     container->SetActive(true);
-    MgUtils::FormatTo(_label, "{0}{1}", n, postfix);
-    text->SetText(_label);
+    _times = n;
+    _show();
     // The text itself stays opaque; the banner's faintness is its node's opacity.
     MgColor color = text->Color();
     color.a = 1.0f;
@@ -31,6 +31,15 @@ void MgUiTimes::_onNewGame(const void*, int, MgGameEvent::Cards, MgGameEvent::Ca
     MgTween::Kill(node);
     node.SetOpacity(0.0f);
     MgTween::Fade(node, ShownOpacity, FadeInSeconds);
+}
+
+void MgUiTimes::_show() {
+    MgUtils::FormatTo(_label, "{0}{1}", _times, postfix);
+    text->SetText(_label);
+}
+
+void MgUiTimes::OnLanguageChanged() {
+    if (container != nullptr && text != nullptr && container->ActiveSelf()) _show();
 }
 
 MgSequence MgUiTimes::_hideSequence() {

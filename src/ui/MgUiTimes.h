@@ -3,6 +3,7 @@
 #include <string>
 
 #include "events/MgGameEvent.h"
+#include "platform/MgLocalText.h"
 #include "platform/MgView.h"
 
 class MgNode;
@@ -14,19 +15,24 @@ class MgUiTimes : public MgView {
 public:
     MgNode* container = nullptr;
     MgText* text = nullptr;
-    std::string postfix;
+    MgLocalText postfix;
 
     // The banner fades in to this opacity over FadeInSeconds, and out over FadeOutSeconds.
     static constexpr float ShownOpacity = 0.4f;
     static constexpr float FadeInSeconds = 2.0f;
     static constexpr float FadeOutSeconds = 0.3f;
 
+protected:
+    void OnLanguageChanged() override;
+
 private:
+    void _show();
     void _onNewGame(const void* sender, int first, MgGameEvent::Cards, MgGameEvent::Cards,
                     MgGameEvent::Cards, MgGameEvent::Cards, MgGameEvent::Cards, MgGameEvent::Cards);
     MgSequence _hideSequence();
 
     std::string _label;
+    int _times = 1;
     MgSequenceHandle _hiding;
 
     MgSubscription _newGame = WhileExists<&MgUiTimes::_onNewGame>(MgGameEvent::NewGame);

@@ -220,7 +220,7 @@ TEST(MenuKeys, TheArrowsWalkEveryButtonAndEnterPressesIt) {
     EXPECT_EQ(MgGameContext::Instance->NumIgnoredCalls(), 0);
 }
 
-// The language row keeps the choice under its own key; the next start shows it.
+// The language row shows the choice at once and keeps it under its own key for the next start.
 TEST(MenuServices, TheLanguageRowKeepsTheChoiceAndTheNextStartShowsIt) {
     MgMemoryKeyValueStore store;
     const auto title = [](const MgUiMenu& menu) {
@@ -246,10 +246,12 @@ TEST(MenuServices, TheLanguageRowKeepsTheChoiceAndTheNextStartShowsIt) {
         views.menu.menu->OnClickLanguage1();
         EXPECT_EQ(store.GetString(MgCatalogue::StoreKey), "en");
         EXPECT_NE(views.menu.menu->languages[1]->Color(), before);
-        // This run stays in one language throughout.
-        EXPECT_EQ(MgCatalogue::Current(), MgCatalogue::Languages::Korean);
-        EXPECT_EQ(title(*views.menu.menu), "메뉴");
+        // Shown at once, as well as kept.
+        EXPECT_EQ(MgCatalogue::Current(), MgCatalogue::Languages::English);
+        EXPECT_EQ(title(*views.menu.menu), "Menu");
     }
+    // The next start, in the desktop's Korean, takes the kept English.
+    MgCatalogue::Choose(MgCatalogue::Languages::Korean);
     ASSERT_TRUE(MgCatalogue::Choose(MgCatalogue::Preferred(&store)));
     {
         MgHeadlessBackend backend;

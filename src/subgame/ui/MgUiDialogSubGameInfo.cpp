@@ -12,7 +12,7 @@ void MgUiDialogSubGameInfo::OnCreate() {
     Instance = this;
     _textFormats.clear();
     for (MgText* t : texts)
-        _textFormats.push_back(t != nullptr ? t->Text() : std::string());
+        _textFormats.push_back(t != nullptr ? t->Source() : MgLocalText());
 }
 
 void MgUiDialogSubGameInfo::OnDestroy() {

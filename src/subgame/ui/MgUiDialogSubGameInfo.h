@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/MgLocalText.h"
 #include "ui/MgUiDialogBase.h"
 
 class MgNode;
@@ -26,6 +27,6 @@ protected:
     void OnDestroy() override;
 
 private:
-    std::vector<std::string> _textFormats;
+    std::vector<MgLocalText> _textFormats;
     std::string _scratch;
 };

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "events/MgGameEvent.h"
+#include "platform/MgLocalText.h"
 #include "platform/MgSubscription.h"
 #include "subgame/MgSubGameContextTypes.h"
 #include "ui/MgUiDialogBase.h"
@@ -20,10 +21,10 @@ public:
     std::array<MgNode*, 5> titles{};
     MgText* winPaytable = nullptr;
     MgUiNumberText* winValue = nullptr;
-    std::string postfix;
+    MgLocalText postfix;
     // For a duel dealt again (a draw, a 4-9 hand): what the panel says, and the stake's label.
-    std::string againText;
-    std::string againStake;
+    MgLocalText againText;
+    MgLocalText againStake;
 
     static inline MgUiDialogSubGameResult* Instance = nullptr;
 

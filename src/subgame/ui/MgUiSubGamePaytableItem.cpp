@@ -37,7 +37,7 @@ void MgUiSubGamePaytableItem::_onSubGamePaytable(const void*, int playerIndex, i
 MgSequence MgUiSubGamePaytableItem::_mark(int paytableIndex) {
     co_await MgUtils::WaitForSeconds(DelaySeconds);
     const int slot = SlotOf(paytableIndex);
-    if (text != nullptr) text->SetText(texts[static_cast<std::size_t>(slot)]);
+    if (text != nullptr) text->SetLocalText(texts[static_cast<std::size_t>(slot)]);
     if (container == nullptr) co_return;
     container->SetLocalPosition({relativePosition.x * static_cast<float>(slot / Rows),
                                  relativePosition.y * static_cast<float>(slot % Rows), 0.0f});

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "events/MgGameEvent.h"
+#include "platform/MgLocalText.h"
 #include "platform/MgSequence.h"
 #include "platform/MgSubscription.h"
 #include "platform/MgVec3.h"
@@ -29,7 +30,7 @@ public:
     MgVec3 relativePosition{};
     MgText* text = nullptr;
     // The name of each slot's kind of hand.
-    std::array<std::string, NumSlots> texts{};
+    std::array<MgLocalText, NumSlots> texts{};
 
     // The board's slot of a hand value: the brights, the other bright pairs, the month pairs,
     // one slot each from Allee to nine points, the other points, then the four specials.

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "events/MgGameEvent.h"
+#include "platform/MgLocalText.h"
 #include "platform/MgSubscription.h"
 #include "platform/MgView.h"
 
@@ -14,9 +15,13 @@ public:
     MgText* pot = nullptr;
     MgText* potWin = nullptr;
     // The unit after both amounts.
-    std::string postfix;
+    MgLocalText postfix;
+
+protected:
+    void OnLanguageChanged() override { _show(); }
 
 private:
+    void _show();
     void _onSubGameNewGame(const void*, MgGameEvent::Cards, MgGameEvent::Cards, MgGameEvent::Cards);
 
     std::string _scratch;
