@@ -25,6 +25,11 @@ public:
         constexpr Entry(const char* korean) : source(korean) {}  // NOLINT: a text is its words
         constexpr Entry(const char* where, const char* korean) : source(korean), context(where) {}
         operator std::string_view() const { return Lookup(context, source); }  // NOLINT
+        // The form for `count` things ("{0} game", "{0} games"): Korean has one form, the
+        // catalogue's plural rule picks the other language's (an entry with msgid_plural).
+        std::string_view ForCount(std::uint64_t count) const {
+            return LookupPlural(source, source, count);
+        }
         bool operator==(const Entry& other) const = default;
         std::string_view source;
         std::string_view context;

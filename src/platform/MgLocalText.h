@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -20,6 +21,10 @@ public:
     std::string_view View() const { return _catalogued ? std::string_view(_entry) : _plain; }
     operator std::string_view() const { return View(); }  // NOLINT: reads as its words
     std::string String() const { return std::string(View()); }
+    // The form for `count` things, as MgCatalogue::Entry::ForCount; a plain text has one.
+    std::string_view ForCount(std::uint64_t count) const {
+        return _catalogued ? _entry.ForCount(count) : std::string_view(_plain);
+    }
     bool empty() const { return View().empty(); }
 
     // The entry it reads through; nullptr for a plain text.

@@ -59,6 +59,11 @@ MgSpeechClip MgSpeech::Speak(std::string_view utf8, const MgSpeechVoice& voice) 
     _initialize();
     MgSpeechClip clip;
     if (!_ready || utf8.empty()) return clip;
+    const std::string language = voice.language != nullptr ? voice.language : "ko";
+    if (language != _language) {
+        // A missing voice keeps the one before: a line is better said than silent.
+        if (espeak_SetVoiceByName(language.c_str()) == EE_OK) _language = language;
+    }
     espeak_SetParameter(espeakRATE, voice.rate, 0);
     espeak_SetParameter(espeakPITCH, voice.pitch, 0);
     espeak_SetParameter(espeakRANGE, voice.range, 0);

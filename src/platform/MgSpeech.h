@@ -17,10 +17,12 @@ struct MgSpeechClip {
 };
 
 // How a line is spoken: pitch and range 0..100 (50 is the voice's own), rate in words a minute.
+// The voice is espeak-ng's of `language` ("ko", "en").
 struct MgSpeechVoice {
     int pitch = 50;
     int range = 50;
     int rate = 175;
+    const char* language = "ko";
 };
 
 // Korean speech synthesis for the voice lines. Where the synthesizer or its Korean voice is
@@ -48,4 +50,6 @@ private:
     bool _ready = false;
     int _sampleRate = 0;
     std::string _problem;
+    // The synthesizer's voice now; a line in another language switches it.
+    std::string _language = "ko";
 };

@@ -139,13 +139,13 @@ void MgGallery::Play(SoundKinds kind, int value) {
             clip = _sounds->Effect(value);
             break;
         case SoundKinds::Voice: {
-            const auto variants = _sounds->Voices(value);
+            const auto variants = _sounds->Voices(value, false);
             if (!variants.empty())
                 clip = variants[static_cast<size_t>(_voiceTurn++) % variants.size()];
             break;
         }
         case SoundKinds::Hand:
-            clip = _sounds->Hand(value);
+            clip = _sounds->Hand(value, false);
             break;
     }
     if (clip && clip->Length() > 0.0f) _source->PlayOneShot(clip);

@@ -90,9 +90,16 @@ public:
     std::unique_ptr<MgDesktopNotificationService> service;
 };
 
-MgText& rowLabel(MgNode& panel, const char* name, const MgLocalText& text, float y) {
-    return B::Text(panel, name, text, kLabelX, y, S::BodySize, S::BodyText, true,
-                   MgText::AlignTypes::Left);
+// A row's label, shrunk when a longer word (the English one) would reach its row's `n` chips of
+// `width`.
+MgText& rowLabel(MgNode& panel, const char* name, const MgLocalText& text, float y, int n,
+                 float width) {
+    MgText& label = B::Text(panel, name, text, kLabelX, y, S::BodySize, S::BodyText, true,
+                            MgText::AlignTypes::Left);
+    const float chipsLeft =
+        kChipsRight - static_cast<float>(n) * width - static_cast<float>(n - 1) * kChipGap;
+    label.SetMaxWidth(chipsLeft - kChipGap - kLabelX);
+    return label;
 }
 
 // `n` chips of `width` ending at the panel's right padding; each tints its own picture.
@@ -126,36 +133,53 @@ MgUiMenu& menu(MgNode& parent, B& b) {
     MgNode& panel = *f.panel;
     b.Title(f, T::MenuTitle);
 
-    rowLabel(panel, "languageLabel", T::MenuLanguage, kRowLanguageY);
+    rowLabel(panel, "languageLabel", T::MenuLanguage, kRowLanguageY, 2, kTwoChipWidth);
     view.languages = chips<2>(b, panel, "language", {T::MenuLanguageKorean, T::MenuLanguageEnglish},
                               kRowLanguageY, kTwoChipWidth,
                               {[m] { m->OnClickLanguage0(); }, [m] { m->OnClickLanguage1(); }});
 
-    rowLabel(panel, "sfxLabel", T::MenuSfx, kRowSfxY);
+    rowLabel(panel, "sfxLabel", T::MenuSfx, kRowSfxY, 2, kTwoChipWidth);
     view.sfxs = chips<2>(b, panel, "sfx", {T::MenuOn, T::MenuOff}, kRowSfxY, kTwoChipWidth,
                          {[m] { m->OnClickSfx0(); }, [m] { m->OnClickSfx1(); }});
-    rowLabel(panel, "voiceLabel", T::MenuVoice, kRowVoiceY);
+    // Left of the voice's switches, while the game reads in English: whose voice says the lines.
+    rowLabel(panel, "voiceLabel", T::MenuVoice, kRowVoiceY, 2,
+             kTwoChipWidth + (kThreeChipWidth + kChipGap) / 2);
+    {
+        const float x = kChipsRight - 2 * kTwoChipWidth - 2 * kChipGap - kThreeChipWidth / 2;
+        MgText* label = nullptr;
+        MgUiButtonScale& chip = b.Button(
+            panel, "voiceLanguage", T::MenuVoiceKorean, x, kRowVoiceY, true,
+            [m] { m->OnClickVoiceLanguage(); }, &label, kThreeChipWidth, kChipTextSize);
+        view.voiceLanguage = &chip.Node();
+        view.voiceLanguageLabel = label;
+        view.voiceKorean = T::MenuVoiceKorean;
+        view.voiceEnglish = T::MenuVoiceEnglish;
+        chip.Node().SetActive(false);
+    }
     view.voices = chips<2>(b, panel, "voice", {T::MenuOn, T::MenuOff}, kRowVoiceY, kTwoChipWidth,
                            {[m] { m->OnClickVoice0(); }, [m] { m->OnClickVoice1(); }});
-    rowLabel(panel, "speedLabel", T::MenuSpeed, kRowSpeedY);
+    rowLabel(panel, "speedLabel", T::MenuSpeed, kRowSpeedY, 3, kThreeChipWidth);
     const auto speeds = chips<3>(
         b, panel, "speed", {T::MenuSpeedSlow, T::MenuSpeedNormal, T::MenuSpeedFast}, kRowSpeedY,
         kThreeChipWidth,
         {[m] { m->OnClickSpeed0(); }, [m] { m->OnClickSpeed1(); }, [m] { m->OnClickSpeed2(); }});
     view.speeds.assign(speeds.begin(), speeds.end());
-    rowLabel(panel, "levelLabel", T::MenuLevel, kRowLevelY);
+    rowLabel(panel, "levelLabel", T::MenuLevel, kRowLevelY, 3, kThreeChipWidth);
     view.levels = chips<3>(
         b, panel, "level", {T::MenuLevelNormal, T::MenuLevelStrong, T::MenuLevelMaster}, kRowLevelY,
         kThreeChipWidth,
         {[m] { m->OnClickLevel0(); }, [m] { m->OnClickLevel1(); }, [m] { m->OnClickLevel2(); }});
 
     // The guide and the statistics share a row: two pages to look at, each with its own button.
-    rowLabel(panel, "rulesLabel", T::MenuRules, kRowRulesY);
+    // The rules' label has the room left of its button, as the statistics' label has.
+    rowLabel(panel, "rulesLabel", T::MenuRules, kRowRulesY, 1,
+             kChipsRight - (kPairGap / -2 - kTwoChipWidth));
     b.Button(
         panel, "rules0", T::MenuRulesOpen, kPairGap / -2 - kTwoChipWidth / 2, kRowRulesY, true,
         [m] { m->OnClickRules(); }, nullptr, kTwoChipWidth, kChipTextSize);
     B::Text(panel, "statsLabel", T::MenuStats, kPairGap / 2, kRowRulesY, S::BodySize, S::BodyText,
-            true, MgText::AlignTypes::Left);
+            true, MgText::AlignTypes::Left)
+        .SetMaxWidth(kChipsRight - kTwoChipWidth - kChipGap - kPairGap / 2);
     chips<1>(b, panel, "stats", {T::MenuStatsOpen}, kRowRulesY, kTwoChipWidth,
              {[m] { m->OnClickStats(); }});
 

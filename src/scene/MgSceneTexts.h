@@ -226,6 +226,10 @@ inline constexpr Text MenuButton = "메뉴";
 inline constexpr Text MenuTitle = "메뉴";
 inline constexpr Text MenuSfx = "효과음";
 inline constexpr Text MenuVoice = "음성";
+// Whose voice says the lines, a chip of the voice row shown only while the game reads in
+// English: the Korean caller's or the English one's.
+inline constexpr Text MenuVoiceKorean = "한국말";
+inline constexpr Text MenuVoiceEnglish = "영어";
 inline constexpr Text MenuSpeed = "속도";
 inline constexpr Text MenuOn = "켜기";
 inline constexpr Text MenuOff = "끄기";
@@ -433,7 +437,7 @@ inline constexpr Text GuideKeys2 =
 inline constexpr Text GuideKeys3 = "이 안내는 ←와 →로 넘기고, Esc나 닫기로 닫습니다.";
 
 // The statistics screen of the menu, counted from the journal of finished games.
-inline constexpr Text MenuStats = "통계";
+inline constexpr Text MenuStats = {"menu", "통계"};
 inline constexpr Text MenuStatsOpen = "보기";
 inline constexpr Text StatsTitle = "통계";
 inline constexpr Text StatsClose = "닫기";

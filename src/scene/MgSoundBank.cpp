@@ -34,15 +34,16 @@ std::shared_ptr<MgAudioClip> MgSoundBank::Effect(int type) {
     return slot.clip;
 }
 
-std::vector<std::shared_ptr<MgAudioClip>> MgSoundBank::Voices(int voiceType) {
+std::vector<std::shared_ptr<MgAudioClip>> MgSoundBank::Voices(int voiceType, bool english) {
     std::vector<std::shared_ptr<MgAudioClip>> clips;
     if (voiceType <= 0 || voiceType >= MgVoiceBank::NumVoiceTypes) return clips;
     for (int v = 0; v < MgVoiceBank::NumVariants; ++v) {
-        Slot& slot = _voices[static_cast<size_t>(voiceType * MgVoiceBank::NumVariants + v)];
+        Slot& slot =
+            _voices[english ? 1 : 0][static_cast<size_t>(voiceType * MgVoiceBank::NumVariants + v)];
         std::call_once(slot.once, [&] {
-            slot.clip = toClip(
-                std::string("voice.") + MgVoiceBank::Name(voiceType) + "." + std::to_string(v),
-                MgVoiceBank::Voice(voiceType, v));
+            slot.clip = toClip(std::string(english ? "voice.en." : "voice.") +
+                                   MgVoiceBank::Name(voiceType) + "." + std::to_string(v),
+                               MgVoiceBank::Voice(voiceType, v, english));
             ++_made;
         });
         clips.push_back(slot.clip);
@@ -50,11 +51,12 @@ std::vector<std::shared_ptr<MgAudioClip>> MgSoundBank::Voices(int voiceType) {
     return clips;
 }
 
-std::shared_ptr<MgAudioClip> MgSoundBank::Hand(int paytableType) {
+std::shared_ptr<MgAudioClip> MgSoundBank::Hand(int paytableType, bool english) {
     const int t = paytableType > 0 && paytableType < MgVoiceBank::NumHandNames ? paytableType : 0;
-    Slot& slot = _hands[static_cast<size_t>(t)];
+    Slot& slot = _hands[english ? 1 : 0][static_cast<size_t>(t)];
     std::call_once(slot.once, [&] {
-        slot.clip = toClip("hand." + std::to_string(t), MgVoiceBank::Hand(t));
+        slot.clip = toClip(std::string(english ? "hand.en." : "hand.") + std::to_string(t),
+                           MgVoiceBank::Hand(t, english));
         ++_made;
     });
     return slot.clip;
@@ -76,11 +78,11 @@ void MgSoundBank::WarmUp() {
         }
         for (int v = 1; v < MgVoiceBank::NumVoiceTypes; ++v) {
             if (_stopWarmUp) return;
-            Voices(v);
+            Voices(v, false);
         }
         for (int h = 1; h < MgVoiceBank::NumHandNames; ++h) {
             if (_stopWarmUp) return;
-            Hand(h);
+            Hand(h, false);
         }
     });
 }

@@ -25,8 +25,8 @@ public:
     MgSoundBank& operator=(const MgSoundBank&) = delete;
 
     std::shared_ptr<MgAudioClip> Effect(int type) override;
-    std::vector<std::shared_ptr<MgAudioClip>> Voices(int voiceType) override;
-    std::shared_ptr<MgAudioClip> Hand(int paytableType) override;
+    std::vector<std::shared_ptr<MgAudioClip>> Voices(int voiceType, bool english) override;
+    std::shared_ptr<MgAudioClip> Hand(int paytableType, bool english) override;
 
     // Makes every clip on a worker thread; the game starts it once the first frame is shown, so
     // that it never competes with the first picture.
@@ -49,8 +49,9 @@ private:
     };
 
     std::array<Slot, MgSoundSynth::NumTypes> _effects;
-    std::array<Slot, MgVoiceBank::NumVoiceTypes * MgVoiceBank::NumVariants> _voices;
-    std::array<Slot, MgVoiceBank::NumHandNames> _hands;
+    // The Korean caller's first (the warm-up makes those), the English caller's second.
+    std::array<std::array<Slot, MgVoiceBank::NumVoiceTypes * MgVoiceBank::NumVariants>, 2> _voices;
+    std::array<std::array<Slot, MgVoiceBank::NumHandNames>, 2> _hands;
     std::thread _warmUp;
     // set when the owner goes, so that a warm-up in progress stops at the next clip
     std::atomic<bool> _stopWarmUp{false};

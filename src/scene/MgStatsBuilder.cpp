@@ -85,6 +85,11 @@ constexpr std::array<T::Text, NumPlays> kPlayLabels = {
 
 enum Chart { CreditsChart, RateChart, BlocksChart, LevelsChart, NumCharts };
 
+// A figure as the catalogue's plural rule reads it.
+std::uint64_t count(std::int64_t n) {
+    return n < 0 ? 0u : static_cast<std::uint64_t>(n);
+}
+
 std::string decimal(double v) {
     // One decimal, so that a 2-in-3 reads 66.7% and not a rounded 67%.
     const long tenths = std::lround(v * 10.0);
@@ -136,8 +141,9 @@ void show(Parts& p, const B& b, const MgGameStats& s) {
     p.any = s.all.games > 0;
     p.empty->SetActive(!p.any);
     const bool keysPaged = p.paged && p.any;
-    p.note->SetText(s.damaged > 0 ? MgUtils::Format(T::StatsDamaged, s.damaged)
-                                  : std::string(keysPaged ? T::StatsKeysPages : T::StatsKeys));
+    p.note->SetText(s.damaged > 0
+                        ? MgUtils::Format(T::StatsDamaged.ForCount(count(s.damaged)), s.damaged)
+                        : std::string(keysPaged ? T::StatsKeysPages : T::StatsKeys));
     for (MgText* tab : p.tabs)
         if (tab != nullptr) tab->Node().SetActive(keysPaged);
     if (p.tabMark != nullptr) p.tabMark->SetActive(keysPaged);
@@ -145,23 +151,26 @@ void show(Parts& p, const B& b, const MgGameStats& s) {
     if (!p.any) return;
     using MgUtils::Format;
     std::array<std::string, NumFigures> v;
-    v[Games] = Format(T::StatsGamesValue, s.all.games);
+    v[Games] = Format(T::StatsGamesValue.ForCount(count(s.all.games)), s.all.games);
     v[WinRate] = percent(s.all.WinRate());
     v[Results] = Format(T::StatsResultsValue, s.all.wins, s.all.losses, s.all.draws);
     v[Go] = Format(T::StatsGoValue, s.goGames, s.goPaid);
     v[BiggestWin] = money(s.biggestWin);
     v[BiggestLoss] = money(s.biggestLoss);
-    v[WinStreak] = Format(T::StatsStreakValue, s.longestWinStreak);
-    v[LossStreak] = Format(T::StatsStreakValue, s.longestLossStreak);
+    v[WinStreak] =
+        Format(T::StatsStreakValue.ForCount(count(s.longestWinStreak)), s.longestWinStreak);
+    v[LossStreak] =
+        Format(T::StatsStreakValue.ForCount(count(s.longestLossStreak)), s.longestLossStreak);
     v[Duel] = Format(T::StatsDuelValue, s.duelsWon, s.duelsLost);
     v[Hints] = Format(T::StatsHintsValue, s.hints, decimal(s.HintsPerGame()));
     for (int k = 0; k < NumFigures; ++k)
         p.values[static_cast<std::size_t>(k)]->SetText(v[static_cast<std::size_t>(k)]);
     for (std::size_t l = 0; l < p.levels.size(); ++l) {
         const MgGameStats::Results& r = s.byLevel[l];
-        p.levels[l]->SetText(r.games == 0 ? std::string(T::StatsLevelNone)
-                                          : Format(T::StatsLevelValue, r.games, r.wins, r.losses,
-                                                   r.draws, percent(r.WinRate())));
+        p.levels[l]->SetText(r.games == 0
+                                 ? std::string(T::StatsLevelNone)
+                                 : Format(T::StatsLevelValue.ForCount(count(r.games)), r.games,
+                                          r.wins, r.losses, r.draws, percent(r.WinRate())));
     }
     const std::array<std::pair<std::int64_t, std::int64_t>, NumPlays> plays = {{
         {s.made.jjocks, s.suffered.jjocks},
@@ -176,7 +185,7 @@ void show(Parts& p, const B& b, const MgGameStats& s) {
     }};
     for (std::size_t k = 0; k < plays.size(); ++k)
         p.plays[k]->SetText(Format(T::StatsPlaysValue, plays[k].first, plays[k].second));
-    p.blocksTitle->SetText(Format(T::StatsBlocksTitle, s.blockSize));
+    p.blocksTitle->SetText(Format(T::StatsBlocksTitle.ForCount(count(s.blockSize)), s.blockSize));
     using A = MgStatsChartArt;
     const float w = kPaneWidth;
     const float h = kChartHeight;

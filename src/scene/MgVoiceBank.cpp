@@ -5,40 +5,43 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "platform/MgCatalogue.h"
 #include "platform/MgSpeech.h"
 
 namespace {
 struct LineText {
     const char* name;
     const char* words;
+    // What the English caller says: the game's terms as English-speaking players say them.
+    const char* english;
 };
 
 constexpr std::array<LineText, MgVoiceBank::NumVoiceTypes> Lines = {{
-    {"None", ""},
-    {"SubGameNewGame", "자, 승부다"},
-    {"Go0", "스톱"},
-    {"Go1", "원고"},
-    {"Go2", "투고"},
-    {"Go3", "쓰리고"},
-    {"Go4", "포고"},
-    {"Go5", "파이브고"},
-    {"Go6", "식스고"},
-    {"Go7", "세븐고"},
-    {"Go8", "에잇고"},
-    {"PaytableBi3Gwang", "비삼광"},
-    {"Paytable3Gwang", "삼광"},
-    {"Paytable4Gwang", "사광"},
-    {"Paytable5Gwang", "오광"},
-    {"PaytableChungdan", "청단"},
-    {"PaytableHongdan", "홍단"},
-    {"PaytableChodan", "초단"},
-    {"PaytableGodori", "고도리"},
-    {"Bbuck", "뻑"},
-    {"Bomb", "폭탄"},
-    {"Ddadak", "따닥"},
-    {"Jjock", "쪽"},
-    {"Sseul", "싹쓸이"},
-    {"Wave", "흔들기"},
+    {"None", "", ""},
+    {"SubGameNewGame", "자, 승부다", "Let's duel"},
+    {"Go0", "스톱", "Stop"},
+    {"Go1", "원고", "One Go"},
+    {"Go2", "투고", "Two Go"},
+    {"Go3", "쓰리고", "Three Go"},
+    {"Go4", "포고", "Four Go"},
+    {"Go5", "파이브고", "Five Go"},
+    {"Go6", "식스고", "Six Go"},
+    {"Go7", "세븐고", "Seven Go"},
+    {"Go8", "에잇고", "Eight Go"},
+    {"PaytableBi3Gwang", "비삼광", "Rain three Gwang"},
+    {"Paytable3Gwang", "삼광", "Three Gwang"},
+    {"Paytable4Gwang", "사광", "Four Gwang"},
+    {"Paytable5Gwang", "오광", "Five Gwang"},
+    {"PaytableChungdan", "청단", "Cheongdan"},
+    {"PaytableHongdan", "홍단", "Hongdan"},
+    {"PaytableChodan", "초단", "Chodan"},
+    {"PaytableGodori", "고도리", "Godori"},
+    {"Bbuck", "뻑", "Bbuck"},
+    {"Bomb", "폭탄", "Bomb"},
+    {"Ddadak", "따닥", "Ddadak"},
+    {"Jjock", "쪽", "Jjock"},
+    {"Sseul", "싹쓸이", "Sweep"},
+    {"Wave", "흔들기", "Shake"},
 }};
 
 // The sub-game hand names, as the sub-game's rules spell them.
@@ -106,21 +109,31 @@ const char* MgVoiceBank::HandName(int paytableType) {
     return Hands[static_cast<size_t>(paytableType)];
 }
 
-MgPcm MgVoiceBank::Speak(const std::string& utf8, int variant) {
-    const auto& voice = Variants[static_cast<size_t>(std::clamp(variant, 0, NumVariants - 1))];
+const char* MgVoiceBank::LineEnglish(int voiceType) {
+    if (voiceType <= 0 || voiceType >= NumVoiceTypes) return "";
+    return Lines[static_cast<size_t>(voiceType)].english;
+}
+
+MgPcm MgVoiceBank::Speak(const std::string& utf8, int variant, bool english) {
+    MgSpeechVoice voice = Variants[static_cast<size_t>(std::clamp(variant, 0, NumVariants - 1))];
+    voice.language = english ? "en" : "ko";
     return toPcm(MgSpeech::Shared().Speak(utf8, voice));
 }
 
-MgPcm MgVoiceBank::Voice(int voiceType, int variant) {
-    const std::string words = Line(voiceType);
+MgPcm MgVoiceBank::Voice(int voiceType, int variant, bool english) {
+    const std::string words = english ? LineEnglish(voiceType) : Line(voiceType);
     if (words.empty()) return MgPcm{};
-    return Speak(words, variant);
+    return Speak(words, variant, english);
 }
 
-MgPcm MgVoiceBank::Hand(int paytableType) {
-    // The parenthesis of "갑오(아홉끗)" is a gloss for the eye; only the name is spoken.
+MgPcm MgVoiceBank::Hand(int paytableType, bool english) {
+    // The name as the table writes it; a parenthesis ("갑오(아홉끗)", "Gabo (9)") is a gloss
+    // for the eye, only the name is spoken.
     std::string words = HandName(paytableType);
+    if (english && !words.empty()) words = std::string(MgCatalogue::Lookup(words));
     if (const auto paren = words.find('('); paren != std::string::npos) words.resize(paren);
+    while (!words.empty() && words.back() == ' ')
+        words.pop_back();
     if (words.empty()) return MgPcm{};
-    return Speak(words, 0);
+    return Speak(words, 0, english);
 }

@@ -2,9 +2,11 @@
 
 #include "stage/MgGameManager.h"
 
+#include "core/MgKeyValueStore.h"
 #include "core/MgViewRandom.h"
 #include "platform/MgAudioClip.h"
 #include "platform/MgAudioSource.h"
+#include "platform/MgCatalogue.h"
 #include "progress/MgOption.h"
 #include "stage/MgSoundClips.h"
 
@@ -21,8 +23,21 @@ bool voiceOn() {
 
 void MgAudio::OnCreate() {
     Instance = this;
+    if (MgGameManager::Instance != nullptr && MgGameManager::Instance->Store() != nullptr) {
+        MgKeyValueStore& store = *MgGameManager::Instance->Store();
+        SetVolumes(MgSoundVolumes::Load(store));
+        _englishVoiceChosen = store.GetString(VoiceLanguageKey) == "en";
+    }
+}
+
+void MgAudio::ChooseEnglishVoice(bool english) {
+    _englishVoiceChosen = english;
     if (MgGameManager::Instance != nullptr && MgGameManager::Instance->Store() != nullptr)
-        SetVolumes(MgSoundVolumes::Load(*MgGameManager::Instance->Store()));
+        MgGameManager::Instance->Store()->SetString(VoiceLanguageKey, english ? "en" : "ko");
+}
+
+bool MgAudio::SpeaksEnglish() const {
+    return _englishVoiceChosen && MgCatalogue::Current() == MgCatalogue::Languages::English;
 }
 
 void MgAudio::SetVolumes(const MgSoundVolumes& volumes) {
@@ -53,11 +68,20 @@ const std::vector<std::shared_ptr<MgAudioClip>>& MgAudio::_variants(VoiceTypes t
     static const std::vector<std::shared_ptr<MgAudioClip>> none;
     const int v = static_cast<int>(type);
     if (v <= 0 || v >= NumVoiceTypes) return none;
+    _forgetOtherLanguage();
     if (!_listVoiceFetched[v] && bank != nullptr) {
-        _listVoice[v] = bank->Voices(v);
+        _listVoice[v] = bank->Voices(v, _fetchedEnglish);
         _listVoiceFetched[v] = true;
     }
     return _listVoice[v];
+}
+
+void MgAudio::_forgetOtherLanguage() {
+    if (SpeaksEnglish() == _fetchedEnglish) return;
+    _fetchedEnglish = SpeaksEnglish();
+    _listVoiceFetched = {};
+    _listVoice = {};
+    _suddaPaytables = {};
 }
 
 void MgAudio::_play(MgAudioSource& source, const std::shared_ptr<MgAudioClip>& clip, int percent) {
@@ -100,8 +124,9 @@ void MgAudio::PlayVoice(VoiceTypes type) {
 
 float MgAudio::PlaySuddaPaytable(int index) {
     if (!voiceOn() || voiceSources.empty() || index < 0 || index >= NumHandNames) return 0.0f;
+    _forgetOtherLanguage();
     auto& clip = _suddaPaytables[static_cast<std::size_t>(index)];
-    if (!clip && bank != nullptr) clip = bank->Hand(index + 1);
+    if (!clip && bank != nullptr) clip = bank->Hand(index + 1, _fetchedEnglish);
     if (!clip) return 0.0f;
     MgAudioSource* source = _nextVoiceSource();
     if (source == nullptr) return 0.0f;

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "platform/MgView.h"
@@ -110,6 +111,14 @@ public:
     const MgSoundVolumes& Volumes() const { return _volumes; }
     void SetVolumes(const MgSoundVolumes& volumes);
 
+    // The voice lines are the Korean caller's unless the player, playing in English, chose the
+    // English caller; the choice is kept under its own key of the store ("en" or "ko").
+    static constexpr std::string_view VoiceLanguageKey = "VoiceLanguage";
+    bool EnglishVoiceChosen() const { return _englishVoiceChosen; }
+    void ChooseEnglishVoice(bool english);
+    // Whether the lines are said in English now: chosen, and the game reads in English.
+    bool SpeaksEnglish() const;
+
 protected:
     void OnCreate() override;
     void OnDestroy() override;
@@ -122,6 +131,8 @@ private:
     const std::shared_ptr<MgAudioClip>& _clip(Types type);
     const std::vector<std::shared_ptr<MgAudioClip>>& _variants(VoiceTypes type);
     MgAudioSource* _nextVoiceSource();
+    // Drops the voice clips fetched in the other language than the one spoken now.
+    void _forgetOtherLanguage();
     static void _play(MgAudioSource& source, const std::shared_ptr<MgAudioClip>& clip,
                       int percent = 100);
 
@@ -133,4 +144,7 @@ private:
     int _fxIndex = 0;
     int _voiceIndex = 0;
     MgSoundVolumes _volumes;
+    bool _englishVoiceChosen = false;
+    // The language of the voice clips fetched so far.
+    bool _fetchedEnglish = false;
 };

@@ -16,8 +16,10 @@ void MgUiDialogDataLoadConfirm::OnCreate() {
 
 void MgUiDialogDataLoadConfirm::Open(int level, std::int64_t credits, int gamesPlayed) {
     if (desc != nullptr) {
-        MgUtils::FormatTo(_scratch, _descFormat, std::to_string(level),
-                          MgCatalogue::Amount(credits), std::to_string(gamesPlayed));
+        MgUtils::FormatTo(
+            _scratch,
+            _descFormat.ForCount(gamesPlayed < 0 ? 0u : static_cast<std::uint64_t>(gamesPlayed)),
+            std::to_string(level), MgCatalogue::Amount(credits), std::to_string(gamesPlayed));
         desc->SetText(_scratch);
     }
     _open();

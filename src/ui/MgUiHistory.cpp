@@ -95,7 +95,10 @@ void MgUiHistory::_show() {
         const int shownTo = std::min(static_cast<int>(_games.size()), _first + Rows);
         // The journal's count, unreadable rows and all, until the list has read to its end.
         const std::int64_t total = _end ? static_cast<std::int64_t>(_games.size()) : _total;
-        if (any) position->SetText(MgUtils::Format(positionFormat, _first + 1, shownTo, total));
+        if (any)
+            position->SetText(MgUtils::Format(positionFormat.ForCount(static_cast<std::uint64_t>(
+                                                  std::max<std::int64_t>(total, 0))),
+                                              _first + 1, shownTo, total));
     }
 }
 

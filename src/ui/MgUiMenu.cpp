@@ -181,6 +181,13 @@ void MgUiMenu::OnClickVoiceVolume() {
     _stepVolume(true);
 }
 
+void MgUiMenu::OnClickVoiceLanguage() {
+    click();
+    if (MgAudio::Instance != nullptr)
+        MgAudio::Instance->ChooseEnglishVoice(!MgAudio::Instance->EnglishVoiceChosen());
+    _refresh();
+}
+
 void MgUiMenu::OnClickFullScreen() {
     click();
     MgScreen::RequestFullScreen(!MgScreen::FullScreen());
@@ -271,6 +278,11 @@ void MgUiMenu::_refresh() {
 
     const bool english = MgCatalogue::Current() == MgCatalogue::Languages::English;
     pair(languages, !english);
+    if (voiceLanguage != nullptr) voiceLanguage->SetActive(english);
+    if (voiceLanguageLabel != nullptr)
+        voiceLanguageLabel->SetLocalText(
+            MgAudio::Instance != nullptr && MgAudio::Instance->EnglishVoiceChosen() ? voiceEnglish
+                                                                                    : voiceKorean);
 
     const int signedIn = MgMeter::Instance == nullptr ? 0 : MgMeter::Instance->SignedIn();
     auto offer = [this](MgUiButtonScale* button, bool usable) {

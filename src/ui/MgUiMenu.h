@@ -55,6 +55,12 @@ public:
     MgLocalText formatFxVolume;
     MgLocalText formatVoiceVolume;
     MgImage* fullScreen = nullptr;
+    // Whose voice says the lines: a chip of the voice row, shown while the game reads in
+    // English, its label the caller's language (voiceKorean, voiceEnglish).
+    MgNode* voiceLanguage = nullptr;
+    MgText* voiceLanguageLabel = nullptr;
+    MgLocalText voiceKorean;
+    MgLocalText voiceEnglish;
     // The keyboard's walk: the buttons row by row from the top, each with its focus ring (a
     // child node named "keyRing"); the arrows move the ring, Enter presses its button. It
     // starts on the last row's last button (close).
@@ -68,6 +74,7 @@ public:
     void OnClickSfx1() { _setSfx(false); }
     void OnClickVoice0() { _setVoice(true); }
     void OnClickVoice1() { _setVoice(false); }
+    void OnClickVoiceLanguage();
     void OnClickSpeed0() { _setSpeed(0); }
     void OnClickSpeed1() { _setSpeed(1); }
     void OnClickSpeed2() { _setSpeed(2); }

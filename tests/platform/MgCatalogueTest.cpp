@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -139,6 +140,22 @@ TEST(MgCatalogueTest, TheRulesLinesAmountsAndContextsReadInTheChosenLanguage) {
     EXPECT_EQ(MgCatalogue::Lookup("청단"), "Cheongdan");
     EXPECT_EQ(MgCatalogue::Lookup("", "청단"), "Cheongdan");
     EXPECT_EQ(MgCatalogue::Lookup("alarm", "확인"), "확인");
+}
+
+// A count picks its form by the catalogue's rule: one game, two games, no games; Korean has one
+// form, and a text without plural forms reads as itself.
+TEST(MgCatalogueTest, ACountPicksItsFormByTheCataloguesRule) {
+    const MgCatalogue::Entry games = "{0}판";
+    ASSERT_TRUE(MgCatalogue::Choose(Languages::Korean));
+    for (const std::uint64_t n : {0u, 1u, 2u})
+        EXPECT_EQ(games.ForCount(n), "{0}판") << n;
+    ASSERT_TRUE(MgCatalogue::Choose(Languages::English));
+    EXPECT_EQ(games.ForCount(1), "{0} game");
+    EXPECT_EQ(games.ForCount(2), "{0} games");
+    EXPECT_EQ(games.ForCount(0), "{0} games");
+    EXPECT_EQ(games.ForCount(1000001), "{0} games");
+    EXPECT_EQ(MgCatalogue::Entry("확인").ForCount(2), "OK");
+    EXPECT_EQ(MgCatalogue::Entry("없는말").ForCount(1), "없는말");
 }
 
 }  // namespace

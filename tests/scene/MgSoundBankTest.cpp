@@ -33,17 +33,17 @@ TEST(MgSoundBank, AskedFromTwoThreadsTheClipIsMadeOnce) {
 
 TEST(MgSoundBank, VoiceLinesComeInVariants) {
     MgSoundBank bank;
-    EXPECT_TRUE(bank.Voices(0).empty());
-    EXPECT_TRUE(bank.Voices(MgVoiceBank::NumVoiceTypes).empty());
-    const auto stop = bank.Voices(2);
+    EXPECT_TRUE(bank.Voices(0, false).empty());
+    EXPECT_TRUE(bank.Voices(MgVoiceBank::NumVoiceTypes, false).empty());
+    const auto stop = bank.Voices(2, false);
     ASSERT_EQ(stop.size(), static_cast<size_t>(MgVoiceBank::NumVariants));
     for (const auto& clip : stop)
         ASSERT_TRUE(clip);
-    EXPECT_EQ(bank.Voices(2), stop);
+    EXPECT_EQ(bank.Voices(2, false), stop);
     if (!MgVoiceBank::Available()) GTEST_SKIP() << "no Korean speech on this machine";
     for (const auto& clip : stop)
         EXPECT_GT(clip->Length(), 0.1f);
-    EXPECT_GT(bank.Hand(1)->Length(), 0.1f);
+    EXPECT_GT(bank.Hand(1, false)->Length(), 0.1f);
 }
 
 // Quitting while the sounds are still being made waits for one clip at most, not for all of
@@ -54,7 +54,7 @@ TEST(MgSoundBank, AStoppedWarmUpEndsAtTheNextClip) {
     bank.StopWarmUp();
     const int made = bank.NumMade();
     EXPECT_LT(made, MgSoundBank::NumClips / 2);
-    bank.Hand(MgVoiceBank::NumHandNames - 1);
+    bank.Hand(MgVoiceBank::NumHandNames - 1, false);
     EXPECT_EQ(bank.NumMade(), made + 1);
 }
 

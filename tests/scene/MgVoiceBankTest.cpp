@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "platform/MgCatalogue.h"
+
 namespace {
 
 class MgVoiceBankTest : public ::testing::Test {
@@ -41,12 +43,37 @@ TEST_F(MgVoiceBankTest, EverySubGameHandNameSpeaks) {
     }
 }
 
+// The English caller says every line and every duel hand in English words (the hands as the
+// English table writes them), not the Korean caller's sounds.
+TEST_F(MgVoiceBankTest, TheEnglishCallerSaysEveryLineInEnglish) {
+    ASSERT_TRUE(MgCatalogue::Choose(MgCatalogue::Languages::English));
+    for (int type = 1; type < MgVoiceBank::NumVoiceTypes; ++type) {
+        SCOPED_TRACE(MgVoiceBank::Name(type));
+        const std::string words = MgVoiceBank::LineEnglish(type);
+        ASSERT_FALSE(words.empty());
+        for (const char c : words)
+            EXPECT_LT(static_cast<unsigned char>(c), 0x80) << words;
+        const MgPcm english = MgVoiceBank::Voice(type, 0, true);
+        EXPECT_GT(english.Seconds(), 0.1f);
+        EXPECT_GT(english.Rms(), 0.02f);
+        EXPECT_NE(english.samples, MgVoiceBank::Voice(type, 0, false).samples);
+    }
+    for (int type = 1; type < MgVoiceBank::NumHandNames; ++type) {
+        SCOPED_TRACE(MgVoiceBank::HandName(type));
+        EXPECT_GT(MgVoiceBank::Hand(type, true).Seconds(), 0.1f);
+    }
+    MgCatalogue::Choose(MgCatalogue::Languages::Korean);
+}
+
 TEST(MgVoiceBank, WordsOfTheLines) {
     EXPECT_STREQ(MgVoiceBank::Line(2), "스톱");
     EXPECT_STREQ(MgVoiceBank::Line(5), "쓰리고");
     EXPECT_STREQ(MgVoiceBank::Line(18), "고도리");
     EXPECT_STREQ(MgVoiceBank::Line(24), "흔들기");
     EXPECT_STREQ(MgVoiceBank::Name(11), "PaytableBi3Gwang");
+    EXPECT_STREQ(MgVoiceBank::LineEnglish(2), "Stop");
+    EXPECT_STREQ(MgVoiceBank::LineEnglish(5), "Three Go");
+    EXPECT_STREQ(MgVoiceBank::LineEnglish(0), "");
     EXPECT_STREQ(MgVoiceBank::HandName(1), "삼팔광땡");
     EXPECT_STREQ(MgVoiceBank::HandName(33), "구사");
     for (int bad : {0, -1, MgVoiceBank::NumVoiceTypes})

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/MgAudioSource.h"
+#include "platform/MgCatalogue.h"
 #include "platform/MgNode.h"
 #include "platform/MgRuntime.h"
 #include "platform/headless/MgHeadlessBackend.h"
@@ -70,9 +71,29 @@ TEST_F(Audio, IdentifiersOutsideTheTablesPlayNothing) {
 
 TEST_F(Audio, AHandNameTellsItsLengthUnlessVoicesAreOff) {
     const float length = audio->PlaySuddaPaytable(0);
-    EXPECT_FLOAT_EQ(length, bank.Hand(1)->Length());
+    EXPECT_FLOAT_EQ(length, bank.Hand(1, false)->Length());
     option.Voice = false;
     EXPECT_FLOAT_EQ(audio->PlaySuddaPaytable(0), 0.0f);
+}
+
+// The English caller speaks only while the game reads in English: chosen in Korean, the lines
+// stay the Korean caller's; the game switched to English, the next line is English, and back.
+TEST_F(Audio, TheEnglishCallerSpeaksOnlyWhileTheGameReadsInEnglish) {
+    const auto lastVoice = [&] {
+        audio->PlayVoice(MgAudio::VoiceTypes::Go0);
+        return backend.PlayedSounds().empty() ? std::string() : backend.PlayedSounds().back().clip;
+    };
+    EXPECT_EQ(lastVoice().rfind("voice.Go0.", 0), 0u);
+    audio->ChooseEnglishVoice(true);
+    EXPECT_TRUE(audio->EnglishVoiceChosen());
+    EXPECT_FALSE(audio->SpeaksEnglish());
+    EXPECT_EQ(lastVoice().rfind("voice.Go0.", 0), 0u);
+    ASSERT_TRUE(MgCatalogue::Choose(MgCatalogue::Languages::English));
+    EXPECT_TRUE(audio->SpeaksEnglish());
+    EXPECT_EQ(lastVoice().rfind("voice.en.Go0.", 0), 0u);
+    audio->ChooseEnglishVoice(false);
+    EXPECT_EQ(lastVoice().rfind("voice.Go0.", 0), 0u);
+    MgCatalogue::Choose(MgCatalogue::Languages::Korean);
 }
 
 }  // namespace

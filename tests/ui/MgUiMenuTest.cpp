@@ -303,7 +303,7 @@ TEST_F(Menu, TheSoundSwitchesSilenceTheNextEffectAndVoice) {
     played();
     audio.PlayVoice(MgAudio::VoiceTypes::Go0);
     // Without the Korean voice of espeak-ng there is nothing to hear either way.
-    const bool spoken = !bank.Voices(static_cast<int>(MgAudio::VoiceTypes::Go0)).empty();
+    const bool spoken = !bank.Voices(static_cast<int>(MgAudio::VoiceTypes::Go0), false).empty();
     EXPECT_EQ(played(), spoken ? 1u : 0u);
 }
 

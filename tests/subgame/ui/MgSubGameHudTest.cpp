@@ -151,7 +151,7 @@ TEST_F(DuelHud, AHandNameIsShownAndSpokenAndASpecialSpeaksJustAfterIt) {
     EXPECT_TRUE(com.container->ActiveSelf());
     EXPECT_EQ(com.text->Text(), "한끗 / 암행어사");
     EXPECT_FALSE(me.container->ActiveSelf());
-    const float first = MgAudio::Instance->bank->Hand(28)->Length();
+    const float first = MgAudio::Instance->bank->Hand(28, false)->Length();
     ASSERT_GT(first, 0.0f);
     EXPECT_EQ(heard[0].first, "hand.28");
     EXPECT_NEAR(heard[0].second, Time("SubGamePaytable"), 1e-4);
