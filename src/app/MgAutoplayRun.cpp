@@ -7,18 +7,22 @@
 #include "platform/MgInputEvent.h"
 #include "platform/MgRuntime.h"
 #include "progress/MgMeter.h"
+#include "sim/MgEngines.h"
 #include "sim/MgSimSummary.h"
 #include "sim/MgTableChecker.h"
 #include "sim/MgTableTally.h"
 #include "subgame/MgSubGameContext.h"
 
-MgAutoplayRun::MgAutoplayRun(MgGameContext& game, MgMeter& meter, std::int64_t games,
-                             std::uint64_t seed)
-    : _game(game), _meter(meter), _games(games), _seed(seed) {
+MgAutoplayRun::MgAutoplayRun(MgEngines& engines, std::int64_t games, std::uint64_t seed)
+    : _game(engines.game),
+      _duel(engines.subGame),
+      _meter(engines.meter),
+      _games(games),
+      _seed(seed) {
     if (_games == 0) return;
-    _checker = std::make_unique<MgTableChecker>(game, meter);
+    _checker = std::make_unique<MgTableChecker>(_game, _meter);
     _checker->SetSeed(seed);
-    _tally = std::make_unique<MgTableTally>(game);
+    _tally = std::make_unique<MgTableTally>(_game);
     MgEngineCalls::Called += Calls::Delegator::Bind<&MgAutoplayRun::_onCalled>(this);
     MgGameEvent::AdFullScreenContentClosed +=
         AdsClosed::Delegator::Bind<&MgAutoplayRun::_onAdClosed>(this);
@@ -68,8 +72,7 @@ void MgAutoplayRun::_onCalled(const void*, const char* name, MgEngineCalls::Args
 
 // The main game's and the duel's alike.
 int MgAutoplayRun::_ignored() const {
-    const auto* duel = MgSubGameContext::Instance;
-    return _game.NumIgnoredCalls() + (duel != nullptr ? duel->NumIgnoredCalls() : 0);
+    return _game.NumIgnoredCalls() + _duel.NumIgnoredCalls();
 }
 
 void MgAutoplayRun::BeforeFrame(MgRuntime& runtime, double now) {

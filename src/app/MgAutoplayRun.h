@@ -9,9 +9,11 @@
 #include "events/MgGameEvent.h"
 #include "sim/MgComputerRulesPolicy.h"
 
+class MgEngines;
 class MgGameContext;
 class MgMeter;
 class MgRuntime;
+class MgSubGameContext;
 class MgTableChecker;
 class MgTableTally;
 
@@ -25,7 +27,8 @@ public:
     // A game in which no engine call comes for this long (game time) has stalled.
     static constexpr double StallSeconds = 120.0;
 
-    MgAutoplayRun(MgGameContext& game, MgMeter& meter, std::int64_t games, std::uint64_t seed);
+    // On the engines the bootstrap built.
+    MgAutoplayRun(MgEngines& engines, std::int64_t games, std::uint64_t seed);
     ~MgAutoplayRun();
     MgAutoplayRun(const MgAutoplayRun&) = delete;
     MgAutoplayRun& operator=(const MgAutoplayRun&) = delete;
@@ -50,6 +53,7 @@ private:
     std::int64_t _played() const;
 
     MgGameContext& _game;
+    MgSubGameContext& _duel;
     MgMeter& _meter;
     std::int64_t _games;
     std::uint64_t _seed;

@@ -12,7 +12,6 @@
 #include "app/MgCommandLine.h"
 #include "app/MgEventLog.h"
 #include "core/MgRandom.h"
-#include "engine/MgGameContext.h"
 #include "platform/MgApplication.h"
 #include "platform/MgAtomicFile.h"
 #include "platform/MgCatalogue.h"
@@ -28,13 +27,13 @@
 #include "platform/MgWindowState.h"
 #include "platform/headless/MgHeadlessBackend.h"
 #include "progress/MgGameJournal.h"
-#include "progress/MgMeter.h"
 #include "progress/MgRecovery.h"
 #include "scene/MgAppIcon.h"
 #include "scene/MgGallery.h"
 #include "scene/MgGallerySheet.h"
 #include "scene/MgSoundBank.h"
 #include "scene/MgTableScene.h"
+#include "sim/MgEngines.h"
 #include "sim/MgResume.h"
 #include "stage/MgGameManager.h"
 #include "ui/MgUiTitle.h"
@@ -252,10 +251,10 @@ int main(int argc, char** argv) {
                 MgDesktopAdsSdk::ParseMode(options->ads).value_or(MgDesktopAdsSdk::ModeTypes::None);
             views = MgTableScene::Build(runtime.Root(), scene);
         }
-        if (options->autoplay && !options->gallery && MgGameContext::Instance != nullptr &&
-            MgMeter::Instance != nullptr)
-            autoplay = std::make_unique<MgAutoplayRun>(*MgGameContext::Instance, *MgMeter::Instance,
-                                                       options->games, seed.value_or(0));
+        // The engines the bootstrap built, in their order, when the scene was built.
+        MgEngines* engines = views.manager != nullptr ? views.manager->Engines() : nullptr;
+        if (options->autoplay && engines != nullptr)
+            autoplay = std::make_unique<MgAutoplayRun>(*engines, options->games, seed.value_or(0));
         bool idle = false;
         MgScreenInfo shown;
         for (std::int64_t frame = 0;
@@ -310,7 +309,7 @@ int main(int argc, char** argv) {
         }
         // As matgo-sim does: a run whose progress did not all reach the file says so in its
         // status, so that a script sees what a player sees in the toast.
-        if (const auto* recovery = MgRecovery::Instance;
+        if (const MgRecovery* recovery = engines != nullptr ? &*engines->recovery : nullptr;
             recovery != nullptr && recovery->NumFailedSaves() > 0) {
             std::fprintf(stderr, "matgo: %lld saves of this run were not kept\n",
                          static_cast<long long>(recovery->NumFailedSaves()));

@@ -228,6 +228,9 @@ public:
     // Starts the double-up duel for what the last won game paid; false (and nothing happens)
     // when there is nothing to stake or a game is running.
     bool DoubleUp();
+    // The duel is over and hands the table back: the next game is asked for, through the same
+    // gate as after the result dialog. It reports no call of its own; the NewGame it makes does.
+    void DoubleUpClosed() { NewGame(); }
     // The penalties of the winner's opponent in a finished game (none when nobody won).
     Baks ResultBaks() const { return _baks(_kernel.winPlayerIndex); }
 

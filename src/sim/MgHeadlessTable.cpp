@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "core/MgMemoryKeyValueStore.h"
 #include "events/MgGameEvent.h"
 #include "progress/MgRecovery.h"
 
@@ -42,19 +41,15 @@ std::int64_t packFlip(const MgGameContext::OpenTopCardInfo& info) {
 
 MgHeadlessTable::MgHeadlessTable() : MgHeadlessTable(Options{}) {}
 
-MgHeadlessTable::MgHeadlessTable(Options options, MgTablePolicy* policy) {
-    if (MgCardAttribs::Instance == nullptr) _attribs.emplace();
+MgHeadlessTable::MgHeadlessTable(Options options, MgTablePolicy* policy)
+    : _ownStore(options.keepRecords && options.store == nullptr
+                    ? std::make_unique<MgMemoryKeyValueStore>()
+                    : nullptr),
+      _store(!options.keepRecords   ? nullptr
+             : _ownStore != nullptr ? _ownStore.get()
+                                    : options.store),
+      _engines(_store) {
     SetPolicy(policy);
-    if (options.keepRecords) {
-        MgKeyValueStore* store = options.store;
-        if (store == nullptr) {
-            _ownStore = std::make_unique<MgMemoryKeyValueStore>();
-            store = _ownStore.get();
-        }
-        _store = store;
-        _recovery = std::make_unique<MgRecovery>(&_context, *store);
-        _recovery->LoadAll();
-    }
     _lookAhead.reserve(8);
     _bindAll(true);
 }
@@ -88,9 +83,10 @@ void MgHeadlessTable::_bindAll(bool on) {
 }
 
 bool MgHeadlessTable::PlayGame() {
-    const std::int64_t failedSaves = _recovery ? _recovery->NumFailedSaves() : 0;
+    const MgRecovery* recovery = Recovery();
+    const std::int64_t failedSaves = recovery ? recovery->NumFailedSaves() : 0;
     const bool ended = _playGame();
-    if (_recovery && _recovery->NumFailedSaves() != failedSaves) ++_tally.Counters().unsavedGames;
+    if (recovery && recovery->NumFailedSaves() != failedSaves) ++_tally.Counters().unsavedGames;
     return ended;
 }
 

@@ -7,20 +7,15 @@
 #include <optional>
 #include <vector>
 
+#include "core/MgMemoryKeyValueStore.h"
 #include "engine/MgAutoPlayer.h"
-#include "engine/MgCardAttribs.h"
-#include "engine/MgGameContext.h"
-#include "progress/MgMeter.h"
-#include "progress/MgOption.h"
 #include "search/MgSearchOpponent.h"
 #include "sim/MgComputerRulesPolicy.h"
+#include "sim/MgEngines.h"
 #include "sim/MgTableCounters.h"
 #include "sim/MgTableTally.h"
-#include "subgame/MgSubGameContext.h"
 
 class MgKeyValueStore;
-class MgMemoryKeyValueStore;
-class MgRecovery;
 
 // The game without a screen: the engine, the duel, the meter and the computer opponent, driven
 // in the order in which the table's animations report to the engine, with no waits. The user's
@@ -73,7 +68,7 @@ public:
     MgSubGameContext& SubGame() { return _subGame; }
     MgMeter& Meter() { return _meter; }
     const MgMeter& Meter() const { return _meter; }
-    MgRecovery* Recovery() { return _recovery.get(); }
+    MgRecovery* Recovery() { return _engines.recovery ? &*_engines.recovery : nullptr; }
     // Where the records are kept; none when the table keeps no records.
     MgKeyValueStore* Store() const { return _store; }
     // The call the hook is hearing; kept only while a hook is set.
@@ -158,15 +153,14 @@ private:
     void _onSubGamePickCard(const void*, int index);
     void _onSubGameResult(const void*, MgSubGameResultTypes result, std::int64_t value);
 
-    // Created in the order the game's start-up creates them.
-    std::optional<MgCardAttribs> _attribs;
-    MgGameContext _context;
-    MgSubGameContext _subGame;
-    MgMeter _meter;
-    MgOption _option;
+    // The records' store (one in memory when none is given), then the engines on it, built
+    // as the game builds them.
     std::unique_ptr<MgMemoryKeyValueStore> _ownStore;
-    std::unique_ptr<MgRecovery> _recovery;
     MgKeyValueStore* _store = nullptr;
+    MgEngines _engines;
+    MgGameContext& _context = _engines.game;
+    MgSubGameContext& _subGame = _engines.subGame;
+    MgMeter& _meter = _engines.meter;
     MgAutoPlayer _computer{1, &_context, MgSearchOpponent::Policy()};
     MgTableTally _tally{_context};
 

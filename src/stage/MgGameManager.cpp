@@ -58,7 +58,7 @@ void MgGameManager::OnCreate() {
     if (resume && resume->Resumable()) {
         const MgOpponentLevels chosen = _computer->Level();
         const auto taken = resume->Play(built.game, built.meter, *_computer,
-                                        !built.recovery.SavesHeldBack(MgRecovery::Types::Meter));
+                                        !built.recovery->SavesHeldBack(MgRecovery::Types::Meter));
         if (taken.type == MgResume::Types::Resumed &&
             taken.stop == MgJournalReplay::StopTypes::MyTurn)
             _resumedHandCard = resume->PendingHandCard();

@@ -42,6 +42,8 @@ public:
     // than 1).
     static int TargetFrameRate(int refreshRate) { return refreshRate < 1 ? 60 : refreshRate; }
 
+    // The table's engines, whoever built them; nullptr before the bootstrap ran.
+    MgEngines* Engines() const { return engines != nullptr ? engines : _engines.get(); }
     // The store the records went to; nullptr until the bootstrap built the engines (and always
     // when it builds none).
     MgKeyValueStore* Store() const { return _store; }

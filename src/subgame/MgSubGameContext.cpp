@@ -151,7 +151,9 @@ void MgSubGameContext::ClickResultOk() {
             return;
         default:
             _closed = true;
-            if (MgGameContext::Instance != nullptr) MgGameContext::Instance->NewGame();
+            // A duel played on its own (the duel's tests, the simulator's rules) has no main
+            // game to hand back to.
+            if (MgGameContext::Instance != nullptr) MgGameContext::Instance->DoubleUpClosed();
             return;
     }
 }

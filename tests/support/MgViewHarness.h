@@ -117,7 +117,7 @@ public:
     MgSubGameContext& subGame = engines.subGame;
     MgMeter& meter = engines.meter;
     MgOption& option = engines.option;
-    MgRecovery& recovery = engines.recovery;
+    MgRecovery& recovery = *engines.recovery;
 
 private:
     struct Listeners;
