@@ -78,8 +78,7 @@ std::optional<MgInputEvent> MgAutoplayKeys::NextInput(const MgGameContext& game,
     }
     if (MgUiDialogBase* dialog = MgUiDialogBase::FrontMost()) return _dialogKey(game, *dialog);
     _dialog = nullptr;
-    if (const auto* duel = MgSubGameContext::Instance;
-        duel != nullptr && duel->State() == MgSubGameContext::StateTypes::MyTurn)
+    if (MgSubGameContext::Instance->State() == MgSubGameContext::StateTypes::MyTurn)
         return _duelPick(root);
     if (game.State() != MgGameContext::StateTypes::MyTurn) return std::nullopt;
     const auto& hand = game.Player(0).Hand().Hands;

@@ -22,14 +22,12 @@ MgAutoPlayer::~MgAutoPlayer() {
 
 void MgAutoPlayer::SetLevel(MgOpponentLevels level) {
     _level = level;
-    MgGameContext* game = _context != nullptr ? _context : MgGameContext::Instance;
-    if (game != nullptr) game->SetComputerLevel(level, &_policy);
+    _context->SetComputerLevel(level, &_policy);
 }
 
 void MgAutoPlayer::_onTurnStarted(const void*, int playerIndex, int) {
     if (playerIndex != _index) return;
-    MgGameContext* game = _context != nullptr ? _context : MgGameContext::Instance;
-    if (game == nullptr) return;
+    MgGameContext* game = _context;
     // The kernel's hand, which holds whether or not the context keeps its lists.
     const auto& hand = game->Kernel().seats[static_cast<std::size_t>(_index)].hand;
     if (hand.Empty()) return;

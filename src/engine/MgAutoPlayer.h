@@ -13,8 +13,8 @@ class MgSeatPolicy;
 // told the level for the decisions it takes.
 class MgAutoPlayer {
 public:
-    // Plays for seat `index` through `context`, or through MgGameContext::Instance when none,
-    // asking `policy` (the search: MgSearchOpponent::Policy()) above the Normal level.
+    // Plays for seat `index` through `context` (the table's own, never another's), asking `policy`
+    // (the search: MgSearchOpponent::Policy()) above the Normal level.
     MgAutoPlayer(int index, MgGameContext* context, MgSeatPolicy& policy);
     ~MgAutoPlayer();
     MgAutoPlayer(const MgAutoPlayer&) = delete;

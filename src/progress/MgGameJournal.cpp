@@ -71,7 +71,7 @@ void MgGameJournal::_bindAll(bool on) {
 }
 
 int MgGameJournal::_seat() const {
-    return MgGameContext::Instance != nullptr ? MgGameContext::Instance->CurrentPlayerIndex() : 0;
+    return MgGameContext::Instance->CurrentPlayerIndex();
 }
 
 void MgGameJournal::Resumed(const MgGameRecord& kept) {
@@ -217,7 +217,7 @@ void MgGameJournal::_countDisplay(int seat, D display) {
 void MgGameJournal::_onNewGame(const void* sender, int first, Cards, Cards, Cards, Cards, Cards,
                                Cards) {
     const MgGameContext* game = MgGameContext::Instance;
-    if (game == nullptr || sender != game || MgMeter::Instance == nullptr) return;
+    if (game == nullptr || sender != game) return;
     const MgMeter& meter = *MgMeter::Instance;
     MgGameRecord record;
     record.started = now();
@@ -364,8 +364,7 @@ void MgGameJournal::_onSubGameNewGame(const void*, Cards, Cards myHands, Cards c
     if (!_last && _pending.empty()) return;
     MgGameRecord::Duel duel;
     // The stake went back to the computer as the duel was opened; the meter says how much.
-    if (MgMeter::Instance != nullptr && MgMeter::Instance->LastWins() < 0)
-        duel.stake = -MgMeter::Instance->LastWins();
+    if (MgMeter::Instance->LastWins() < 0) duel.stake = -MgMeter::Instance->LastWins();
     for (std::size_t i = 0; i < 2 && i < myHands.size(); ++i)
         duel.myCards[i] = myHands[i];
     for (std::size_t i = 0; i < 2 && i < comHands.size(); ++i)
@@ -394,7 +393,7 @@ bool MgGameJournal::Commit(std::string_view key, std::string_view value, std::st
     std::vector<MgJournalStore::Row> rows;
     rows.reserve(_pending.size());
     for (Pending& p : _pending) {
-        if (!p.settled && MgMeter::Instance != nullptr) {
+        if (!p.settled) {
             // This is the save that settles the game.
             p.record.creditsAfter = MgMeter::Instance->Credits();
             p.record.comCreditsAfter = MgMeter::Instance->ComCredits();

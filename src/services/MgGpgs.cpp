@@ -22,7 +22,7 @@ void log(std::string_view step, std::string_view status) {
 }
 
 void saveMeter() {
-    if (MgRecovery::Instance != nullptr) MgRecovery::Instance->Save(MgRecovery::Types::Meter);
+    MgRecovery::Instance->Save(MgRecovery::Types::Meter);
 }
 
 }  // namespace
@@ -39,7 +39,6 @@ void MgGpgs::OnDestroy() {
 }
 
 void MgGpgs::OnStart() {
-    if (MgMeter::Instance == nullptr) return;
     // A -1 on record was saved while a request was outstanding; that request died with the run
     // that made it, so the account counts as signed out (the buttons would otherwise stay
     // unavailable for good).
@@ -51,7 +50,7 @@ void MgGpgs::OnStart() {
 }
 
 void MgGpgs::SignIn() {
-    if (_pending || MgMeter::Instance == nullptr) return;
+    if (_pending) return;
     _signIn();
 }
 
@@ -67,7 +66,6 @@ void MgGpgs::_signIn() {
 void MgGpgs::_onAuthenticated(SignInStatus status) {
     log("sign-in", MgGamesService::Name(status));
     _pending = false;
-    if (MgMeter::Instance == nullptr) return;
     if (status == SignInStatus::Success) {
         MgMeter::Instance->SignIn();
         saveMeter();
@@ -81,7 +79,6 @@ void MgGpgs::_onAuthenticated(SignInStatus status) {
 }
 
 void MgGpgs::SignOut() {
-    if (MgMeter::Instance == nullptr) return;
     // A sign-in still on its way must not sign the account back in.
     _service.CancelAnswers();
     _pending = false;
@@ -93,8 +90,7 @@ void MgGpgs::SignOut() {
 }
 
 bool MgGpgs::_canRequest() const {
-    return MgMeter::Instance != nullptr && MgRecovery::Instance != nullptr && !_pending &&
-           MgMeter::Instance->SignedIn() == 1;
+    return !_pending && MgMeter::Instance->SignedIn() == 1;
 }
 
 void MgGpgs::Save() {
@@ -177,8 +173,7 @@ void MgGpgs::_onSavedGameLoaded(RequestStatus status, std::span<const std::uint8
 }
 
 void MgGpgs::TakeLoaded() {
-    if (_loadedCopy.empty() || MgRecovery::Instance == nullptr || MgMeter::Instance == nullptr)
-        return;
+    if (_loadedCopy.empty()) return;
     const std::vector<std::uint8_t> bytes = std::move(_loadedCopy);
     _loadedCopy.clear();
     if (!_takeCloudCopy(bytes)) {
@@ -205,7 +200,7 @@ bool MgGpgs::_takeCloudCopy(std::span<const std::uint8_t> bytes) {
 }
 
 void MgGpgs::_requestDone() {
-    if (MgMeter::Instance != nullptr) MgMeter::Instance->SignIn();
+    MgMeter::Instance->SignIn();
     _emit(1);
 }
 

@@ -1,16 +1,15 @@
 #include "sim/MgResume.h"
 
 #include <algorithm>
-#include <optional>
 
 #include "core/MgJournalStore.h"
 #include "engine/MgAutoPlayer.h"
-#include "engine/MgCardAttribs.h"
 #include "engine/MgGameContext.h"
 #include "progress/MgGameJournal.h"
 #include "progress/MgJsonObject.h"
 #include "progress/MgMeter.h"
 #include "search/MgSearchOpponent.h"
+#include "sim/MgEngines.h"
 
 namespace {
 
@@ -26,22 +25,12 @@ bool agree(const std::vector<MgGameRecord::Decision>& a,
 }  // namespace
 
 MgJournalReplay::Outcome MgResume::PlayAlone(const MgGameRecord& record, int user) {
-    // The engines of the replay register themselves; whatever was registered comes back.
-    MgGameContext* const liveContext = MgGameContext::Instance;
-    MgMeter* const liveMeter = MgMeter::Instance;
-    struct Restore {
-        MgGameContext* context;
-        MgMeter* meter;
-        ~Restore() {
-            MgGameContext::Instance = context;
-            MgMeter::Instance = meter;
-        }
-    } restore{liveContext, liveMeter};
-    std::optional<MgCardAttribs> attribs;
-    if (MgCardAttribs::Instance == nullptr) attribs.emplace();
-    MgGameContext context;
+    // Engines of the replay's own, keeping no records: nothing it settles is saved, whatever
+    // table is live; when they go, the live table's engines are the instances again.
+    MgEngines engines(nullptr);
+    MgGameContext& context = engines.game;
     context.SetMirror(MgGameContext::MirrorTypes::Off);
-    MgMeter meter;
+    MgMeter& meter = engines.meter;
     const std::string start = "{\"level\":" + std::to_string(record.level) +
                               ",\"credits\":" + std::to_string(record.creditsBefore) +
                               ",\"comCredits\":" + std::to_string(record.comCreditsBefore) + "}";

@@ -13,10 +13,10 @@
 namespace {
 
 bool sfxOn() {
-    return MgOption::Instance == nullptr || MgOption::Instance->Sfx;
+    return MgOption::Instance->Sfx;
 }
 bool voiceOn() {
-    return MgOption::Instance == nullptr || MgOption::Instance->Voice;
+    return MgOption::Instance->Voice;
 }
 
 }  // namespace

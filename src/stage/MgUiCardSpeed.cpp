@@ -3,7 +3,6 @@
 #include "progress/MgOption.h"
 
 float MgUiCardSpeed::_factor() {
-    if (MgOption::Instance == nullptr) return 1.0f;
     switch (MgOption::Instance->Speed) {
         case 0:
             return 1.3f;

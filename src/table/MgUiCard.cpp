@@ -38,8 +38,7 @@ void setActive(MgNode* node, bool active) {
 }
 
 bool engineDealing() {
-    return MgGameContext::Instance != nullptr &&
-           MgGameContext::Instance->State() == MgGameContext::StateTypes::Init;
+    return MgGameContext::Instance->State() == MgGameContext::StateTypes::Init;
 }
 
 }  // namespace
@@ -386,7 +385,7 @@ void MgUiCard::OpenFromDeck(bool fast) {
 }
 
 void MgUiCard::OpenLastFromDeck() {
-    const int n = MgGameContext::Instance != nullptr ? MgGameContext::Instance->NumDeckCards() : 0;
+    const int n = MgGameContext::Instance->NumDeckCards();
     const MgVec3 deck = _cardPosition->Deck().Position;
     Node().SetLocalPosition(deck +
                             MgVec3{0.0f, static_cast<float>(n) * 60.0f / 24.0f - 18.0f, 0.0f});
@@ -471,14 +470,10 @@ void MgUiCard::OnUpdate() {
 }
 
 void MgUiCard::OnPointerClick(const MgPointerEvent&) {
-    if (MgGameContext::Instance != nullptr &&
-        MgGameContext::Instance->State() == MgGameContext::StateTypes::MyTurn) {
+    if (MgGameContext::Instance->State() == MgGameContext::StateTypes::MyTurn)
         MgGameContext::Instance->PickCard(_index);
-    }
-    if (MgSubGameContext::Instance != nullptr &&
-        MgSubGameContext::Instance->State() == MgSubGameContext::StateTypes::MyTurn) {
+    if (MgSubGameContext::Instance->State() == MgSubGameContext::StateTypes::MyTurn)
         MgSubGameContext::Instance->PickCard(_index);
-    }
 }
 
 void MgUiCard::OnPointerDown(const MgPointerEvent&) {

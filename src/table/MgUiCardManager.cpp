@@ -67,15 +67,11 @@ void MgUiCardManager::_startUp() {
 }
 
 void MgUiCardManager::OnClickForNewGame() {
-    if (_gameContext == nullptr) _gameContext = MgGameContext::Instance;
-    if (_gameContext == nullptr) return;
-    _gameContext->NewGame();
+    MgGameContext::Instance->NewGame();
 }
 
 void MgUiCardManager::_layRunningGame() {
     _tableLaid = true;
-    if (_gameContext == nullptr) _gameContext = MgGameContext::Instance;
-    if (_gameContext == nullptr) return;
     if (deck != nullptr) deck->NumCards(_gameContext->NumDeckCards());
     _syncAllCards();
     const int card =
@@ -127,7 +123,6 @@ void MgUiCardManager::_smallMyCards() {
 }
 
 void MgUiCardManager::_restoreMyCards() {
-    if (_gameContext == nullptr) return;
     const auto& hand = _gameContext->Player(0).Hand().Hands;
     for (int j = 0; j < static_cast<int>(hand.size()); ++j)
         Card(hand[static_cast<std::size_t>(j)]).RestoreMyHand(j);

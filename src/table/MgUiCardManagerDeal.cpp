@@ -42,7 +42,6 @@ void MgUiCardManager::_onNewGame(const void*, int first, const std::vector<int>&
     _packets[3].assign(secondBadak.begin(), secondBadak.end());
     _packets[4].assign(secondHand0.begin(), secondHand0.end());
     _packets[5].assign(secondHand1.begin(), secondHand1.end());
-    if (_gameContext == nullptr) _gameContext = MgGameContext::Instance;
     _dealSequence = StartSequence(_newGame());
 }
 

@@ -78,7 +78,6 @@ MgSequence MgUiCardManager::_subGameNewGame(std::vector<int> badaks, std::vector
     co_await MgUtils::WaitForSeconds(0.1f);
     // The computer's hand is named, and the user may pick.
     auto* duel = MgSubGameContext::Instance;
-    if (duel == nullptr) co_return;
     if (auto* info = MgUiDialogSubGameInfo::Instance)
         info->Open(0, std::string(MgCatalogue::Lookup(duel->PaytableString(1))));
     duel->DrawFinished();
@@ -96,8 +95,8 @@ MgSequence MgUiCardManager::_subGamePickCard(int index) {
     // Back face up and enlarged, under the cover that uncovers it.
     if (auto* cover = MgUiSubGameOverCard::Instance)
         cover->Activate(card.Node());
-    else if (auto* duel = MgSubGameContext::Instance)
-        duel->PickCardOpenFinished();
+    else
+        MgSubGameContext::Instance->PickCardOpenFinished();
     card.Move(T::MyHandSubInside);
     co_await MgUtils::WaitForSeconds(0.4f);
 }
@@ -110,7 +109,6 @@ MgSequence MgUiCardManager::_subGamePickCardOpenFinished(int index) {
     card.OpenWithNumber();
     co_await MgUtils::WaitForSeconds(0.8f);
     auto* duel = MgSubGameContext::Instance;
-    if (duel == nullptr) co_return;
     // The floor's other cards turned over one by one.
     const std::vector<int> badaks = duel->Badaks();
     for (const int b : badaks) {

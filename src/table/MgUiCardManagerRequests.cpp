@@ -26,5 +26,5 @@ void MgUiCardManager::_requestNewGame() {
 
 MgSequence MgUiCardManager::_requestNewGameSequence() {
     co_await MgUtils::WaitForNextFrame();
-    if (MgGameContext::Instance != nullptr) MgGameContext::Instance->NewGame();
+    MgGameContext::Instance->NewGame();
 }

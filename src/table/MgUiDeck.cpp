@@ -57,7 +57,7 @@ void MgUiDeck::NumCards(int n) {
 }
 
 void MgUiDeck::Apply() {
-    if (MgGameContext::Instance != nullptr) NumCards(MgGameContext::Instance->NumDeckCards());
+    NumCards(MgGameContext::Instance->NumDeckCards());
 }
 
 void MgUiDeck::Elevate(float duration) {

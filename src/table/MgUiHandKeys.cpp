@@ -22,7 +22,7 @@ void MgUiHandKeys::OnUpdate() {
     if (MgUiDialogBase::AnyOpen()) return;
     // The duel's floor: 1 to 4 pick its cards from the left, as a tap on the card would.
     MgSubGameContext* duel = MgSubGameContext::Instance;
-    if (duel != nullptr && duel->State() == MgSubGameContext::StateTypes::MyTurn) {
+    if (duel->State() == MgSubGameContext::StateTypes::MyTurn) {
         const auto& floor = duel->Badaks();
         for (int digit = 1; digit <= 4; ++digit) {
             const auto key = static_cast<MgKeyTypes>(static_cast<int>(MgKeyTypes::Digit0) + digit);

@@ -72,7 +72,7 @@ void MgUiSubGamePickerManager::_answerKeys() {
 
 void MgUiSubGamePickerManager::_pick(int slot) {
     MgSubGameContext* duel = MgSubGameContext::Instance;
-    if (duel == nullptr || duel->State() != MgSubGameContext::StateTypes::MyTurn) return;
+    if (duel->State() != MgSubGameContext::StateTypes::MyTurn) return;
     const std::vector<int> floor = duel->Badaks();
     if (slot < 0 || slot >= static_cast<int>(floor.size())) return;
     duel->PickCard(floor[static_cast<std::size_t>(slot)]);

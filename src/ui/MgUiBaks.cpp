@@ -60,7 +60,7 @@ void MgUiBaks::_onSubGameNewGame(const void*, MgGameEvent::Cards, MgGameEvent::C
 
 void MgUiBaks::_onScoreChanged(const void*, int playerIndex, int, int numGwangs, int numMungs, int,
                                int, int scorePee, int, int) {
-    if (playerIndex != index || MgGameContext::Instance == nullptr) return;
+    if (playerIndex != index) return;
     // The other seat as it stands now: the settlement's test with it as the winner. A warning
     // also goes when the threat does, not only when this seat catches up: the other seat's
     // pees can be stolen and its month-9 animal can turn into a double pee.

@@ -54,13 +54,9 @@ void MgUiDialogBankruptcy::_onBankruptcy(const void*, std::int64_t basicAmount,
 }
 
 void MgUiDialogBankruptcy::OnClickYes() {
-    _answer([] {
-        if (auto* game = MgGameContext::Instance) game->ClickBankruptcy(true);
-    });
+    _answer([] { MgGameContext::Instance->ClickBankruptcy(true); });
 }
 
 void MgUiDialogBankruptcy::OnClickNo() {
-    _answer([] {
-        if (auto* game = MgGameContext::Instance) game->ClickBankruptcy(false);
-    });
+    _answer([] { MgGameContext::Instance->ClickBankruptcy(false); });
 }

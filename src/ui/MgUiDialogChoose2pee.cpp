@@ -9,13 +9,9 @@ void MgUiDialogChoose2pee::_onSelectMung2Pee(const void*, int) {
 }
 
 void MgUiDialogChoose2pee::OnClickYes() {
-    _answer([] {
-        if (auto* game = MgGameContext::Instance) game->Mung2Pee(true);
-    });
+    _answer([] { MgGameContext::Instance->Mung2Pee(true); });
 }
 
 void MgUiDialogChoose2pee::OnClickNo() {
-    _answer([] {
-        if (auto* game = MgGameContext::Instance) game->Mung2Pee(false);
-    });
+    _answer([] { MgGameContext::Instance->Mung2Pee(false); });
 }

@@ -17,7 +17,5 @@ void MgUiDialogChooseChongtong::OnClickYes() {
 }
 
 void MgUiDialogChooseChongtong::OnClickNo() {
-    _answer([] {
-        if (auto* game = MgGameContext::Instance) game->ChongtongFinish();
-    });
+    _answer([] { MgGameContext::Instance->ChongtongFinish(); });
 }

@@ -12,16 +12,13 @@ void MgUiDialogChooseWave::_onChooseWave(const void*, int index, const std::vect
 }
 
 void MgUiDialogChooseWave::OnClickYes() {
-    _answer([this] {
-        if (auto* game = MgGameContext::Instance) game->Wave(_cardIndex, true);
-    });
+    _answer([this] { MgGameContext::Instance->Wave(_cardIndex, true); });
 }
 
 void MgUiDialogChooseWave::OnClickNo() {
     _answer([this] {
-        if (auto* game = MgGameContext::Instance) {
-            game->Wave(_cardIndex, false);
-            game->PickCard(_cardIndex);
-        }
+        MgGameContext& game = *MgGameContext::Instance;
+        game.Wave(_cardIndex, false);
+        game.PickCard(_cardIndex);
     });
 }

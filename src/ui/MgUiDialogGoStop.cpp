@@ -43,13 +43,9 @@ MgSequence MgUiDialogGoStop::_showBadge() {
 }
 
 void MgUiDialogGoStop::OnClickYes() {
-    _answer([] {
-        if (auto* game = MgGameContext::Instance) game->Go();
-    });
+    _answer([] { MgGameContext::Instance->Go(); });
 }
 
 void MgUiDialogGoStop::OnClickNo() {
-    _answer([] {
-        if (auto* game = MgGameContext::Instance) game->Stop();
-    });
+    _answer([] { MgGameContext::Instance->Stop(); });
 }

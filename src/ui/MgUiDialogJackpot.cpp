@@ -9,13 +9,9 @@ void MgUiDialogJackpot::_onDialogJackpot(const void*) {
 }
 
 void MgUiDialogJackpot::OnClickYes() {
-    _answer([] {
-        if (auto* game = MgGameContext::Instance) game->ClickJackpot(true);
-    });
+    _answer([] { MgGameContext::Instance->ClickJackpot(true); });
 }
 
 void MgUiDialogJackpot::OnClickNo() {
-    _answer([] {
-        if (auto* game = MgGameContext::Instance) game->ClickJackpot(false);
-    });
+    _answer([] { MgGameContext::Instance->ClickJackpot(false); });
 }

@@ -21,8 +21,8 @@ MgSequence MgUiDialogRequestReviewEnd::_nextFrameOpen() {
 void MgUiDialogRequestReviewEnd::OnClickYes() {
     _answer(
         [this] {
-            if (auto* meter = MgMeter::Instance) meter->Rate();
-            if (auto* recovery = MgRecovery::Instance) recovery->Save(MgRecovery::Types::Meter);
+            MgMeter::Instance->Rate();
+            MgRecovery::Instance->Save(MgRecovery::Types::Meter);
             MgStorePage::Open();
             MgGameEvent::RequestNewGame.Emit(this);
         },

@@ -148,7 +148,7 @@ void MgUiDialogResult::OnClickOk() {
     if (!_opened) return;
     MgUiSound::Fx(MgAudio::Types::Click);
     _close();
-    if (auto* game = MgGameContext::Instance) game->NewGame();
+    MgGameContext::Instance->NewGame();
 }
 
 void MgUiDialogResult::OnUpdate() {

@@ -18,5 +18,5 @@ MgSequence MgUiDialogWave::_playSequence(int cardIndex) {
     co_await MgUtils::WaitForSeconds(ShowSeconds);
     _close();
     co_await MgUtils::WaitForSeconds(AfterCloseSeconds);
-    if (auto* game = MgGameContext::Instance) game->PickCard(cardIndex);
+    MgGameContext::Instance->PickCard(cardIndex);
 }

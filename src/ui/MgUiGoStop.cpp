@@ -43,6 +43,6 @@ MgSequence MgUiGoStop::_announce(MgNode* overlay) {
     co_await MgUtils::WaitForSeconds(ShowSeconds);
     if (overlay != nullptr) MgTween::Fade(*overlay, 0.0f, FadeSeconds);
     co_await MgUtils::WaitForSeconds(FadeSeconds);
-    if (auto* game = MgGameContext::Instance) game->GoOrStopFinished();
+    MgGameContext::Instance->GoOrStopFinished();
     if (overlay != nullptr) overlay->SetActive(false);
 }

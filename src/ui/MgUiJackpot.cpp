@@ -5,7 +5,7 @@
 #include "ui/MgUiNumberText.h"
 
 void MgUiJackpot::Refresh() {
-    if (text == nullptr || MgGameContext::Instance == nullptr) return;
+    if (text == nullptr) return;
     const int remains = MgGameContext::Instance->NumJackpotRemains();
     switch (remains) {
         case 0:

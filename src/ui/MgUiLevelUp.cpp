@@ -32,5 +32,5 @@ MgSequence MgUiLevelUp::_show() {
     // Hidden, and the next game.
     co_await MgUtils::WaitForSeconds(FadeSeconds);
     if (container != nullptr) container->SetActive(false);
-    if (auto* game = MgGameContext::Instance) game->NewGame();
+    MgGameContext::Instance->NewGame();
 }

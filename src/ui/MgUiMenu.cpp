@@ -53,14 +53,10 @@ void click() {
 }  // namespace
 
 bool MgUiMenu::BetweenGames() {
-    if (MgGameContext::Instance != nullptr && MgGameContext::Instance->GameStarted()) return false;
-    if (MgSubGameContext::Instance != nullptr) {
-        const auto state = MgSubGameContext::Instance->State();
-        if (state == MgSubGameContext::StateTypes::Init ||
-            state == MgSubGameContext::StateTypes::MyTurn)
-            return false;
-    }
-    return true;
+    if (MgGameContext::Instance->GameStarted()) return false;
+    const auto duel = MgSubGameContext::Instance->State();
+    return duel != MgSubGameContext::StateTypes::Init &&
+           duel != MgSubGameContext::StateTypes::MyTurn;
 }
 
 void MgUiMenu::OnCreate() {
@@ -132,19 +128,19 @@ void MgUiMenu::OnClickClose() {
 void MgUiMenu::_setSfx(bool on) {
     // The click comes first: heard when sound goes off, silent when it comes back on.
     click();
-    if (MgOption::Instance != nullptr) MgOption::Instance->Sfx = on;
+    MgOption::Instance->Sfx = on;
     _saveOptions();
 }
 
 void MgUiMenu::_setVoice(bool on) {
     click();
-    if (MgOption::Instance != nullptr) MgOption::Instance->Voice = on;
+    MgOption::Instance->Voice = on;
     _saveOptions();
 }
 
 void MgUiMenu::_setSpeed(int speed) {
     click();
-    if (MgOption::Instance != nullptr) MgOption::Instance->Speed = speed;
+    MgOption::Instance->Speed = speed;
     _saveOptions();
 }
 
@@ -206,7 +202,7 @@ void MgUiMenu::_setLanguage(int language) {
 }
 
 void MgUiMenu::_saveOptions() {
-    if (MgRecovery::Instance != nullptr) MgRecovery::Instance->Save(MgRecovery::Types::Option);
+    MgRecovery::Instance->Save(MgRecovery::Types::Option);
     _refresh();
 }
 
@@ -284,7 +280,7 @@ void MgUiMenu::_refresh() {
             MgAudio::Instance != nullptr && MgAudio::Instance->EnglishVoiceChosen() ? voiceEnglish
                                                                                     : voiceKorean);
 
-    const int signedIn = MgMeter::Instance == nullptr ? 0 : MgMeter::Instance->SignedIn();
+    const int signedIn = MgMeter::Instance->SignedIn();
     auto offer = [this](MgUiButtonScale* button, bool usable) {
         if (button == nullptr) return;
         button->interactable = usable;

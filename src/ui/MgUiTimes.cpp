@@ -10,7 +10,7 @@
 void MgUiTimes::_onNewGame(const void*, int, MgGameEvent::Cards, MgGameEvent::Cards,
                            MgGameEvent::Cards, MgGameEvent::Cards, MgGameEvent::Cards,
                            MgGameEvent::Cards) {
-    if (container == nullptr || text == nullptr || MgGameContext::Instance == nullptr) return;
+    if (container == nullptr || text == nullptr) return;
     const int n = MgGameContext::Instance->NTimes();
     if (n <= 1) {
         StopSequence(_hiding);

@@ -11,7 +11,6 @@ void MgUiTitle::OnClick() {
         if (!container->ActiveSelf()) return;
         container->SetActive(false);
     }
-    if (MgGameContext::Instance == nullptr) return;
     // A game taken up from the journal is shown as it stands; otherwise the first deal.
     if (MgGameContext::Instance->GameStarted()) return MgGameContext::Instance->ShowState();
     MgGameContext::Instance->NewGame();

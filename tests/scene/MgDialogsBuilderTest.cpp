@@ -19,6 +19,7 @@
 #include "scene/MgCardTextures.h"
 #include "scene/MgDialogsBuilder.h"
 #include "scene/MgSceneStyle.h"
+#include "sim/MgEngines.h"
 #include "ui/MgUiDialogBankruptcy.h"
 #include "ui/MgUiDialogChoose2pee.h"
 #include "ui/MgUiDialogChooseChongtong.h"
@@ -78,6 +79,9 @@ protected:
                    : "-" + std::string(MgCatalogue::Code(GetParam()));
     }
 
+    // The engines the answers go to, as the game builds them; they outlive the dialogs.
+    MgMemoryKeyValueStore store;
+    MgEngines engines{store};
     MgHeadlessBackend backend{540, 960};
     MgRuntime runtime{backend};
     MgCardTextures cards{0.7f};

@@ -71,7 +71,7 @@ void MgUiDialogSubGameResult::_onSubGameResult(const void*, MgSubGameResultTypes
     if (winPaytable != nullptr) {
         if (shown.hand == 2)
             winPaytable->SetText(MgCatalogue::Lookup(shown.special));
-        else if (shown.hand >= 0 && duel != nullptr)
+        else if (shown.hand >= 0)
             winPaytable->SetText(MgCatalogue::Lookup(duel->PaytableString(shown.hand)));
         else
             winPaytable->SetText(again ? againText : std::string());
@@ -79,8 +79,8 @@ void MgUiDialogSubGameResult::_onSubGameResult(const void*, MgSubGameResultTypes
     if (winValue != nullptr) {
         if (again) {
             _scratch = againStake;
-            if (duel != nullptr) _scratch += MgCatalogue::Amount(duel->Bets()) + postfix;
-            winValue->SetText(duel != nullptr ? _scratch : std::string());
+            _scratch += MgCatalogue::Amount(duel->Bets()) + postfix;
+            winValue->SetText(_scratch);
         } else {
             _scratch = "+" + MgCatalogue::Amount(value) + postfix;
             winValue->SetText(_scratch);
@@ -91,7 +91,5 @@ void MgUiDialogSubGameResult::_onSubGameResult(const void*, MgSubGameResultTypes
 }
 
 void MgUiDialogSubGameResult::OnClickOk() {
-    _answer([] {
-        if (auto* duel = MgSubGameContext::Instance) duel->ClickResultOk();
-    });
+    _answer([] { MgSubGameContext::Instance->ClickResultOk(); });
 }

@@ -63,5 +63,5 @@ void MgUiSubGameOverCard::_finish() {
     _target = nullptr;
     if (card != nullptr) MgTween::Kill(*card);
     if (container != nullptr) container->SetActive(false);
-    if (auto* duel = MgSubGameContext::Instance) duel->PickCardOpenFinished();
+    MgSubGameContext::Instance->PickCardOpenFinished();
 }

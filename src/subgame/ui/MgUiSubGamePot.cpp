@@ -12,7 +12,6 @@ void MgUiSubGamePot::_onSubGameNewGame(const void*, MgGameEvent::Cards, MgGameEv
 
 void MgUiSubGamePot::_show() {
     const auto* duel = MgSubGameContext::Instance;
-    if (duel == nullptr) return;
     const std::int64_t bets = duel->Bets();
     if (pot != nullptr) {
         _scratch = MgCatalogue::Amount(bets);
