@@ -34,11 +34,10 @@ std::int64_t toUser(const MgRulesKernel& k, int pay) {
 std::int64_t playTurns(MgRulesKernel& k, MgKernelGame::Observer* observer, bool picked,
                        MgRulesKernel::Pick pick) {
     std::int64_t paid = 0;
+    // The computer plays at once, inside the start of its turn, and the user right after it:
+    // told the same, both play at the top of the loop.
     auto started = [&] {
         if (observer != nullptr) observer->TurnStarted(k);
-        // The computer plays at once, inside the start of its turn.
-        picked = k.CurrentPlayerIndex() == 1;
-        if (picked) pick = playHandCard(k);
     };
     for (;;) {
         if (!picked) pick = playHandCard(k);

@@ -313,6 +313,19 @@ void MgRulesKernel::_mergeIntoTakes(int pile, int from) {
     takesMask = taken;
 }
 
+void MgRulesKernel::_takePair(int pile) {
+    // Both places are copied and the end moves on only for a pair: whether a card found its
+    // match is a coin flip, and a guess costs more than the copy. The second place of a lone
+    // card holds an old card (or nothing yet), never counted.
+    const auto& cards = badaks[static_cast<std::size_t>(pile)];
+    const int pair = cards.size == 2;
+    const int n = currentTakes.size;
+    currentTakes.at[static_cast<std::size_t>(n)] = cards.at[0];
+    currentTakes.at[static_cast<std::size_t>(n) + 1] = cards.at[1];
+    currentTakes.size = static_cast<std::uint8_t>(n + 2 * pair);
+    takesMask |= (M::Bit(cards.at[0]) | M::Bit(cards.at[1] & 63)) & (M::Mask{0} - pair);
+}
+
 void MgRulesKernel::_addToGet(Seat& seat, int card) {
     const M::Mask bit = M::Bit(card);
     if ((M::ToGwangs & bit) != 0) {
@@ -395,7 +408,8 @@ MgRulesKernel::Pick MgRulesKernel::PickCard(int index) {
         const int f = _monthCardsOnFloor(month);
         const int pileOfMonth = monthPile[static_cast<std::size_t>(month)];
 
-        if (m >= 3 && f == 0) {
+        const Play play = _plays[static_cast<std::size_t>(m)][static_cast<std::size_t>(f)];
+        if (play == Play::Shake) {
             if ((seat.wavesConfirmed & (1u << month)) == 0) {
                 // The play waits for the shake answer; nothing has left the hand yet.
                 if (seatIndex == 1) {
@@ -407,7 +421,7 @@ MgRulesKernel::Pick MgRulesKernel::PickCard(int index) {
                 return pick;
             }
             _intoBadak(index, -1);
-        } else if ((m == 3 && f == 1) || (m == 2 && f == 2)) {
+        } else if (play == Play::Bomb) {
             // The month's cards leave the hand in hand order.
             Cards<4> handMonth;
             for (int i = 0; i < seat.hand.size; ++i)
@@ -424,7 +438,10 @@ MgRulesKernel::Pick MgRulesKernel::PickCard(int index) {
         } else {
             const int pile = _intoBadak(index, -1);
             const int j = _monthCardsOnFloor(month);
-            if (j == 2) {
+            if (j <= 2 && badaks[static_cast<std::size_t>(pile)].size == j) {
+                // Most hand cards land alone or on one card of their month.
+                _takePair(pile);
+            } else if (j == 2) {
                 _mergeIntoTakes(pile);
             } else if (j == 3) {
                 _takeOneOfTwo(pile, index);
@@ -486,8 +503,9 @@ MgRulesKernel::Flip MgRulesKernel::OpenTopCard(bool bonus) {
             currentTakes.Push(card);
             takesMask |= M::Bit(card);
         }
-    } else if (!currentTakes.Empty() && same(card, currentTakes.Front())) {
-        // The flip meets the capture this turn's hand card made.
+    } else if ((takesMask & M::Month(card / 4)) != 0) {
+        // The flip meets the capture this turn's hand card made (whose cards are all of one
+        // month, besides bonus cards).
         const int pile = _intoBadak(card, -1);
         const int n = _monthCardsOnFloor(card / 4);
         if (n == 3) {
@@ -519,7 +537,8 @@ MgRulesKernel::Flip MgRulesKernel::OpenTopCard(bool bonus) {
         if (n == 3) {
             _takeOneOfTwo(pile, card);
         } else {
-            if (o != 9 && same(currentPick, card)) {
+            // A bonus card or placeholder played has no month: over four it is 12 or more.
+            if (o != 9 && (currentPick >> 2) == (card >> 2)) {
                 // The hand card found no match and the flip lands on it: a kiss.
                 currentNumTakePees += StealPees;
                 if (o == 0) {
@@ -537,7 +556,11 @@ MgRulesKernel::Flip MgRulesKernel::OpenTopCard(bool bonus) {
                     info.display = D::GetBbuck;
                 }
             }
-            if (cards.size > 1) _mergeIntoTakes(pile);
+            if (n <= 2 && cards.size == n) {
+                _takePair(pile);
+            } else if (cards.size > 1) {
+                _mergeIntoTakes(pile);
+            }
         }
     }
     info.numTakes = currentTakes.size;

@@ -325,6 +325,20 @@ private:
     void _putOnPile(int pile, int card);
     void _indexFloor();
     void _mergeIntoTakes(int pile, int from = 0);
+    // A pile of one month card, or of two of a month none of whose cards is among the takes:
+    // the two are taken, the one is left.
+    void _takePair(int pile);
+    // What playing a hand card does, by how many of its month the hand and the floor (0 to 4
+    // each) hold: three or more in hand and none on the floor wait for the shake question,
+    // three with one or two with two on the floor bomb, anything else plays the card alone.
+    enum class Play : std::uint8_t { Card, Shake, Bomb };
+    static constexpr Play _plays[5][5] = {
+        {Play::Card, Play::Card, Play::Card, Play::Card, Play::Card},
+        {Play::Card, Play::Card, Play::Card, Play::Card, Play::Card},
+        {Play::Card, Play::Card, Play::Bomb, Play::Card, Play::Card},
+        {Play::Shake, Play::Bomb, Play::Card, Play::Card, Play::Card},
+        {Play::Shake, Play::Card, Play::Card, Play::Card, Play::Card},
+    };
     void _autoSelect();
     // A card joins a pile of two of its month: the seat takes it with one of the two, chosen
     // now by the computer, later by the user.
