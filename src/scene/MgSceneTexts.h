@@ -483,6 +483,7 @@ inline constexpr Text StatsLevelHistoryTitle = "판마다 레벨";
 inline constexpr Text StatsHintsValue = "{0}번 · 판당 {1}";
 inline constexpr Text StatsPlaysTitle = "특수 패와 박 (나 · 상대)";
 inline constexpr Text StatsSteals = "피 뺏기";
+inline constexpr Text StatsHints = {"stats", "힌트"};
 inline constexpr Text StatsPlaysValue = "{0} · {1}";
 
 inline constexpr Text StatsHistory = "지난 판";

@@ -72,7 +72,7 @@ enum Figure {
 };
 constexpr std::array<T::Text, NumFigures> kLabels = {
     T::StatsGames,       T::StatsWinRate,   T::StatsResults,    T::StatsGo,   T::StatsBiggestWin,
-    T::StatsBiggestLoss, T::StatsWinStreak, T::StatsLossStreak, T::StatsDuel, T::HintButton,
+    T::StatsBiggestLoss, T::StatsWinStreak, T::StatsLossStreak, T::StatsDuel, T::StatsHints,
 };
 
 // What each side made of the other, the user's first: the special plays one by one, the piles
@@ -82,6 +82,9 @@ constexpr std::array<T::Text, NumPlays> kPlayLabels = {
     T::BannerJjock, T::BannerDdadak, T::BannerSseul, T::BannerBomb,   T::ChooseWaveTitle,
     T::StatsSteals, T::StatsBbuck,   T::StatsBak,    T::StatsSpecial,
 };
+
+constexpr std::array<T::Text, MgOpponentLevel::Count> kLevelNames = {
+    T::MenuLevelNormal, T::MenuLevelStrong, T::MenuLevelMaster};
 
 enum Chart { CreditsChart, RateChart, BlocksChart, LevelsChart, NumCharts };
 
@@ -110,6 +113,8 @@ struct Parts {
     MgNode* charts = nullptr;
     MgNode* empty = nullptr;
     std::array<MgText*, NumFigures> values{};
+    std::array<MgText*, NumFigures> labels{};
+    std::array<MgText*, NumPlays> playLabels{};
     std::array<MgText*, MgOpponentLevel::Count> levels{};
     std::array<MgText*, NumPlays> plays{};
     std::array<MgText*, 2> tabs{};
@@ -122,6 +127,37 @@ struct Parts {
     int page = 0;
     float scale = 1.0f;
 };
+
+// A label at `x` and its value ending `width` further, on one line at `y`.
+MgText& cell(MgNode& parent, const std::string& name, std::string_view label, float x, float y,
+             float width, MgText** labelText) {
+    *labelText = &B::Text(parent, name + "Label", label, x, y, kLabelSize, S::MutedText, false,
+                          MgText::AlignTypes::Left);
+    return B::Text(parent, name, "", x + width, y, kValueSize, S::BodyText, true,
+                   MgText::AlignTypes::Right);
+}
+
+// The k-th of two columns of cells, a row under another from `top`.
+MgText& gridCell(MgNode& parent, const std::string& name, std::string_view label, int k, float top,
+                 float pitch, MgText** labelText) {
+    const float x = -kPaneWidth / 2 + static_cast<float>(k % 2) * (kColumnWidth + kColumnGap);
+    const float y = top - static_cast<float>(k / 2) * pitch;
+    return cell(parent, name, label, x, y, kColumnWidth, labelText);
+}
+
+// A label and its value share the room between them: when both do not fit at their sizes (a
+// long journal's figures, a longer language), both shrink by the same share, so that neither is
+// squeezed to nothing for the other.
+void fitCell(MgText& label, MgText& value) {
+    constexpr float gap = 14.0f;
+    const float room = value.Node().LocalPosition().x - label.Node().LocalPosition().x - gap;
+    label.SetMaxWidth(0);
+    value.SetMaxWidth(0);
+    const float wanted = label.PreferredWidth() + value.PreferredWidth();
+    const float share = std::min(1.0f, room / std::max(wanted, 1.0f));
+    label.SetMaxWidth(label.PreferredWidth() * share + 1);
+    value.SetMaxWidth(value.PreferredWidth() * share + 1);
+}
 
 void showPage(Parts& p) {
     p.figures->SetActive(p.any && (!p.paged || p.page == 0));
@@ -163,8 +199,10 @@ void show(Parts& p, const B& b, const MgGameStats& s) {
         Format(T::StatsStreakValue.ForCount(count(s.longestLossStreak)), s.longestLossStreak);
     v[Duel] = Format(T::StatsDuelValue, s.duelsWon, s.duelsLost);
     v[Hints] = Format(T::StatsHintsValue, s.hints, decimal(s.HintsPerGame()));
-    for (int k = 0; k < NumFigures; ++k)
-        p.values[static_cast<std::size_t>(k)]->SetText(v[static_cast<std::size_t>(k)]);
+    for (std::size_t k = 0; k < v.size(); ++k) {
+        p.values[k]->SetText(v[k]);
+        fitCell(*p.labels[k], *p.values[k]);
+    }
     for (std::size_t l = 0; l < p.levels.size(); ++l) {
         const MgGameStats::Results& r = s.byLevel[l];
         p.levels[l]->SetText(r.games == 0
@@ -183,8 +221,10 @@ void show(Parts& p, const B& b, const MgGameStats& s) {
         {s.baksInflicted, s.baksSuffered},
         {s.made.Special(), s.suffered.Special()},
     }};
-    for (std::size_t k = 0; k < plays.size(); ++k)
+    for (std::size_t k = 0; k < plays.size(); ++k) {
         p.plays[k]->SetText(Format(T::StatsPlaysValue, plays[k].first, plays[k].second));
+        fitCell(*p.playLabels[k], *p.plays[k]);
+    }
     p.blocksTitle->SetText(Format(T::StatsBlocksTitle.ForCount(count(s.blockSize)), s.blockSize));
     using A = MgStatsChartArt;
     const float w = kPaneWidth;
@@ -196,40 +236,36 @@ void show(Parts& p, const B& b, const MgGameStats& s) {
     p.charts_[LevelsChart]->SetTexture(b.Picture(A::Levels(s.levels, w, h, p.scale)));
 }
 
-// Two columns of a label and its value, a row under another from `top`.
-MgText& gridCell(MgNode& parent, const std::string& name, std::string_view label, int k, float top,
-                 float pitch, float labelWidth) {
-    const float left = -kPaneWidth / 2;
-    const int column = k % 2;
-    const float x = left + static_cast<float>(column) * (kColumnWidth + kColumnGap);
-    const float y = top - static_cast<float>(k / 2) * pitch;
-    B::Text(parent, name + "Label", label, x, y, kLabelSize, S::MutedText, false,
-            MgText::AlignTypes::Left)
-        .SetMaxWidth(labelWidth);
-    MgText& value = B::Text(parent, name, "", x + kColumnWidth, y, kValueSize, S::BodyText, true,
-                            MgText::AlignTypes::Right);
-    value.SetMaxWidth(kColumnWidth - labelWidth - 10);
-    return value;
-}
-
 float rows(int count) {
     return static_cast<float>((count + 1) / 2);
 }
 
 void buildFigures(MgNode& pane, Parts& parts, float top) {
     const float left = -kPaneWidth / 2;
-    for (int k = 0; k < NumFigures; ++k)
-        parts.values[static_cast<std::size_t>(k)] =
-            &gridCell(pane, "figure" + std::to_string(k), kLabels[static_cast<std::size_t>(k)], k,
-                      top, kRowPitch, kLabelWidth);
-    float y = top - rows(NumFigures) * kRowPitch - kSectionGap;
+    // Two columns of the short figures, then the amounts, which may be long, a line each.
+    int slot = 0;
+    for (int k = 0; k < NumFigures; ++k) {
+        const std::size_t i = static_cast<std::size_t>(k);
+        const std::string name = "figure" + std::to_string(k);
+        if (k == BiggestWin || k == BiggestLoss) continue;
+        parts.values[i] =
+            &gridCell(pane, name, kLabels[i], slot++, top, kRowPitch, &parts.labels[i]);
+    }
+    float y = top - rows(slot) * kRowPitch;
+    for (const int k : {BiggestWin, BiggestLoss}) {
+        const std::size_t i = static_cast<std::size_t>(k);
+        parts.values[i] = &cell(pane, "figure" + std::to_string(k), kLabels[i], left, y, kPaneWidth,
+                                &parts.labels[i]);
+        y -= kRowPitch;
+    }
+    y -= kSectionGap;
     B::Text(pane, "levelsTitle", T::StatsLevelsTitle, left, y, kCaptionSize, S::TitleText, true,
             MgText::AlignTypes::Left);
     for (int l = 0; l < MgOpponentLevel::Count; ++l) {
         y -= kPitch;
         const std::string name = "level" + std::to_string(l);
-        B::Text(pane, name + "Label", MgOpponentLevel::Names[static_cast<std::size_t>(l)],
-                left + 20, y, kLabelSize, S::MutedText, false, MgText::AlignTypes::Left);
+        B::Text(pane, name + "Label", kLevelNames[static_cast<std::size_t>(l)], left + 20, y,
+                kLabelSize, S::MutedText, false, MgText::AlignTypes::Left);
         MgText& value = B::Text(pane, name, "", -left, y, kValueSize * 0.9f, S::BodyText, false,
                                 MgText::AlignTypes::Right);
         value.SetMaxWidth(kPaneWidth - kLabelWidth);
@@ -242,7 +278,7 @@ void buildFigures(MgNode& pane, Parts& parts, float top) {
     for (int k = 0; k < NumPlays; ++k)
         parts.plays[static_cast<std::size_t>(k)] =
             &gridCell(pane, "play" + std::to_string(k), kPlayLabels[static_cast<std::size_t>(k)], k,
-                      y, kPitch, kLabelWidth);
+                      y, kPitch, &parts.playLabels[static_cast<std::size_t>(k)]);
 }
 
 void buildCharts(MgNode& pane, Parts& parts, float top) {

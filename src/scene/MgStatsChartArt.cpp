@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/MgUtils.h"
+#include "platform/MgCatalogue.h"
 #include "platform/MgPainter.h"
 #include "scene/MgSceneStyle.h"
 #include "scene/MgSceneTexts.h"

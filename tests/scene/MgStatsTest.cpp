@@ -8,6 +8,7 @@
 #include "core/MgMemoryJournalStore.h"
 #include "core/MgMemoryKeyValueStore.h"
 #include "core/MgRandom.h"
+#include "platform/MgCatalogue.h"
 #include "platform/MgNode.h"
 #include "platform/MgSqliteJournalStore.h"
 #include "platform/MgSqliteKeyValueStore.h"
@@ -245,6 +246,39 @@ TEST_P(StatsLayouts, ALongJournalIsThinnedForTheCharts) {
         s.Key(MgKeyTypes::Digit2);
         s.Shot(layout(width, height) + "-many-charts");
     }
+}
+
+// The figures of a long journal run to many digits: each label and its value keep most of their
+// size, in Korean and in English, rather than one squeezed to a few pixels for the other.
+TEST_P(StatsLayouts, LongFiguresStayLegibleInBothLanguages) {
+    const auto [width, height] = GetParam();
+    for (const auto language : {MgCatalogue::Languages::Korean, MgCatalogue::Languages::English}) {
+        MgCatalogue::Choose(language);
+        StatsScene s(width, height);
+        std::int64_t credits = 90000000;
+        std::vector<MgJournalStore::Row> rows;
+        for (int i = 0; i < 40; ++i) {
+            MgGameRecord r = game(i % 2 == 0 ? 0 : 1, i % 2 == 0 ? 3605500 : -2457600, 0, credits);
+            for (auto& plays : r.plays)
+                plays = {900, 900, 900, 900, 900, 900, 900, 900};
+            r.baks = 1;
+            r.duel = MgGameRecord::Duel{};
+            r.duel->result = static_cast<int>(MgSubGameResultTypes::Win);
+            rows.push_back({i + 1, r.Encode()});
+        }
+        ASSERT_TRUE(s.journal.Commit(rows, "Meter", "{}"));
+        s.OpenFromMenu();
+        MgNode& figures = s.Node("figures");
+        for (std::size_t k = 0; k < figures.ChildCount(); ++k) {
+            const MgText* text = figures.Child(k).GetPart<MgText>();
+            if (text == nullptr || text->Text().empty()) continue;
+            EXPECT_GE(text->ShownSize(), 0.7f * text->Size())
+                << figures.Child(k).Name() << " \"" << text->Text() << "\" in "
+                << MgCatalogue::Code(language);
+        }
+        s.Shot(layout(width, height) + "-long-" + std::string(MgCatalogue::Code(language)));
+    }
+    MgCatalogue::Choose(MgCatalogue::Languages::Korean);
 }
 
 }  // namespace
