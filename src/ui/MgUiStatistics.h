@@ -46,6 +46,10 @@ protected:
     void OnCreate() override;
     void OnDestroy() override;
     void OnUpdate() override;
+    // The figures and the charts written again in the language chosen, when open.
+    void OnLanguageChanged() override {
+        if (_opened && show) show(_stats);
+    }
 
 private:
     MgGameStats _stats;

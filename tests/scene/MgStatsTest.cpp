@@ -248,6 +248,21 @@ TEST_P(StatsLayouts, ALongJournalIsThinnedForTheCharts) {
     }
 }
 
+// The language chosen while the screen is open shows at once, in its figures too.
+TEST(Stats, ALanguageChosenWhileOpenRewritesTheFigures) {
+    StatsScene s;
+    fillFixture(s.journal);
+    s.OpenFromMenu();
+    ASSERT_EQ(s.Text("figures/figure0"), "5판");
+    MgCatalogue::Choose(MgCatalogue::Languages::English);
+    s.h.Frame(1.0 / 60);
+    EXPECT_EQ(s.Text("figures/figure0"), "5 games");
+    EXPECT_EQ(s.Text("figures/figure8"), "1 W · 0 L");
+    MgCatalogue::Choose(MgCatalogue::Languages::Korean);
+    s.h.Frame(1.0 / 60);
+    EXPECT_EQ(s.Text("figures/figure0"), "5판");
+}
+
 // The figures of a long journal run to many digits: each label and its value keep most of their
 // size, in Korean and in English, rather than one squeezed to a few pixels for the other.
 TEST_P(StatsLayouts, LongFiguresStayLegibleInBothLanguages) {
