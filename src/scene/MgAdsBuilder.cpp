@@ -11,7 +11,6 @@
 #include "scene/MgDialogBuilder.h"
 #include "scene/MgSceneStyle.h"
 #include "scene/MgSceneTexts.h"
-#include "services/MgAdMob.h"
 #include "services/MgUiAdPanel.h"
 #include "ui/MgUiButtonScale.h"
 
@@ -37,8 +36,7 @@ constexpr float kCloseY = -420.0f;
 
 }  // namespace
 
-MgAdsBuilder::Views MgAdsBuilder::Build(MgNode& parent, MgDesktopAdsSdk::ModeTypes mode,
-                                        float scale) {
+MgAdsBuilder::Views MgAdsBuilder::Build(MgNode& parent, MgDesktopAdsSdk* sdk, float scale) {
     Views views;
     MgDialogBuilder b(scale);
     auto host = std::make_unique<MgNode>("ads");
@@ -72,11 +70,7 @@ MgAdsBuilder::Views MgAdsBuilder::Build(MgNode& parent, MgDesktopAdsSdk::ModeTyp
                     {"jackpot", T::AdGetsJackpot},
                     {"bankruptcy", T::AdGetsBankruptcy}};
 
-    // The service and the placements on a node that stays active: they answer in its update.
-    auto& sdk = host->AddPart<MgDesktopAdsSdk>(mode);
-    sdk.panel = &view;
-    views.sdk = &sdk;
-    views.adMob = &host->AddPart<MgAdMob>(sdk);
+    if (sdk != nullptr) sdk->panel = &view;
     views.panel = &view;
     parent.AddChild(std::move(host));
     return views;

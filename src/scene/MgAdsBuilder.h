@@ -3,19 +3,18 @@
 #include "services/MgDesktopAdsSdk.h"
 
 class MgNode;
-class MgAdMob;
 class MgUiAdPanel;
 
-// The advertising placements on the desktop's stand-in service, and the full-screen panel that
-// shows an advertisement, built last so that it covers everything.
+// The full-screen panel that shows the desktop's stand-in advertisements, built last so that it
+// covers everything, and handed to the stand-in SDK (built with the other services,
+// MgServicesBuilder).
 class MgAdsBuilder {
 public:
     struct Views {
-        MgDesktopAdsSdk* sdk = nullptr;
-        MgAdMob* adMob = nullptr;
         MgUiAdPanel* panel = nullptr;
     };
 
-    // `parent` spans the canvas; `scale` is pixels per canvas unit.
-    static Views Build(MgNode& parent, MgDesktopAdsSdk::ModeTypes mode, float scale);
+    // `parent` spans the canvas; `scale` is pixels per canvas unit; `sdk` shows its
+    // advertisements in the panel (none: the panel is built alone).
+    static Views Build(MgNode& parent, MgDesktopAdsSdk* sdk, float scale);
 };

@@ -1,14 +1,12 @@
 #include "scene/MgMenuBuilder.h"
 
 #include <algorithm>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/MgImage.h"
 #include "platform/MgNode.h"
-#include "platform/MgPart.h"
 #include "platform/MgRect.h"
 #include "platform/MgScreen.h"
 #include "platform/MgText.h"
@@ -16,10 +14,7 @@
 #include "scene/MgDialogBuilder.h"
 #include "scene/MgSceneStyle.h"
 #include "scene/MgSceneTexts.h"
-#include "services/MgDesktopGamesService.h"
-#include "services/MgDesktopNotificationService.h"
 #include "services/MgGpgs.h"
-#include "services/MgLocalNotification.h"
 #include "ui/MgUiButtonScale.h"
 #include "ui/MgUiDialogDataLoadComplete.h"
 #include "ui/MgUiDialogDataLoadConfirm.h"
@@ -83,12 +78,6 @@ void fitToCanvas(MgNode& host, float height) {
     const float fit = std::min(MgDialogBuilder::CanvasScale(), room / height);
     host.SetLocalScale({fit, fit, 1});
 }
-
-// Holds what the reminders are kept in for as long as the scene.
-class MgNotificationServicePart : public MgPart {
-public:
-    std::unique_ptr<MgDesktopNotificationService> service;
-};
 
 // A row's label, shrunk when a longer word (the English one) would reach its row's `n` chips of
 // `width`.
@@ -339,26 +328,21 @@ MgUiTop& top(MgNode& parent, B& b) {
 MgMenuBuilder::Views MgMenuBuilder::Build(MgNode& parent, const Options& options) {
     Views views;
     B b(options.scale);
-    // The services first: the menu reads the account's state when it is made.
-    MgNode& services = parent.CreateChild("services");
-    auto& holder = services.AddPart<MgNotificationServicePart>();
-    if (options.store != nullptr)
-        holder.service = std::make_unique<MgDesktopNotificationService>(*options.store);
-    views.gamesService = &services.AddPart<MgDesktopGamesService>(
-        options.cloudFolder.empty() ? MgDesktopGamesService::DefaultFolder() : options.cloudFolder);
-    views.gpgs = &services.AddPart<MgGpgs>(*views.gamesService);
-    views.gpgs->SetToast([](const MgLocalText& text) {
-        if (MgUiDialogToast::Instance != nullptr) MgUiDialogToast::Instance->Show(text);
-    });
-    views.gpgs->SetLoadCompleteOpener([] {
-        if (MgUiDialogDataLoadComplete::Instance != nullptr)
-            MgUiDialogDataLoadComplete::Instance->Open();
-    });
-    views.gpgs->SetLoadConfirmOpener([](const MgRecovery::CopySummary& copy) {
-        if (MgUiDialogDataLoadConfirm::Instance != nullptr)
-            MgUiDialogDataLoadConfirm::Instance->Open(copy.level, copy.credits, copy.gamesPlayed);
-    });
-    if (holder.service) views.reminders = &services.AddPart<MgLocalNotification>(*holder.service);
+    // The account's answers reach the player through this menu's dialogs and the toast.
+    if (MgGpgs* gpgs = options.gpgs) {
+        gpgs->SetToast([](const MgLocalText& text) {
+            if (MgUiDialogToast::Instance != nullptr) MgUiDialogToast::Instance->Show(text);
+        });
+        gpgs->SetLoadCompleteOpener([] {
+            if (MgUiDialogDataLoadComplete::Instance != nullptr)
+                MgUiDialogDataLoadComplete::Instance->Open();
+        });
+        gpgs->SetLoadConfirmOpener([](const MgRecovery::CopySummary& copy) {
+            if (MgUiDialogDataLoadConfirm::Instance != nullptr)
+                MgUiDialogDataLoadConfirm::Instance->Open(copy.level, copy.credits,
+                                                          copy.gamesPlayed);
+        });
+    }
 
     views.top = options.top != nullptr ? options.top : &top(parent, b);
     views.menu = &menu(parent, b);

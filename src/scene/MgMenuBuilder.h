@@ -1,12 +1,7 @@
 #pragma once
 
-#include <filesystem>
-
-class MgKeyValueStore;
 class MgNode;
-class MgDesktopGamesService;
 class MgGpgs;
-class MgLocalNotification;
 class MgUiDialogDataLoadComplete;
 class MgUiDialogDataLoadConfirm;
 class MgUiDialogExit;
@@ -15,9 +10,9 @@ class MgUiRating;
 class MgUiTop;
 
 // What surrounds the game: the top bar's menu button, the menu with its options and account
-// buttons, the rating page, the exit question, the two cloud-load dialogs, and the services
-// behind them (the games account and the reminders). The dialogs sit over everything of the
-// table, in the look of MgSceneStyle with the wording of MgSceneTexts.
+// buttons, the rating page, the exit question and the two cloud-load dialogs, to which the games
+// account (built with the other services, MgServicesBuilder) answers. The dialogs sit over
+// everything of the table, in the look of MgSceneStyle with the wording of MgSceneTexts.
 class MgMenuBuilder {
 public:
     struct Views {
@@ -27,17 +22,12 @@ public:
         MgUiDialogExit* exit = nullptr;
         MgUiDialogDataLoadConfirm* loadConfirm = nullptr;
         MgUiDialogDataLoadComplete* loadComplete = nullptr;
-        MgDesktopGamesService* gamesService = nullptr;
-        MgGpgs* gpgs = nullptr;
-        MgLocalNotification* reminders = nullptr;
     };
 
     struct Options {
-        // Where the reminders are kept: the records' store.
-        MgKeyValueStore* store = nullptr;
-        // The cloud account's folder; empty for the default one (MATGO_CLOUD_DIR, else "cloud"
-        // in the data directory).
-        std::filesystem::path cloudFolder = {};
+        // The games account, whose toasts and questions this menu's dialogs show; none leaves
+        // it unwired.
+        MgGpgs* gpgs = nullptr;
         // Pixels per canvas unit.
         float scale = 1.0f;
         // The top bar when it was built beforehand (BuildTop) where it belongs in the table's
@@ -46,7 +36,7 @@ public:
     };
 
     // `parent` spans the canvas (origin at its lower-left corner) and is in the scene, after
-    // the records were loaded.
+    // the records were loaded and the services built.
     static Views Build(MgNode& parent, const Options& options);
     // The top bar alone, as the last child of `parent` (which spans the canvas): whatever is
     // added to `parent` later covers it, so a modal dialog's back dims it and takes its taps.

@@ -16,6 +16,7 @@
 #include "scene/MgMenuBuilder.h"
 #include "scene/MgOverlaysBuilder.h"
 #include "scene/MgReviewBuilder.h"
+#include "scene/MgServicesBuilder.h"
 #include "scene/MgSoundBank.h"
 #include "scene/MgStatsBuilder.h"
 #include "scene/MgSubGameBuilder.h"
@@ -112,7 +113,9 @@ MgTableScene::Views MgTableScene::Build(MgNode& root, const Options& options) {
     // Beside the table, once the bootstrap has loaded the records.
     MgKeyValueStore* store =
         views.manager->Store() != nullptr ? views.manager->Store() : options.store;
-    views.menu = MgMenuBuilder::Build(root, {store, options.cloudFolder, pixelsPerUnit, &top});
+    // The platform's services in their order, before the menu, which reads the account's state.
+    views.services = MgServicesBuilder::Build(root, {store, options.cloudFolder, options.ads});
+    views.menu = MgMenuBuilder::Build(root, {views.services.gpgs, pixelsPerUnit, &top});
     // Over the menu that opens it.
     views.rulesGuide = &MgGuideBuilder::Build(root, *cards, pixelsPerUnit);
     views.statistics = &MgStatsBuilder::Build(root, pixelsPerUnit);
@@ -121,6 +124,6 @@ MgTableScene::Views MgTableScene::Build(MgNode& root, const Options& options) {
     // The toast over the menu's dialogs, the guide and the statistics too.
     root.AddChild(std::move(toast));
     // An advertisement covers everything.
-    views.ads = MgAdsBuilder::Build(root, options.ads, pixelsPerUnit);
+    views.ads = MgAdsBuilder::Build(root, views.services.adsSdk, pixelsPerUnit);
     return views;
 }

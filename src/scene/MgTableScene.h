@@ -7,6 +7,7 @@
 #include "scene/MgDialogsBuilder.h"
 #include "scene/MgHudBuilder.h"
 #include "scene/MgMenuBuilder.h"
+#include "scene/MgServicesBuilder.h"
 #include "scene/MgSubGameBuilder.h"
 
 class MgCardTextures;
@@ -54,6 +55,7 @@ public:
         MgHudBuilder::Views hud;
         MgUiTitle* title = nullptr;
         MgNode* root = nullptr;
+        MgServicesBuilder::Views services;
         MgMenuBuilder::Views menu;
         MgAdsBuilder::Views ads;
         MgSubGameBuilder::Views subGame;

@@ -56,10 +56,10 @@ TEST(MenuServices, TheSceneSignsInAgainAndSchedulesTheRemindersAtItsStart) {
         options.warmUp = false;
         options.cloudFolder = cloud;
         const auto views = MgTableScene::Build(runtime.Root(), options);
-        ASSERT_NE(views.menu.gpgs, nullptr);
+        ASSERT_NE(views.services.gpgs, nullptr);
         runtime.Frame();
         runtime.Frame();
-        EXPECT_EQ(MgGpgs::Instance, views.menu.gpgs);
+        EXPECT_EQ(MgGpgs::Instance, views.services.gpgs);
         EXPECT_EQ(MgMeter::Instance->Credits(), 4200);
         EXPECT_EQ(MgMeter::Instance->SignedIn(), 1);
         EXPECT_TRUE(fs::is_directory(cloud));

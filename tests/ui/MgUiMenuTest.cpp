@@ -20,6 +20,7 @@
 #include "progress/MgJsonUtil.h"
 #include "progress/MgRecordKey.h"
 #include "scene/MgMenuBuilder.h"
+#include "scene/MgServicesBuilder.h"
 #include "scene/MgSoundBank.h"
 #include "stage/MgAudio.h"
 #include "stage/MgGameManager.h"
@@ -46,7 +47,8 @@ protected:
                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(cloud);
         h.Root().AddPart<MgInput>();
-        views = MgMenuBuilder::Build(h.Root(), {&h.store, cloud, 1.0f});
+        services = MgServicesBuilder::Build(h.Root(), {&h.store, cloud});
+        views = MgMenuBuilder::Build(h.Root(), {services.gpgs, 1.0f});
         h.Frame();
     }
     ~Menu() override {
@@ -75,6 +77,7 @@ protected:
 
     MgViewHarness h;
     fs::path cloud;
+    MgServicesBuilder::Views services;
     MgMenuBuilder::Views views;
 };
 
