@@ -14,6 +14,7 @@
 #include "platform/MgText.h"
 #include "platform/MgTexture.h"
 #include "platform/MgTween.h"
+#include "platform/MgView.h"
 #include "scene/MgCardArt.h"
 #include "scene/MgCardTextures.h"
 #include "scene/MgDialogArt.h"
@@ -73,6 +74,8 @@ constexpr float kChipUnitLeft = 12.0f;
 // The first mover's mark hangs under the chip's right end, over its rim only: clear of the pee
 // badge, of the counters' row and of the menu button above the computer's chip.
 constexpr float kFirstMarkSize = 42.0f;
+// Around the mark's word when the word is wider than the mark (the English "1st").
+constexpr float kFirstMarkPadding = 6.0f;
 constexpr float kFirstMarkOverlap = 8.0f;
 // The money lines: the user's beside the second row of the hand, the computer's between its
 // tag row and the floor.
@@ -162,6 +165,35 @@ MgText& text(MgNode& parent, std::string name, const MgLocalText& words, float x
     return MgDialogBuilder::Text(parent, std::move(name), words, x, y, size, color, bold, align);
 }
 
+// A tag's picture as wide as its word needs, never narrower than it was made: the word of
+// another language (a longer English one) widens it when it shows, the first time and after
+// every change of language.
+class MgTagGrows : public MgView {
+public:
+    MgImage* back = nullptr;
+    MgText* word = nullptr;
+    float width = 0.0f;
+    float height = 0.0f;
+    float padding = 0.0f;
+
+    void Fit() { back->SetSize(std::max(width, word->PreferredWidth() + 2 * padding), height); }
+
+protected:
+    void OnEnable() override { Fit(); }
+    void OnLanguageChanged() override { Fit(); }
+};
+
+void growToWord(MgNode& node, MgImage& back, MgText& word, float width, float height,
+                float padding) {
+    auto& grows = node.AddPart<MgTagGrows>();
+    grows.back = &back;
+    grows.word = &word;
+    grows.width = width;
+    grows.height = height;
+    grows.padding = padding;
+    grows.Fit();
+}
+
 // A coloured tag with a bold word: a warning or an alarm, hidden until its view shows it. A
 // tag alone at its place grows to hold a longer word (the English ones); one of a row keeps its
 // width and the word shrinks into it.
@@ -173,11 +205,10 @@ MgNode& tag(MgNode& parent, std::string name, const MgLocalText& word, const MgC
     MgImage& back = node.AddPart<MgImage>(picture, width, kTagHeight);
     back.SetColor(color);
     MgText& label = text(node, "word", word, 0.0f, 1.0f, S::HudTagSize, wordColor, true);
-    const float room = width - 2 * kTagPadding;
     if (fit == TagFits::Shrink)
-        label.SetMaxWidth(room);
-    else if (label.PreferredWidth() > room)
-        back.SetSize(label.PreferredWidth() + 2 * kTagPadding, kTagHeight);
+        label.SetMaxWidth(width - 2 * kTagPadding);
+    else
+        growToWord(node, back, label, width, kTagHeight, kTagPadding);
     auto& anim = node.AddPart<MgAnimation>();
     anim.AddClip(popClip());
     anim.AddClip(exitClip());
@@ -318,9 +349,10 @@ public:
         MgNode& mark = node.CreateChild("first");
         mark.SetLocalPosition({kChipWidth * 0.5f - kFirstMarkSize * 0.5f,
                                -(kChipHeight + kFirstMarkSize) * 0.5f + kFirstMarkOverlap});
-        mark.AddPart<MgImage>(_pictures.mark, kFirstMarkSize, kFirstMarkSize)
-            .SetColor(S::FirstMarkBack);
-        text(mark, "word", T::HudFirst, 0.0f, 1.0f, S::HudTagSize, S::BakText, true);
+        MgImage& back = mark.AddPart<MgImage>(_pictures.mark, kFirstMarkSize, kFirstMarkSize);
+        back.SetColor(S::FirstMarkBack);
+        MgText& word = text(mark, "word", T::HudFirst, 0.0f, 1.0f, S::HudTagSize, S::BakText, true);
+        growToWord(mark, back, word, kFirstMarkSize, kFirstMarkSize, kFirstMarkPadding);
         mark.SetActive(false);
         auto& first = node.AddPart<MgUiFirstMark>();
         first.index = _seat;
