@@ -171,6 +171,19 @@ std::string MgCatalogue::LookupLine(std::string_view line) {
     return text;
 }
 
+std::string MgCatalogue::LookupJoined(std::string_view text, std::string_view separator) {
+    if (gCurrent.load() == Languages::Korean || separator.empty()) return std::string(text);
+    std::string joined;
+    for (std::size_t start = 0;;) {
+        const std::size_t end = text.find(separator, start);
+        joined += Lookup(text.substr(start, end == std::string_view::npos ? end : end - start));
+        if (end == std::string_view::npos) break;
+        joined += separator;
+        start = end + separator.size();
+    }
+    return joined;
+}
+
 std::string MgCatalogue::Amount(std::int64_t amount) {
     if (gCurrent.load() == Languages::Korean) return MgUtils::NumberToHangul(amount);
     if (amount < 0) return {};

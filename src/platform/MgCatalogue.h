@@ -74,6 +74,9 @@ public:
     // A line the rules built of a label and the number after it ("광+3", "큰판x2", "고박x2"): the
     // line's own entry when the catalogue has one, else the label's entry and the number.
     static std::string LookupLine(std::string_view line);
+    // Texts the rules joined with `separator` ("한끗 / 암행어사", a duel hand and its special):
+    // each part through the catalogue, joined again.
+    static std::string LookupJoined(std::string_view text, std::string_view separator);
 
     // An amount of nyang as the language writes it: Korean number words ("1억2000만"), English
     // digits grouped by thousands ("120,000,000"). Empty for a negative amount, as the number

@@ -180,12 +180,26 @@ inline constexpr Text SubGameAgain = "같은 판돈으로 다시 겨룹니다";
 inline constexpr Text SubGameAgainStake = "판돈 ";
 inline constexpr Text SubGamePaytableButton = "족보";
 // The board of hands, slot by slot: three columns of five, strongest first, then the specials.
-inline constexpr std::array<Text, 15> SubGameBoard = {
-    "38광땡", "광땡", "땡", "알리", "독사",   "구삥",   "장삥",     "장사",
-    "세륙",   "갑오", "끗", "구사", "멍구사", "땡잡이", "암행어사",
-};
+// The board's cells are narrow: the long names have short words of their own (msgctxt "board").
+inline constexpr std::array<Text, 15> SubGameBoard = {{
+    {"board", "38광땡"},
+    {"board", "광땡"},
+    {"board", "땡"},
+    "알리",
+    "독사",
+    "구삥",
+    "장삥",
+    "장사",
+    "세륙",
+    "갑오",
+    "끗",
+    "구사",
+    {"board", "멍구사"},
+    {"board", "땡잡이"},
+    {"board", "암행어사"},
+}};
 inline constexpr Text SubGameBoardMe = "나";
-inline constexpr Text SubGameBoardCom = "상대";
+inline constexpr Text SubGameBoardCom = {"board", "상대"};
 // The table of hands: each kind with the cards that make it.
 struct SubGameHand {
     Text name;

@@ -79,7 +79,7 @@ MgSequence MgUiCardManager::_subGameNewGame(std::vector<int> badaks, std::vector
     // The computer's hand is named, and the user may pick.
     auto* duel = MgSubGameContext::Instance;
     if (auto* info = MgUiDialogSubGameInfo::Instance)
-        info->Open(0, std::string(MgCatalogue::Lookup(duel->PaytableString(1))));
+        info->Open(0, MgCatalogue::LookupJoined(duel->PaytableString(1), " / "));
     duel->DrawFinished();
 }
 

@@ -126,6 +126,7 @@ TEST(MgCatalogueTest, TheRulesLinesAmountsAndContextsReadInTheChosenLanguage) {
         EXPECT_EQ(MgCatalogue::Amount(c.amount), c.korean) << c.amount;
     EXPECT_EQ(MgCatalogue::LookupLine("광+3"), "광+3");
     EXPECT_EQ(MgCatalogue::Lookup("alarm", "청단"), "청단");
+    EXPECT_EQ(MgCatalogue::LookupJoined("한끗 / 암행어사", " / "), "한끗 / 암행어사");
 
     ASSERT_TRUE(MgCatalogue::Choose(Languages::English));
     for (const Case& c : amounts)
@@ -140,6 +141,9 @@ TEST(MgCatalogueTest, TheRulesLinesAmountsAndContextsReadInTheChosenLanguage) {
     EXPECT_EQ(MgCatalogue::Lookup("청단"), "Cheongdan");
     EXPECT_EQ(MgCatalogue::Lookup("", "청단"), "Cheongdan");
     EXPECT_EQ(MgCatalogue::Lookup("alarm", "확인"), "확인");
+    // A duel hand and its special, joined by the rules: each part in English.
+    EXPECT_EQ(MgCatalogue::LookupJoined("한끗 / 암행어사", " / "), "1 Kkeut / Amhaeng-eosa");
+    EXPECT_EQ(MgCatalogue::LookupJoined("장땡", " / "), "Jang Ddaeng (10s)");
 }
 
 // A count picks its form by the catalogue's rule: one game, two games, no games; Korean has one

@@ -16,6 +16,7 @@
 #include "platform/MgText.h"
 #include "progress/MgMeter.h"
 #include "scene/MgTableScene.h"
+#include "subgame/MgSubGameContextRig.h"
 #include "support/MgTableRig.h"
 #include "support/MgViewHarness.h"
 #include "ui/MgUiCredit.h"
@@ -97,6 +98,18 @@ void collect(const MgNode& node, std::vector<const MgText*>& out) {
         collect(node.Child(i), out);
 }
 
+// The duel's board marks a hand by laying its marker and the seat's badge over the hand's cell.
+bool coversOnPurpose(const MgText& a, const MgText& b) {
+    const std::string pa = pathOf(a.Node()), pb = pathOf(b.Node());
+    const auto onBoard = [](const std::string& p) {
+        return p.find("/board/") != std::string::npos;
+    };
+    const auto marker = [](const std::string& p) {
+        return p.find("Marker/") != std::string::npos || p.find("Badge/") != std::string::npos;
+    };
+    return onBoard(pa) && onBoard(pb) && (marker(pa) || marker(pb));
+}
+
 // The picture a word is written on: an image on its node or its parent's whose box holds it.
 const MgImage* backing(const MgText& t, const Box& words) {
     const float cx = (words.left + words.right) / 2, cy = (words.bottom + words.top) / 2;
@@ -156,7 +169,8 @@ protected:
         }
         for (std::size_t i = 0; i < texts.size(); ++i)
             for (std::size_t j = i + 1; j < texts.size(); ++j)
-                EXPECT_FALSE(boxes[i].Overlaps(boxes[j], 2.0f))
+                EXPECT_FALSE(boxes[i].Overlaps(boxes[j], 2.0f) &&
+                             !coversOnPurpose(*texts[i], *texts[j]))
                     << what << ": \"" << texts[i]->Text() << "\" (" << pathOf(texts[i]->Node())
                     << ") and \"" << texts[j]->Text() << "\" (" << pathOf(texts[j]->Node())
                     << ") overlap";
@@ -205,6 +219,16 @@ TEST_P(Fit, EveryPageOfTheRulesGuideFits) {
         h.RunFor(0.1);
         expectFits(*guide.container, "guide" + std::to_string(page));
     }
+}
+
+TEST_P(Fit, TheDuelFitsItsTable) {
+    // A duel follows a won game: the title screen is long gone.
+    views.title->container->SetActive(false);
+    h.meter.SetCredits(987654321LL);
+    MgSubGameContextRig::Deal(h.subGame, {12, 24}, 0, {1, 16, 20, 28}, 32000);
+    ASSERT_TRUE(h.RunUntil([&] { return h.TimeOf("SubGame.DrawFinished").has_value(); }, 10.0));
+    h.RunFor(1.0);
+    expectFits(*views.root, "duel");
 }
 
 const Screen kScreens[] = {

@@ -1,6 +1,7 @@
 #include "subgame/ui/MgUiSubGamePaytable.h"
 
 #include "platform/MgAnimation.h"
+#include "platform/MgCatalogue.h"
 #include "platform/MgNode.h"
 #include "platform/MgText.h"
 #include "platform/MgUtilsWait.h"
@@ -44,7 +45,7 @@ void MgUiSubGamePaytable::_onSubGamePaytable(const void*, int playerIndex, int p
     const float length = speak(paytableIndex);
     if (specialPaytableIndex != 0)
         _special = StartSequence(_speakSpecial(length + SpecialGapSeconds, specialPaytableIndex));
-    if (text != nullptr) text->SetText(paytableString);
+    if (text != nullptr) text->SetText(MgCatalogue::LookupJoined(paytableString, " / "));
     if (container == nullptr) return;
     container->SetActive(true);
     if (auto* anim = container->GetPart<MgAnimation>()) anim->Play();
