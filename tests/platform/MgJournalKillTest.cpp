@@ -134,7 +134,13 @@ TEST(MgJournalKill, AGameKilledAnywhereResumesAndEndsAsTheGameNotKilled) {
         SCOPED_TRACE("kill " + std::to_string(kill));
         MgSqliteKeyValueStore records(file);
         MgSqliteJournalStore store(records);
-        const auto inProgress = MgGameRecord::Decode(store.InProgress());
+        auto inProgress = MgGameRecord::Decode(store.InProgress());
+        // Hints asked before the kill count for the game taken up (the session asks none, so
+        // the record says some were).
+        if (inProgress) {
+            inProgress->hints = 3;
+            ASSERT_TRUE(store.SetInProgress(inProgress->Encode()));
+        }
         MgGameJournal journal(store);
         MgResume resume(journal);
         MgCardAttribs attribs;
@@ -197,6 +203,7 @@ TEST(MgJournalKill, AGameKilledAnywhereResumesAndEndsAsTheGameNotKilled) {
         MgGameHistory::Game last;
         ASSERT_TRUE(MgGameHistory(store).Find(kept + 1, last));
         EXPECT_EQ(last.record.decisions, original.decisions);
+        EXPECT_EQ(last.record.hints, 3);
         EXPECT_EQ(last.record.amount, original.amount);
         EXPECT_EQ(last.record.creditsAfter, original.creditsAfter);
         EXPECT_EQ(meter.Credits(), original.creditsAfter);
