@@ -6,10 +6,11 @@
 // three rows a frame as the wheel does, each reading on from the journal as it goes down;
 // the slowest frame is reported, as the one a player would see stutter.
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <string>
 
 #include "core/MgMemoryKeyValueStore.h"
@@ -84,10 +85,14 @@ std::string label(int screen) {
     return std::to_string(kScreens[screen].first) + "x" + std::to_string(kScreens[screen].second);
 }
 
-long peakKilobytes() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
+// The resident size now, in kilobytes (0 where /proc cannot tell).
+long residentKilobytes() {
+    long pages = 0, resident = 0;
+    if (std::FILE* f = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2) resident = 0;
+        std::fclose(f);
+    }
+    return resident * (::sysconf(_SC_PAGESIZE) / 1024);
 }
 
 double millisecondsSince(std::chrono::steady_clock::time_point from) {
@@ -168,7 +173,7 @@ BENCHMARK(BM_HistoryScroll)
     ->Iterations(2000);
 
 // Page after page from the newest game to the oldest: every frame of the whole journal, and the
-// memory the list holds at its end (the peak resident size's growth, which only grows).
+// memory the list holds at its end (the growth of the resident size).
 void BM_HistoryToTheOldest(benchmark::State& state) {
     journal();
     Screen s(0);
@@ -176,7 +181,7 @@ void BM_HistoryToTheOldest(benchmark::State& state) {
     s.views.history->store = journal().store.get();
     s.views.history->Open();
     s.Frames(60);
-    const long before = peakKilobytes();
+    const long before = residentKilobytes();
     double slowest = 0;
     for (auto _ : state) {
         while (s.views.history->First() + MgUiHistory::Rows < kGames) {
@@ -188,7 +193,7 @@ void BM_HistoryToTheOldest(benchmark::State& state) {
     }
     state.counters["slowest_ms"] = slowest;
     state.counters["rows_read"] = static_cast<double>(s.views.history->Games().size());
-    state.counters["MB_held"] = static_cast<double>(peakKilobytes() - before) / 1024.0;
+    state.counters["MB_held"] = static_cast<double>(residentKilobytes() - before) / 1024.0;
 }
 BENCHMARK(BM_HistoryToTheOldest)->Unit(benchmark::kMillisecond)->Iterations(1);
 
