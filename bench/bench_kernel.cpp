@@ -51,7 +51,7 @@ BENCHMARK(BM_KernelGames)->Iterations(100000);
 // Every decision of the computer at a search level in seeded games (one game an iteration),
 // each timed where the game takes it: its hand card at the start of its turn, go or stop when
 // its new score asks at the end of its turn. The decisions are taken again beside the game, by
-// listeners heard before the computer's own; their median and the worst.
+// listeners heard before the computer's own; their median, 99th percentile and the worst.
 class SearchDecisions {
 public:
     explicit SearchDecisions(MgOpponentLevels level) : _level(level) {
@@ -118,6 +118,8 @@ void searchDecisions(benchmark::State& state, MgOpponentLevels level) {
             benchmark::Counter(static_cast<double>(micros.size()));
         state.counters[std::string(name) + "_median_us"] =
             benchmark::Counter(micros.empty() ? 0 : micros[micros.size() / 2]);
+        state.counters[std::string(name) + "_p99_us"] =
+            benchmark::Counter(micros.empty() ? 0 : micros[micros.size() * 99 / 100]);
         state.counters[std::string(name) + "_worst_us"] =
             benchmark::Counter(micros.empty() ? 0 : micros.back());
     };

@@ -9,17 +9,34 @@
 #include "engine/MgGameContext.h"
 #include "engine/MgKernelGame.h"
 #include "engine/MgSeatPolicy.h"
+#include "search/MgPlayout.h"
 
 namespace {
 
 namespace M = MgCardMasks;
 
-// The game as it stands, for playouts in which both seats play by the computer's rules.
-MgRulesKernel playoutBase(const MgRulesKernel& now) {
+// The strong level plays its playouts by the computer's rules, cheap and quick; the master
+// plays them as a player who looks at what each card takes (MgPlayout), a better model of the
+// game after the choice, the searching seat's own later turns included.
+bool lookingPlayouts(MgOpponentLevels level) {
+    return level == MgOpponentLevels::Master;
+}
+
+// The game as it stands, for playouts.
+MgRulesKernel playoutBase(const MgRulesKernel& now, MgOpponentLevels level) {
     MgRulesKernel k = now;
     k.computerLevel = MgOpponentLevels::Normal;
     k.computerPolicy = nullptr;
+    if (lookingPlayouts(level)) MgPlayout::Prepare(k);
     return k;
+}
+
+std::int64_t playFrom(MgRulesKernel& k, int card, MgOpponentLevels level) {
+    return lookingPlayouts(level) ? MgPlayout::PlayFrom(k, card) : MgKernelGame::PlayFrom(k, card);
+}
+
+std::int64_t playOn(MgRulesKernel& k, MgOpponentLevels level) {
+    return lookingPlayouts(level) ? MgPlayout::PlayOn(k) : MgKernelGame::PlayOn(k);
 }
 
 // Deals the cards `seat` cannot see anew: the other hand and the deck, the hidden cards mixed.
@@ -110,7 +127,7 @@ int MgSearchOpponent::TurnBudget(MgOpponentLevels level) {
         case MgOpponentLevels::Strong:
             return 5000;
         case MgOpponentLevels::Master:
-            return 48000;
+            return 36000;
     }
     return 0;
 }
@@ -140,7 +157,7 @@ int MgSearchOpponent::EstimateHandCards(const MgRulesKernel& now, int seat, MgOp
     if (budget == 0 || hand.size < 2) return 0;
 
     const OwnStream stream(seat);
-    const MgRulesKernel base = playoutBase(now);
+    const MgRulesKernel base = playoutBase(now, level);
     const int n = std::min<int>(hand.size, 16);
     // Every card is tried on the same deal of the hidden cards, round after round, until the
     // turns are spent.
@@ -149,7 +166,7 @@ int MgSearchOpponent::EstimateHandCards(const MgRulesKernel& now, int seat, MgOp
         determinize(dealt, seat);
         for (int c = 0; c < n; ++c) {
             MgRulesKernel k = dealt;
-            const std::int64_t paid = MgKernelGame::PlayFrom(k, hand[c]);
+            const std::int64_t paid = playFrom(k, hand[c], level);
             out[static_cast<std::size_t>(c)].Add(worth(k, seat, paid));
             spent += turnsPlayed(base, k);
         }
@@ -183,7 +200,7 @@ MgSearchOpponent::GoEstimate MgSearchOpponent::EstimateGo(const MgRulesKernel& n
                                                           MgOpponentLevels level) {
     const int budget = TurnBudget(level);
     const OwnStream stream(seat);
-    const MgRulesKernel base = playoutBase(now);
+    const MgRulesKernel base = playoutBase(now, level);
 
     // Stopping ends the game now: its worth is known.
     GoEstimate e;
@@ -197,8 +214,7 @@ MgSearchOpponent::GoEstimate MgSearchOpponent::EstimateGo(const MgRulesKernel& n
         determinize(k, seat);
         k.Go();
         std::int64_t paid = 0;
-        if (k.GoOrStopFinished() == MgRulesKernel::Next::TurnStarted)
-            paid = MgKernelGame::PlayOn(k);
+        if (k.GoOrStopFinished() == MgRulesKernel::Next::TurnStarted) paid = playOn(k, level);
         e.go.Add(worth(k, seat, paid));
         spent += turnsPlayed(base, k);
     }

@@ -12,8 +12,11 @@ class MgSeatPolicy;
 // The stronger computer opponents. A hand card, and go or stop, are chosen by playing the rest
 // of the game many times on the rules kernel, each time with the cards the seat cannot see (the
 // other hand and the deck) dealt anew at random, and taking the choice whose games went best
-// for the seat on average (points won, paid at once or lost). Of two floor cards the better
-// kind is taken; shakes and the double pee stay the computer's rules (always yes).
+// for the seat on average (points won, paid at once or lost). The strong level plays its
+// playouts by the computer's rules; the master plays them as MgPlayout does (both seats taking
+// what each card is worth, and going on only while the other seat holds next to nothing), a
+// far better model of the game after the choice, for turns that cost more. Of two floor cards the
+// better kind is taken; shakes and the double pee stay the computer's rules (always yes).
 //
 // A decision does a fixed amount of work, counted in kernel turns, never a time: the answer
 // depends on the game alone, the table waits no longer at the start of a game than near its

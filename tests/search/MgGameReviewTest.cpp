@@ -10,6 +10,7 @@
 #include "core/MgRandom.h"
 #include "engine/MgGameContext.h"
 #include "engine/MgKernelGame.h"
+#include "search/MgPlayout.h"
 #include "search/MgSearchOpponent.h"
 #include "sim/MgComputerRulesPolicy.h"
 #include "sim/MgHeadlessTable.h"
@@ -100,7 +101,7 @@ TEST(GameReview, TheBestChoiceIsTheMastersAtEveryDecision) {
 // different draws has no exact worth here, and none is given.
 std::optional<double> exactWorth(const MgRulesKernel& now, int card) {
     MgRulesKernel base = now;
-    base.computerLevel = MgOpponentLevels::Normal;
+    MgPlayout::Prepare(base);
     const auto& other = base.seats[1];
     std::vector<int> pool;
     for (int i = 0; i < other.hand.size; ++i)
@@ -128,7 +129,7 @@ std::optional<double> exactWorth(const MgRulesKernel& now, int card) {
         for (std::uint64_t draw = 1; draw <= 8; ++draw) {
             MgRandom::Seed(draw);
             MgRulesKernel k = dealt;
-            const std::int64_t paid = MgKernelGame::PlayFrom(k, card);
+            const std::int64_t paid = MgPlayout::PlayFrom(k, card);
             const std::int64_t w = MgSearchOpponent::Worth(k, 0, paid);
             if (value && *value != w) fixed = false;
             value = w;

@@ -94,8 +94,8 @@ public:
 };
 
 // Two questions whose answer is plain, at both levels: early in the game against a seat that
-// has captured next to nothing, going on is right; against a seat a pee away from scoring
-// (14 pees and 5 points), stopping with the win in hand is.
+// has captured next to nothing, going on is right; against a seat that has not gone and is a
+// point from the score it may stop on, stopping with the win in hand is.
 TEST(MgSearchOpponentTest, ASearchedGoOrStopGoesWhereGoingPlainlyPays) {
     MgRandom::Seed(5);
     GoStopQuestions questions;
@@ -111,10 +111,10 @@ TEST(MgSearchOpponentTest, ASearchedGoOrStopGoesWhereGoingPlainlyPays) {
              return k.turn / 2 <= 4 && other.basicScore == 0 && other.numPees <= 2;
          },
          true},
-        {"the other seat a pee from scoring",
+        {"the other seat a point from stopping",
          [](const MgRulesKernel& k) {
-             const auto& other = k.seats[1].score;
-             return other.basicScore >= 5 && other.numPees >= 14;
+             const auto& other = k.seats[1];
+             return other.numGoes == 0 && other.score.basicScore == MgRulesKernel::StopScore - 1;
          },
          false},
     };
