@@ -19,6 +19,7 @@
 #include "subgame/MgSubGameContext.h"
 #include "table/MgUiCardManager.h"
 #include "ui/MgUiGetParticle.h"
+#include "ui/MgUiSound.h"
 
 namespace {
 
@@ -124,7 +125,7 @@ void MgUiCard::_playFlip(const std::string& name) {
 }
 
 void MgUiCard::_fx(int type) {
-    if (MgAudio::Instance != nullptr) MgAudio::Instance->PlayFx(static_cast<Fx>(type));
+    MgUiSound::Fx(static_cast<Fx>(type));
 }
 
 void MgUiCard::_setPointerInput(bool accepts) {

@@ -14,6 +14,7 @@
 #include "table/MgUiCard.h"
 #include "table/MgUiDeck.h"
 #include "ui/MgUiDust.h"
+#include "ui/MgUiSound.h"
 
 namespace {
 
@@ -110,7 +111,7 @@ void MgUiCardManager::PlayDust(const MgVec3& position) {
 
 void MgUiCardManager::_onTurnStarted(const void*, int playerIndex, int) {
     if (playerIndex != 0 || !_ready) return;
-    if (MgAudio::Instance != nullptr) MgAudio::Instance->PlayFx(MgAudio::Types::MyTurn);
+    MgUiSound::Fx(MgAudio::Types::MyTurn);
     _restoreMyCards();
 }
 

@@ -6,6 +6,7 @@
 #include "table/MgUiCard.h"
 #include "table/MgUiCardManager.h"
 #include "table/MgUiDeck.h"
+#include "ui/MgUiSound.h"
 
 namespace {
 
@@ -49,8 +50,7 @@ MgSequence MgUiCardManager::_newGame() {
     MgGameContext& context = *_gameContext;
     // The big game's fanfare.
     const bool jackpot = context.JackpotStage();
-    if (jackpot && MgAudio::Instance != nullptr)
-        MgAudio::Instance->PlayLogo(MgAudio::Types::Jackpot);
+    if (jackpot) MgUiSound::Logo(MgAudio::Types::Jackpot);
     // Every card back on the deck, which grows.
     for (MgUiCard* card : _cards)
         card->Initialize();

@@ -8,6 +8,7 @@
 #include "table/MgUiCard.h"
 #include "table/MgUiCardManager.h"
 #include "table/MgUiDeck.h"
+#include "ui/MgUiSound.h"
 
 // The double-up duel, played with the same cards on the same table. Its waits do not follow
 // the speed option: the duel is short and keeps its own pace.
@@ -41,10 +42,8 @@ void MgUiCardManager::_onSubGamePickCardOpenFinished(const void*, int index) {
 MgSequence MgUiCardManager::_subGameNewGame(std::vector<int> badaks, std::vector<int> myHands,
                                             std::vector<int> comHands) {
     // The duel's sound and voice.
-    if (auto* audio = MgAudio::Instance) {
-        audio->PlayLogo(MgAudio::Types::SubGame);
-        audio->PlayVoice(MgAudio::VoiceTypes::SubGameNewGame);
-    }
+    MgUiSound::Logo(MgAudio::Types::SubGame);
+    MgUiSound::Voice(MgAudio::VoiceTypes::SubGameNewGame);
     // Every card back on the deck.
     for (MgUiCard* card : _cards)
         card->Initialize();

@@ -10,11 +10,12 @@
 #include "stage/MgAudio.h"
 #include "stage/MgCardFaces.h"
 #include "stage/MgInput.h"
+#include "ui/MgUiSound.h"
 
 namespace {
 
 void click() {
-    if (MgAudio::Instance != nullptr) MgAudio::Instance->PlayFx(MgAudio::Types::Click);
+    MgUiSound::Fx(MgAudio::Types::Click);
 }
 
 }  // namespace

@@ -10,4 +10,8 @@ void Voice(MgAudio::VoiceTypes type) {
     if (auto* audio = MgAudio::Instance) audio->PlayVoice(type);
 }
 
+void Logo(MgAudio::Types type) {
+    if (auto* audio = MgAudio::Instance) audio->PlayLogo(type);
+}
+
 }  // namespace MgUiSound

@@ -8,5 +8,7 @@ namespace MgUiSound {
 
 void Fx(MgAudio::Types type);
 void Voice(MgAudio::VoiceTypes type);
+// A jingle on the logo's own source (the big game's, the duel's).
+void Logo(MgAudio::Types type);
 
 }  // namespace MgUiSound
