@@ -4,7 +4,8 @@
 # the views, then the instructions a game costs (valgrind's callgrind counts them exactly, so
 # they hold on a busy machine where the wall-clock figures wander):
 #   bench/speed_table.sh [BUILD_DIR]        (default build/release)
-# With BEFORE_SIM and BEFORE_MATGO set to an older build's programs, their rows come right after.
+# With BEFORE_BENCH, BEFORE_SIM and BEFORE_MATGO set to an older build's bench_kernel, matgo-sim
+# and matgo, their rows come right after (the kernel's games and instructions too).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build/release}
@@ -17,6 +18,11 @@ echo "$(nproc) cores seen, $cores used for --jobs, load $(cut -d' ' -f1-3 /proc/
     --benchmark_filter='BM_KernelGames$|BM_KernelGames/real_time|BM_KernelTableGames|BM_TableGames' \
     --benchmark_repetitions=3 --benchmark_report_aggregates_only=true 2>/dev/null |
     grep -E '_median' | sed -E 's/ +[0-9.]+ ns +[0-9.]+ ns +[0-9]+//'
+if [ -n "${BEFORE_BENCH:-}" ]; then
+    "$BEFORE_BENCH" --benchmark_filter='BM_KernelGames$' --benchmark_repetitions=3 \
+        --benchmark_report_aggregates_only=true 2>/dev/null |
+        grep -E '_median' | sed -E 's/ +[0-9.]+ ns +[0-9.]+ ns +[0-9]+//; s/^/before: /'
+fi
 sim() { "$build/tools/matgo-sim" "$@" 2>/dev/null | sed -n 's/^games\/second *//p'; }
 echo "matgo-sim --games 1000000 --seed 7: $(sim --games 1000000 --seed 7) games/s"
 echo "matgo-sim --games $((cores * 1000000)) --seed 7 --jobs $cores: $(sim --games $((cores * 1000000)) --seed 7 --jobs "$cores") games/s"
@@ -32,8 +38,22 @@ fi
 if command -v valgrind >/dev/null; then
     valgrind --tool=callgrind --callgrind-out-file="$tmp/sim.out" "$build/tools/matgo-sim" --games 20000 \
         --seed 7 >/dev/null 2>&1
-    valgrind --tool=callgrind --callgrind-out-file="$tmp/kernel.out" "$build/bench/bench_kernel" \
-        --benchmark_filter=BM_KernelGames/iterations >/dev/null 2>&1
+    # The kernel's runs simulate the branch predictor too: its mispredictions (conditional and
+    # indirect) a game.
+    valgrind --tool=callgrind --branch-sim=yes --callgrind-out-file="$tmp/kernel.out" \
+        "$build/bench/bench_kernel" --benchmark_filter=BM_KernelGames/iterations >/dev/null 2>&1
     total() { callgrind_annotate "$1" 2>/dev/null | sed -n 's/^ *\([0-9,]*\) .*PROGRAM TOTALS.*/\1/p' | tr -d ,; }
-    echo "instructions a game: matgo-sim $(($(total "$tmp/sim.out") / 20000)), the kernel's benchmark $(($(total "$tmp/kernel.out") / 100000))"
+    missed() {
+        callgrind_annotate --show-percs=no "$1" 2>/dev/null | tr -d , |
+            awk '/PROGRAM TOTALS/ { print $3 + ($5 == "." ? 0 : $5) }'
+    }
+    kernel() {
+        echo "$(($(total "$1") / 100000)) instructions and $(($(missed "$1") / 100000)) mispredicted branches a game"
+    }
+    echo "instructions a game: matgo-sim $(($(total "$tmp/sim.out") / 20000)), the kernel's benchmark $(kernel "$tmp/kernel.out")"
+    if [ -n "${BEFORE_BENCH:-}" ]; then
+        valgrind --tool=callgrind --branch-sim=yes --callgrind-out-file="$tmp/before.out" \
+            "$BEFORE_BENCH" --benchmark_filter=BM_KernelGames/iterations >/dev/null 2>&1
+        echo "before: the kernel's benchmark $(kernel "$tmp/before.out")"
+    fi
 fi
