@@ -48,10 +48,12 @@ constexpr float kLabelWidth = 150.0f;
 constexpr float kSectionGap = 20.0f;
 constexpr float kPitch = 52.0f;
 // The charts, each under its caption.
+// Taller side by side, where no tabs take room above them.
 constexpr float kChartHeight = 212.0f;
+constexpr float kWideChartHeight = 234.0f;
 constexpr float kCaptionSize = 32.0f;
 constexpr float kCaptionGap = 36.0f;
-constexpr float kChartPitch = kCaptionGap + kChartHeight + 44.0f;
+constexpr float kChartGap = 44.0f;
 constexpr float kNoteRise = 110.0f;
 constexpr float kButtonWidth = 280.0f;
 // A dialog never grows past the canvas: a squat screen shrinks it to fit with this margin.
@@ -123,6 +125,7 @@ struct Parts {
     std::array<MgImage*, NumCharts> charts_{};
     MgText* note = nullptr;
     bool paged = false;
+    float chartHeight = kChartHeight;
     bool any = false;
     int page = 0;
     float scale = 1.0f;
@@ -228,7 +231,7 @@ void show(Parts& p, const B& b, const MgGameStats& s) {
     p.blocksTitle->SetText(Format(T::StatsBlocksTitle.ForCount(count(s.blockSize)), s.blockSize));
     using A = MgStatsChartArt;
     const float w = kPaneWidth;
-    const float h = kChartHeight;
+    const float h = p.chartHeight;
     p.charts_[CreditsChart]->SetTexture(b.Picture(A::Credits(s.credits, w, h, p.scale)));
     p.charts_[RateChart]->SetTexture(
         b.Picture(A::WinRate(s.recentRate, s.overallRate, s.rateWindow, w, h, p.scale)));
@@ -288,13 +291,13 @@ void buildCharts(MgNode& pane, Parts& parts, float top) {
     const std::array<const char*, NumCharts> names = {"credits", "rate", "blocks", "levels"};
     for (int k = 0; k < NumCharts; ++k) {
         const std::size_t i = static_cast<std::size_t>(k);
-        const float y = top - static_cast<float>(k) * kChartPitch;
+        const float y = top - static_cast<float>(k) * (kCaptionGap + parts.chartHeight + kChartGap);
         MgText& title = B::Text(pane, std::string(names[i]) + "Title", titles[i], left, y,
                                 kCaptionSize, S::TitleText, true, MgText::AlignTypes::Left);
         if (k == BlocksChart) parts.blocksTitle = &title;
         MgNode& chart = pane.CreateChild(names[i]);
-        chart.SetLocalPosition({0, y - kCaptionGap - kChartHeight / 2, 0});
-        parts.charts_[i] = &chart.AddPart<MgImage>(nullptr, kPaneWidth, kChartHeight);
+        chart.SetLocalPosition({0, y - kCaptionGap - parts.chartHeight / 2, 0});
+        parts.charts_[i] = &chart.AddPart<MgImage>(nullptr, kPaneWidth, parts.chartHeight);
     }
 }
 
@@ -317,6 +320,7 @@ MgUiStatistics& MgStatsBuilder::Build(MgNode& parent, float scale) {
     auto parts = std::make_shared<Parts>();
     parts->scale = scale * fit;
     parts->paged = paged;
+    parts->chartHeight = paged ? kChartHeight : kWideChartHeight;
     const float paneX = paged ? 0.0f : (kPaneWidth + kPaneGap) / 2;
     const float top = f.Top() - kDrop - (paged ? kTabsRoom : 0.0f);
     MgNode& figures = panel.CreateChild("figures");
