@@ -40,7 +40,6 @@ public:
         addResult(s.all, r.winner);
         _winsSoFar.push_back(static_cast<std::int32_t>(s.all.wins));
         s.hints += r.hints;
-        if (r.hints > 0) ++s.hintedGames;
         // The level the game began at: a change in the middle counts from the next game.
         if (r.opponentLevel >= 0 && r.opponentLevel < MgOpponentLevel::Count)
             addResult(s.byLevel[static_cast<std::size_t>(r.opponentLevel)], r.winner);

@@ -62,9 +62,8 @@ struct MgGameStats {
     std::int64_t duelsWon = 0;
     std::int64_t duelsLost = 0;
     std::int64_t duelsDrawn = 0;
-    // Hints asked in the games, and the games in which at least one was.
+    // Hints asked in the games.
     std::int64_t hints = 0;
-    std::int64_t hintedGames = 0;
     // The credits after the games (thinned), oldest first; the first point is the credits
     // before the first game.
     std::vector<std::int64_t> credits;
