@@ -33,7 +33,6 @@ bool dealtAgain(MgSubGameResultTypes result) {
 MgKernelTable::MgKernelTable() : MgKernelTable(Options{}) {}
 
 MgKernelTable::MgKernelTable(Options options) {
-    if (MgCardAttribs::Instance == nullptr) _attribs.emplace();
     if (options.keepRecords) {
         MgKeyValueStore* store = options.store;
         if (store == nullptr) {

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <optional>
 
 #include "engine/MgCardAttribs.h"
 #include "engine/MgRulesKernel.h"
@@ -68,7 +67,6 @@ private:
     std::int64_t _stake(int score, int factor) const;
     void _saveMeter();
 
-    std::optional<MgCardAttribs> _attribs;
     MgRulesKernel _kernel;
     MgSubGameContext _duelRules;
     MgMeter _meter;
