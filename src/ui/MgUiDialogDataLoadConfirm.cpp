@@ -33,7 +33,7 @@ void MgUiDialogDataLoadConfirm::OnDestroy() {
 void MgUiDialogDataLoadConfirm::OnClickYes() {
     _answer([] {
         // A game begun since the question was asked keeps its progress.
-        if (MgGpgs::Instance != nullptr && MgUiMenu::BetweenGames()) MgGpgs::Instance->TakeLoaded();
+        if (MgUiMenu::BetweenGames()) MgGpgs::Instance->TakeLoaded();
     });
 }
 

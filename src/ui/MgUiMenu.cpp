@@ -208,17 +208,17 @@ void MgUiMenu::_saveOptions() {
 
 void MgUiMenu::OnClickAccount() {
     click();
-    if (MgGpgs::Instance != nullptr) MgGpgs::Instance->SignIn();
+    MgGpgs::Instance->SignIn();
 }
 
 void MgUiMenu::OnClickSignOut() {
     click();
-    if (MgGpgs::Instance != nullptr) MgGpgs::Instance->SignOut();
+    MgGpgs::Instance->SignOut();
 }
 
 void MgUiMenu::OnClickSave() {
     click();
-    if (MgGpgs::Instance != nullptr) MgGpgs::Instance->Save();
+    MgGpgs::Instance->Save();
 }
 
 void MgUiMenu::OnClickLoad() {
@@ -226,7 +226,7 @@ void MgUiMenu::OnClickLoad() {
     click();
     // The copy is read first; the question that says what it holds takes the menu's place.
     _close();
-    if (MgGpgs::Instance != nullptr) MgGpgs::Instance->Load();
+    MgGpgs::Instance->Load();
 }
 
 void MgUiMenu::OnClickRating() {
