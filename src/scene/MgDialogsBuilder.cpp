@@ -1,5 +1,6 @@
 #include "scene/MgDialogsBuilder.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -8,8 +9,11 @@
 #include "platform/MgImage.h"
 #include "platform/MgLayout.h"
 #include "platform/MgNode.h"
+#include "platform/MgRect.h"
 #include "platform/MgScreen.h"
+#include "platform/MgText.h"
 #include "platform/MgTween.h"
+#include "platform/MgView.h"
 #include "scene/MgCardTextures.h"
 #include "scene/MgDialogArt.h"
 #include "scene/MgDialogBuilder.h"
@@ -300,6 +304,36 @@ View& reviewStep(MgNode& parent, B& b, const char* name, const MgLocalText& titl
     return view;
 }
 
+// A small button that widens leftwards, its right edge kept, when its word (a longer English
+// one) would shrink below its size: when it shows and after every change of language. The
+// centred titles beside it then keep clear of it.
+class MgButtonGrows : public MgView {
+public:
+    MgText* label = nullptr;
+    MgImage* image = nullptr;
+    float width = 0.0f;
+    float right = 0.0f;
+    float y = 0.0f;
+    std::vector<MgText*> titles;
+    float titleGap = 0.0f;
+
+    void Fit() {
+        label->SetMaxWidth(0.0f);
+        const float grown = std::max(width, label->PreferredWidth() + 2 * S::ButtonRadius);
+        label->SetMaxWidth(grown - 2 * S::ButtonRadius);
+        image->SetSize(grown, S::ButtonHeight);
+        MgNode& node = image->Node();
+        node.SetHitRect(MgRect::Centered(grown, S::ButtonHeight));
+        node.SetLocalPosition({right - grown / 2, y, 0});
+        for (MgText* title : titles)
+            title->SetMaxWidth(grown > width ? 2 * (right - grown - titleGap) : 0.0f);
+    }
+
+protected:
+    void OnEnable() override { Fit(); }
+    void OnLanguageChanged() override { Fit(); }
+};
+
 MgUiDialogResult& result(MgNode& parent, B& b) {
     auto f = b.Dialog("result", kResultWidth, kResultHeight, 0.0f, S::Backdrop);
     auto& view = f.host->AddPart<MgUiDialogResult>();
@@ -357,10 +391,22 @@ MgUiDialogResult& result(MgNode& parent, B& b) {
     view.doubleUp = panel.Find("no");
     view.doubleUp->SetActive(false);
     // The review of the game, a small button in the panel's top corner clear of the title.
-    b.Button(
-        panel, "review", T::ResultReview, f.width / 2 - S::PanelPadding - kResultReviewWidth / 2,
-        f.Top() - S::PanelPadding - S::ButtonHeight / 2, false, [&view] { view.OnClickReview(); },
-        nullptr, kResultReviewWidth, kResultReviewTextSize);
+    MgText* reviewLabel = nullptr;
+    const float reviewRight = f.width / 2 - S::PanelPadding;
+    const float reviewY = f.Top() - S::PanelPadding - S::ButtonHeight / 2;
+    MgUiButtonScale& review = b.Button(
+        panel, "review", T::ResultReview, reviewRight - kResultReviewWidth / 2, reviewY, false,
+        [&view] { view.OnClickReview(); }, &reviewLabel, kResultReviewWidth, kResultReviewTextSize);
+    auto& grows = review.Node().AddPart<MgButtonGrows>();
+    for (MgNode* node : {win, lose, bbuck, chongtong, nagari})
+        grows.titles.push_back(node->GetPart<MgText>());
+    grows.titleGap = S::ButtonGap;
+    grows.label = reviewLabel;
+    grows.image = review.Node().GetPart<MgImage>();
+    grows.width = kResultReviewWidth;
+    grows.right = reviewRight;
+    grows.y = reviewY;
+    grows.Fit();
     parent.AddChild(std::move(f.host));
     return view;
 }

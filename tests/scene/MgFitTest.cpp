@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/MgGameContext.h"
+#include "events/MgGameEvent.h"
 #include "platform/MgAffine.h"
 #include "platform/MgCatalogue.h"
 #include "platform/MgImage.h"
@@ -20,6 +21,7 @@
 #include "support/MgTableRig.h"
 #include "support/MgViewHarness.h"
 #include "ui/MgUiCredit.h"
+#include "ui/MgUiDialogResult.h"
 #include "ui/MgUiMenu.h"
 #include "ui/MgUiRulesGuide.h"
 #include "ui/MgUiTitle.h"
@@ -229,6 +231,15 @@ TEST_P(Fit, TheDuelFitsItsTable) {
     ASSERT_TRUE(h.RunUntil([&] { return h.TimeOf("SubGame.DrawFinished").has_value(); }, 10.0));
     h.RunFor(1.0);
     expectFits(*views.root, "duel");
+}
+
+// The result of a won game, with its sums.
+TEST_P(Fit, TheResultFitsItsPanel) {
+    deal();
+    MgGameEvent::Result.Emit(&h.game, MgGameResultTypes::None, 0, h.game.Player(0), 7);
+    h.RunFor(1.0);
+    ASSERT_TRUE(views.dialogs.result->IsOpened());
+    expectFits(*views.dialogs.result->container, "result");
 }
 
 const Screen kScreens[] = {
