@@ -51,6 +51,7 @@ const char* valueNeeded(const std::string& option) {
     if (option == "--data-dir") return "a directory";
     if (option == "--window") return "a size, WIDTHxHEIGHT";
     if (option == "--ads") return "show, none or fail";
+    if (option == "--replay") return "a game's number";
     return nullptr;
 }
 
@@ -142,6 +143,13 @@ std::optional<MgCommandLine> MgCommandLine::Parse(const std::vector<std::string>
                 return fail("--window needs WIDTHxHEIGHT in points, each 120 to 16384, not \"" +
                             value + "\"");
             options.windowGiven = true;
+        } else if (arg == "--replay") {
+            std::int64_t game = 0;
+            if (!parseNumber<std::int64_t>(value, game, 1,
+                                           std::numeric_limits<std::int64_t>::max()))
+                return fail("--replay needs a game's number from the history, 1 or more, not \"" +
+                            value + "\"");
+            options.replay = game;
         } else if (arg == "--ads") {
             if (value != "show" && value != "none" && value != "fail")
                 return fail("--ads needs show, none or fail, not \"" + value + "\"");
@@ -154,6 +162,10 @@ std::optional<MgCommandLine> MgCommandLine::Parse(const std::vector<std::string>
     if (options.json && options.games == 0) return fail("--json prints the summary of --games");
     if (options.games > 0 && options.frames > 0)
         return fail("--games and --frames both say when to stop: give one");
+    if (options.replay && (options.autoplay || options.gallery))
+        return fail(
+            "--replay plays a kept game again: it goes with neither --autoplay nor "
+            "--gallery");
     return options;
 }
 
@@ -186,6 +198,9 @@ std::string MgCommandLine::Usage() {
            "  --json              with --games: the summary also as one JSON line, the last\n"
            "  --log-events        print every game event and every call the table makes into\n"
            "                      the rules, with the game time (\"12.350 call TakeCards\")\n"
+           "  --replay N          play game N of the history again on the table (N as\n"
+           "                      matgo-record --history and the history list number them),\n"
+           "                      both hands face up; nothing is saved; closing it ends the run\n"
            "\n"
            "The game reads in Korean, or in English when LANGUAGE (or LC_ALL, LC_MESSAGES,\n"
            "LANG) names it and the menu's language row has not chosen otherwise.\n"
@@ -195,5 +210,6 @@ std::string MgCommandLine::Usage() {
            "\n"
            "Exit status: 0 when all went well, 1 when the window or the screenshot failed or\n"
            "--games met a broken rule or a stalled game,\n"
-           "2 for a bad argument.\n";
+           "2 for a bad argument, 3 when --replay names no game of the history or one that does\n"
+           "not play again in this build.\n";
 }

@@ -37,9 +37,13 @@ struct MgCommandLine {
     // How the advertisements behave: "none" (never loaded: a desktop player sees none), "show"
     // (the stand-in panel) or "fail" (showing fails); the last two are for tests.
     std::string ads = "none";
+    // The number of a kept game (the journal's, as the history shows it) to play again.
+    std::optional<std::int64_t> replay;
 
     // A headless run without --frames plays this many frames (five seconds of game time).
     static constexpr std::int64_t DefaultHeadlessFrames = 300;
+    // The exit status when --replay names no game, or one that does not play again.
+    static constexpr int NoSuchReplay = 3;
 
     // The options, or the reason they are refused in *error.
     static std::optional<MgCommandLine> Parse(const std::vector<std::string>& args,

@@ -11,6 +11,7 @@
 #include "app/MgAutoplayRun.h"
 #include "app/MgCommandLine.h"
 #include "app/MgEventLog.h"
+#include "app/MgReplayRun.h"
 #include "core/MgRandom.h"
 #include "platform/MgApplication.h"
 #include "platform/MgAtomicFile.h"
@@ -36,6 +37,9 @@
 #include "sim/MgEngines.h"
 #include "sim/MgResume.h"
 #include "stage/MgGameManager.h"
+#include "ui/MgUiHistory.h"
+#include "ui/MgUiReplayBar.h"
+#include "ui/MgUiStatistics.h"
 #include "ui/MgUiTitle.h"
 #if __has_include("platform/sdl/MgSdlBackend.h")
 #include "platform/sdl/MgSdlBackend.h"
@@ -235,7 +239,31 @@ int main(int argc, char** argv) {
         frames = MgCommandLine::DefaultHeadlessFrames;
 
     int status = 0;
-    {
+    // Each pass of this loop is one scene: the game, or a kept game played again on a table of
+    // its own. A replay asked from the history comes back to the game (laid again from the
+    // records, the game in progress taken up again) with the history open; one asked on the
+    // command line ends the run.
+    std::optional<std::int64_t> replayId = options->replay;
+    const bool replayOnly = options->replay.has_value();
+    bool backToHistory = false;
+    std::int64_t frame = 0;
+    for (bool again = true; again;) {
+        again = false;
+        std::unique_ptr<MgReplayRun> replay;
+        if (replayId) {
+            std::string why;
+            auto record = journalStore ? MgReplayRun::Find(*journalStore, *replayId, &why)
+                                       : std::optional<MgGameRecord>();
+            if (!record) {
+                std::fprintf(stderr, "matgo: --replay %lld: %s\n",
+                             static_cast<long long>(*replayId),
+                             journalStore ? why.c_str() : "no history is kept in this run");
+                if (replayOnly) return MgCommandLine::NoSuchReplay;
+                replayId.reset();
+            } else {
+                replay = std::make_unique<MgReplayRun>(std::move(*record), store.get());
+            }
+        }
         MgRuntime runtime(*backend);
         // Nobody sees a headless run's frames: the picture is built only for its screenshot,
         // when the backend takes it.
@@ -249,25 +277,53 @@ int main(int argc, char** argv) {
             scene.store = store.get();
             scene.ads =
                 MgDesktopAdsSdk::ParseMode(options->ads).value_or(MgDesktopAdsSdk::ModeTypes::None);
+            if (replay) {
+                scene.store = &replay->Store();
+                scene.engines = &replay->Engines();
+                scene.replay = true;
+                scene.ads = MgDesktopAdsSdk::ModeTypes::None;
+            }
             views = MgTableScene::Build(runtime.Root(), scene);
+        }
+        if (replay && views.replay != nullptr) {
+            MgUiReplayBar& bar = *views.replay;
+            MgReplayRun& run = *replay;
+            MgNode& root = runtime.Root();
+            runtime.SetInputFilter(
+                [&run, &root, &bar](const MgInputEvent& e) { return run.Filter(e, root, bar); });
+            if (eventLog) MgEventLog::Print("replay", "game", " " + std::to_string(*replayId));
         }
         // The engines the bootstrap built, in their order, when the scene was built.
         MgEngines* engines = views.manager != nullptr ? views.manager->Engines() : nullptr;
         if (options->autoplay && engines != nullptr)
             autoplay = std::make_unique<MgAutoplayRun>(*engines, options->games, seed.value_or(0));
+        // A replay asked from the history is played once this scene is gone.
+        std::optional<std::int64_t> asked;
+        auto onAsked = [&asked](const void*, std::int64_t id) { asked = id; };
+        using Asked = decltype(MgUiHistory::ReplayAsked);
+        MgUiHistory::ReplayAsked += Asked::Delegator::Callable(&onAsked);
         bool idle = false;
         MgScreenInfo shown;
-        for (std::int64_t frame = 0;
+        for (std::int64_t sceneFrame = 0;
              (frames == 0 || frame < frames) && !MgApplication::QuitRequested() &&
-             !(autoplay && autoplay->Over());
-             ++frame) {
+             !(autoplay && autoplay->Over()) && !asked &&
+             !(replay && views.replay != nullptr && views.replay->LeaveAsked());
+             ++frame, ++sceneFrame) {
             if (autoplay) {
                 autoplay->BeforeFrame(runtime, MgTime::TimeExact());
                 // The computer starts the first game as a player would, from the title.
-                if (frame == 1 && views.title != nullptr) views.title->OnClick();
+                if (sceneFrame == 1 && views.title != nullptr) views.title->OnClick();
+            }
+            if (replay && views.replay != nullptr) replay->BeforeFrame(runtime, *views.replay);
+            // Back from a replay: the list it was asked from, over the statistics.
+            if (backToHistory && sceneFrame == 1 && views.statistics != nullptr &&
+                views.history != nullptr) {
+                views.statistics->Open();
+                views.history->Open();
+                backToHistory = false;
             }
             runtime.Frame();
-            if (frame == 0 && eventLog)
+            if (sceneFrame == 0 && eventLog)
                 MgEventLog::Print("layout", MgGameManager::IsLandscape() ? "landscape"
                                             : MgGameManager::IsTablet()  ? "tablet"
                                                                          : "phone");
@@ -277,7 +333,7 @@ int main(int argc, char** argv) {
                 const MgScreenInfo& screen = MgScreen::Info();
                 const bool changed = screen.width != shown.width || screen.height != shown.height ||
                                      screen.fullScreen != shown.fullScreen;
-                if (frame == 0 || changed)
+                if (sceneFrame == 0 || changed)
                     MgEventLog::Print(
                         "window",
                         (std::to_string(screen.width) + "x" + std::to_string(screen.height))
@@ -286,15 +342,34 @@ int main(int argc, char** argv) {
                 shown = screen;
             }
             // The first picture is out: the sounds are made on a worker from now on.
-            if (frame == 0 && views.sounds != nullptr) views.sounds->WarmUp();
+            if (sceneFrame == 0 && views.sounds != nullptr) views.sounds->WarmUp();
             // Nothing moves and nothing is due: what is on screen stays as it is until the
-            // player acts, so the end-to-end tests know when to look.
+            // player acts, so that the end-to-end tests know when to look.
             const bool nowIdle =
                 runtime.Tweens().RunningCount() == 0 && runtime.Sequencer().RunningCount() == 0;
             if (eventLog && nowIdle && !idle) MgEventLog::Print("idle", "table");
             idle = nowIdle;
         }
+        MgUiHistory::ReplayAsked -= Asked::Delegator::Callable(&onAsked);
+        const bool left = replay && views.replay != nullptr && views.replay->LeaveAsked();
+        if (left && eventLog) MgEventLog::Print("replay", "closed");
+        if (asked && !MgApplication::QuitRequested()) {
+            // The game's scene goes (its game in progress is in the journal), the replay comes.
+            replayId = asked;
+            again = true;
+            continue;
+        }
+        if (left && !replayOnly && !MgApplication::QuitRequested()) {
+            replayId.reset();
+            backToHistory = true;
+            again = true;
+            continue;
+        }
         if (autoplay) status = autoplay->Finish(options->json);
+        if (replay && !replay->Faithful()) {
+            std::fprintf(stderr, "matgo: the replay did not follow the kept game's answers\n");
+            status = 1;
+        }
         if (!options->screenshot.empty()) {
             // Written whole beside the target, then put in its place.
             std::string why;
@@ -316,8 +391,8 @@ int main(int argc, char** argv) {
             status = 1;
         }
     }
-    // The window opens where it was left, at the next start.
-    if (store && !options->headless)
+    // The window opens where it was left, at the next start; a replay alone writes nothing.
+    if (store && !options->headless && !replayOnly)
         if (const auto window = backend->WindowState())
             store->SetString(MgWindowState::Key, window->Encode());
     if (store) {

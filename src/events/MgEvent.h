@@ -6,6 +6,8 @@
 #include <type_traits>
 #include <utility>
 
+#include "events/MgEventScope.h"
+
 // Lists of handlers that an event replaced are not freed at once: an emission that is still
 // walking one must be able to finish. They are kept here and freed at a quiescent point, a
 // moment when no emission runs (the main loop calls MgEventReclaim once per frame; the destructor
@@ -86,6 +88,8 @@ public:
         }
 
         explicit operator bool() const { return _thunk != nullptr; }
+        // The object it calls; none for a free function.
+        const void* Receiver() const { return _receiver; }
 
     private:
         using Thunk = void (*)(const Delegator&, Args...);
@@ -148,6 +152,11 @@ public:
         const List* list = _event.load(std::memory_order_acquire);
         if (list == nullptr) return;
         DepthGuard guard;
+        if (const MgEventScope* scope = MgEventScope::Current()) {
+            for (std::size_t i = 0; i < list->count; ++i)
+                if (scope->Hears(list->handlers[i].Receiver())) list->handlers[i](args...);
+            return;
+        }
         for (std::size_t i = 0; i < list->count; ++i)
             list->handlers[i](args...);
     }

@@ -4,8 +4,8 @@
 #include <cstddef>
 
 // The keys the game answers besides the back key: the letters of the dialogs' answers (Y yes,
-// N no, G go, S stop, H the hint, M the menu, R the review, by the letter on the key), Enter,
-// Space, F10, F1 for the rules, the arrows and the digits (by the key's place, so that any
+// N no, G go, S stop, H the hint, M the menu, R the review, P a replay, by the letter on the key),
+// Enter, Space, F10, F1 for the rules, the arrows and the digits (by the key's place, so that any
 // keyboard layout has them).
 enum class MgKeyTypes {
     Yes,
@@ -37,6 +37,8 @@ enum class MgKeyTypes {
     Review,
     // F1: the rules guide.
     Help,
+    // P, by the letter: a kept game played again (from the history).
+    Replay,
     Count,
 };
 

@@ -41,12 +41,15 @@ void MgRuntime::Frame(std::optional<double> dt) {
     // Clock.
     double step = 0.0;
     if (!_firstFrame) {
+        // The wake-up is in game time; the clock waits for it in its own seconds.
+        const double scale = MgTime::Scale();
         const double wake = _sequencer.NextWakeTime();
-        const double untilWake = std::isfinite(wake) ? std::max(0.0, wake - MgTime::TimeExact())
-                                                     : std::numeric_limits<double>::infinity();
+        const double untilWake = std::isfinite(wake) && scale > 0.0
+                                     ? std::max(0.0, wake - MgTime::TimeExact()) / scale
+                                     : std::numeric_limits<double>::infinity();
         if (_still) _backend.WaitForInput(untilWake);
         const double paced = _backend.NextFrameDelta(untilWake);
-        step = dt ? *dt : paced;
+        step = (dt ? *dt : paced) * scale;
         if (!(step >= 0.0)) step = 0.0;
     }
     _firstFrame = false;
@@ -110,6 +113,8 @@ void MgRuntime::DrawNow() {
 void MgRuntime::_handleInput() {
     _events.clear();
     _backend.PollInput(_events);
+    if (_inputFilter)
+        std::erase_if(_events, [this](const MgInputEvent& e) { return !_inputFilter(e); });
     _events.insert(_events.end(), _injected.begin(), _injected.end());
     _injected.clear();
     bool back = false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <optional>
 #include <vector>
@@ -67,6 +68,12 @@ public:
     }
     // Queues input as if the backend had reported it, for the next frame.
     void Inject(const MgInputEvent& event) { _injected.push_back(event); }
+    // Asked about each event the backend reports, before anything hears it: false drops it.
+    // Injected events pass. A replay lets the player reach its own controls only, while the
+    // table is played by the replay's input. Empty (the default): every event passes.
+    void SetInputFilter(std::function<bool(const MgInputEvent&)> filter) {
+        _inputFilter = std::move(filter);
+    }
     // Whether drawing is done each frame: a headless run that nobody watches and the benchmarks
     // of the layer's own work switch it off.
     void SetDrawing(bool drawing);
@@ -95,6 +102,7 @@ private:
     MgScene _scene;
     std::vector<MgInputEvent> _events;
     std::vector<MgInputEvent> _injected;
+    std::function<bool(const MgInputEvent&)> _inputFilter;
     MgDrawnFrame _drawn;
     MgDrawnFrame _previous;
     std::uint64_t _drawCount = 0;

@@ -16,11 +16,18 @@ public:
     // with each runtime): what a frame's once-only marks compare against.
     static std::int64_t FrameSerial() { return _serial; }
 
+    // How fast game time runs against the clock: 1 as the game plays, 0 stands everything
+    // still (a replay paused), 2 or 4 plays the same animations faster. The runtime scales
+    // each frame's step by it.
+    static double Scale() { return _scale; }
+    static void SetScale(double scale) { _scale = scale > 0.0 ? scale : 0.0; }
+
     // Used by the runtime (and tests) only.
     static void Reset() {
         _time = 0.0;
         _delta = 0.0;
         _frame = 0;
+        _scale = 1.0;
     }
     static void Advance(double dt) {
         _time += dt;
@@ -34,4 +41,5 @@ private:
     static inline double _delta = 0.0;
     static inline std::int64_t _frame = 0;
     static inline std::int64_t _serial = 0;
+    static inline double _scale = 1.0;
 };

@@ -47,10 +47,19 @@ MgGameJournal::MgGameJournal(MgJournalStore& store) : _store(store) {
 }
 
 MgGameJournal::~MgGameJournal() {
-    MgEngineCalls::Called -=
-        decltype(MgEngineCalls::Called)::Delegator::Bind<&MgGameJournal::_onCalled>(this);
-    _bindAll(false);
+    SetListening(false);
     if (Instance == this) Instance = nullptr;
+}
+
+void MgGameJournal::SetListening(bool listening) {
+    if (listening == _listening) return;
+    _listening = listening;
+    auto called = decltype(MgEngineCalls::Called)::Delegator::Bind<&MgGameJournal::_onCalled>(this);
+    if (listening)
+        MgEngineCalls::Called += called;
+    else
+        MgEngineCalls::Called -= called;
+    _bindAll(listening);
 }
 
 void MgGameJournal::_bindAll(bool on) {

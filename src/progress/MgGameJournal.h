@@ -61,6 +61,10 @@ public:
     // of its own, to see that a kept game plays again as it was. The game heard stays in
     // Current().
     void SetRehearsal(bool rehearsal) { _quiet = _rehearsal = rehearsal; }
+    // While off, the journal hears nothing: a replay of a kept game plays on engines of its
+    // own, whose games are none of the journal's, and the game in progress waits as it stands.
+    void SetListening(bool listening);
+    bool Listening() const { return _listening; }
     // Writes the game in progress now; false when the store did not keep it.
     bool WriteInProgress();
     // A game resumed keeps what its replay cannot tell: the time it was first dealt and the
@@ -131,6 +135,7 @@ private:
 
     bool _quiet = false;
     bool _rehearsal = false;
+    bool _listening = true;
     bool _inProgressFailed = false;
     std::vector<std::uint8_t> _bytes;
 };

@@ -6,12 +6,15 @@
 
 #include "core/MgUtils.h"
 #include "engine/MgOpponentLevels.h"
+#include "platform/MgImage.h"
 #include "platform/MgNode.h"
 #include "platform/MgScreen.h"
 #include "platform/MgText.h"
+#include "scene/MgDialogArt.h"
 #include "scene/MgDialogBuilder.h"
 #include "scene/MgSceneStyle.h"
 #include "scene/MgSceneTexts.h"
+#include "ui/MgUiButtonScale.h"
 #include "ui/MgUiHistory.h"
 
 namespace {
@@ -35,7 +38,10 @@ constexpr float kAmountWidth = 220.0f;
 constexpr float kLevelWidth = 120.0f;
 constexpr float kPositionRise = 170.0f;
 constexpr float kKeysRise = 110.0f;
-constexpr float kButtonWidth = 280.0f;
+constexpr float kButtonWidth = 260.0f;
+constexpr float kButtonGap = 20.0f;
+// The ring round the chosen row: the row's width and a little less than its pitch.
+constexpr float kRingRise = 4.0f;
 constexpr float kFitMargin = 60.0f;
 
 std::string when(std::int64_t seconds) {
@@ -58,7 +64,8 @@ MgUiHistory::Cells cells(const MgGameHistory::Game& g) {
         : r.amount < 0 ? MgUtils::Format(T::HistoryLoss, MgCatalogue::Amount(-r.amount))
                        : std::string(T::HistoryEven);
     const int level = std::clamp(r.opponentLevel, 0, MgOpponentLevel::Count - 1);
-    return {when(r.ended != 0 ? r.ended : r.started), std::string(result), amount,
+    return {MgUtils::Format(T::HistoryWhen, g.id, when(r.ended != 0 ? r.ended : r.started)),
+            std::string(result), amount,
             std::string(MgOpponentLevel::Names[static_cast<std::size_t>(level)])};
 }
 
@@ -76,9 +83,22 @@ MgUiHistory& MgHistoryBuilder::Build(MgNode& parent, float scale) {
     b.Title(f, T::HistoryTitle);
     const float left = -kContent / 2;
     using A = MgText::AlignTypes;
+    MgUiHistory* v = &view;
+    MgNode& selection = panel.CreateChild("selection");
+    selection.AddPart<MgImage>(
+        b.Picture(MgDialogArt::FocusRing(kContent + kRingRise * 4, kRowPitch - kRingRise, scale)),
+        kContent + kRingRise * 4, kRowPitch - kRingRise);
+    selection.SetActive(false);
+    view.selection = &selection;
+    view.rowPitch = kRowPitch;
     for (int r = 0; r < MgUiHistory::Rows; ++r) {
         MgNode& row = panel.CreateChild("row" + std::to_string(r));
         row.SetLocalPosition({0, f.Top() - kRowsDrop - static_cast<float>(r) * kRowPitch, 0});
+        // A tap on a row chooses its game.
+        row.SetHitRect({-kContent / 2, -kRowPitch / 2, kContent, kRowPitch});
+        auto& tap = row.AddPart<MgUiButtonScale>();
+        tap.downed = {1, 1, 1};
+        tap.onClick.push_back([v, r] { v->Select(r); });
         MgText& date = B::Text(row, "date", "", left, 0, kRowSize, S::MutedText, false, A::Left);
         date.SetMaxWidth(kDateWidth);
         MgText& result =
@@ -99,10 +119,17 @@ MgUiHistory& MgHistoryBuilder::Build(MgNode& parent, float scale) {
     B::Text(panel, "keys", T::HistoryKeys, 0, buttonsY + kKeysRise, S::SmallSize * 0.9f,
             S::MutedText)
         .SetMaxWidth(kContent);
-    MgUiHistory* v = &view;
+    view.cannotReplay = std::string(T::HistoryCannotReplay);
+    const float step = kButtonWidth + kButtonGap;
+    b.Button(
+        panel, "replay", T::HistoryReplay, -step, buttonsY, false, [v] { v->OnClickReplay(); },
+        nullptr, kButtonWidth);
+    b.Button(
+        panel, "review", T::HistoryReview, 0, buttonsY, false, [v] { v->OnClickReview(); }, nullptr,
+        kButtonWidth);
     b.KeyFocus(view, panel, kButtonWidth, S::ButtonHeight);
     view.keyRight = &b.Button(
-        panel, "close", T::StatsClose, 0, buttonsY, true, [v] { v->OnClickClose(); }, nullptr,
+        panel, "close", T::StatsClose, step, buttonsY, true, [v] { v->OnClickClose(); }, nullptr,
         kButtonWidth);
     view.keyYesNo = false;
     parent.AddChild(std::move(f.host));

@@ -513,6 +513,18 @@ inline constexpr Text HistoryLoss = "-{0}냥";
 inline constexpr Text HistoryEven = "0냥";
 inline constexpr Text HistoryPosition = "{0}-{1} / {2}판";
 inline constexpr Text HistoryKeys =
-    "↑↓와 휠로 한 줄씩, ←→로 한 쪽씩 넘기고 Esc나 Enter로 닫습니다.";
+    "↑↓와 휠로 한 줄씩, ←→로 한 쪽씩 넘기고, P는 다시 보기, R은 복기, Esc나 Enter로 닫습니다.";
+// The chosen game's number in the journal (as `matgo --replay N` takes it) and its date.
+inline constexpr Text HistoryWhen = "#{0}  {1}";
+inline constexpr Text HistoryReplay = "다시 보기";
+inline constexpr Text HistoryReview = "복기";
+inline constexpr Text HistoryCannotReplay = "이 판은 이 버전에서 다시 둘 수 없습니다";
+
+// A kept game played again on the table: its controls where the top bar's buttons stand.
+inline constexpr Text ReplayPause = "멈춤";
+inline constexpr Text ReplayPlay = "재생";
+inline constexpr Text ReplayStep = "한 수";
+inline constexpr Text ReplaySpeed = "{0}x";
+inline constexpr Text ReplayClose = "닫기";
 
 }  // namespace MgSceneTexts

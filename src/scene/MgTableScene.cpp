@@ -15,6 +15,7 @@
 #include "scene/MgHudBuilder.h"
 #include "scene/MgMenuBuilder.h"
 #include "scene/MgOverlaysBuilder.h"
+#include "scene/MgReplayBuilder.h"
 #include "scene/MgReviewBuilder.h"
 #include "scene/MgServicesBuilder.h"
 #include "scene/MgSoundBank.h"
@@ -27,9 +28,12 @@
 #include "stage/MgInput.h"
 #include "table/MgUiCardManager.h"
 #include "table/MgUiHandKeys.h"
+#include "table/MgUiHint.h"
 #include "ui/MgUiDialogResult.h"
 #include "ui/MgUiDialogToast.h"
 #include "ui/MgUiEarthquake.h"
+#include "ui/MgUiTitle.h"
+#include "ui/MgUiTop.h"
 
 namespace {
 
@@ -107,8 +111,15 @@ MgTableScene::Views MgTableScene::Build(MgNode& root, const Options& options) {
     views.dialogs = dialogs;
     // Over the table's questions, which it answers too; its mark over the dialogs.
     views.hint = &MgHintBuilder::Build(*table, *table, *views.cards, dialogs, pixelsPerUnit);
-    // Over the result that opens it, and over the hint, which has nothing to say there.
-    views.review = &MgReviewBuilder::Build(*table, *cards, pixelsPerUnit);
+    if (options.replay) {
+        // Nothing to start, ask or open: the replay plays the table, its controls stand in
+        // the top bar's place, over the dialogs.
+        if (views.title->container != nullptr) views.title->container->SetActive(false);
+        top.Node().SetActive(false);
+        views.hint->Node().SetActive(false);
+        views.cards->openComputerHand = true;
+        views.replay = &MgReplayBuilder::Build(*table, pixelsPerUnit);
+    }
     views.root = &root.AddChild(std::move(table));
     // Beside the table, once the bootstrap has loaded the records.
     MgKeyValueStore* store =
@@ -121,6 +132,9 @@ MgTableScene::Views MgTableScene::Build(MgNode& root, const Options& options) {
     views.statistics = &MgStatsBuilder::Build(root, pixelsPerUnit);
     // Over the statistics that open it.
     views.history = &MgHistoryBuilder::Build(root, pixelsPerUnit);
+    // Over the result and the history that open it, and over the hint, which has nothing to say
+    // there.
+    views.review = &MgReviewBuilder::Build(root, *cards, pixelsPerUnit);
     // The toast over the menu's dialogs, the guide and the statistics too.
     root.AddChild(std::move(toast));
     // An advertisement covers everything.

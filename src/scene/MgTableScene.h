@@ -18,6 +18,7 @@ class MgGameManager;
 class MgUiCardManager;
 class MgSoundBank;
 class MgUiHint;
+class MgUiReplayBar;
 class MgUiReview;
 class MgUiRulesGuide;
 class MgUiStatistics;
@@ -47,6 +48,10 @@ public:
         // How the desktop's advertisements behave; the view tests see none loaded unless they
         // ask for more.
         MgDesktopAdsSdk::ModeTypes ads = MgDesktopAdsSdk::ModeTypes::None;
+        // A kept game played again (on `engines`, which are the replay's own): no title, no
+        // menu button nor hint, both hands face up, and the replay's controls in the top bar's
+        // place.
+        bool replay = false;
     };
 
     struct Views {
@@ -65,6 +70,8 @@ public:
         MgUiHint* hint = nullptr;
         MgSoundBank* sounds = nullptr;
         MgUiReview* review = nullptr;
+        // A replay's controls; none in a game.
+        MgUiReplayBar* replay = nullptr;
         // The table's dialogs.
         MgDialogsBuilder::Views dialogs;
     };

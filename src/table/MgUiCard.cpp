@@ -214,13 +214,19 @@ MgSequence MgUiCard::_moveToCom0Hand(float delay) {
     if (delay > 0.0f) co_await MgUtils::WaitForSeconds(delay);
     const MgUiPosition& slot = _cardPosition->Com0Hands()[static_cast<std::size_t>(_targetIndex)];
     const float d = MgUiCardSpeed::Hand();
-    _close();
+    const bool faceUp = _owner != nullptr && _owner->openComputerHand;
+    if (!faceUp) _close();
     _zIndex(zIndexMove);
     _fx(static_cast<int>(Fx::CardMove));
     MgTween::Move(Node(), slot.Position, d).SetEase(MgEase::OutCubic);
     MgTween::Scale(Node(), slot.Scale, d);
     MgTween::Rotate(Node(), 0.0f, d);
     co_await MgUtils::WaitForSeconds(d);
+    // Turned as the user's own cards turn when they land.
+    if (faceUp && !_opened) {
+        _opened = true;
+        _playFlip(openAnimName);
+    }
     // The computer's row overlaps left of the top bar: each card lies on the one before it.
     _zIndex(zIndexHand + _targetIndex);
     setActive(overShadow, false);

@@ -45,6 +45,8 @@ public:
     MgUiDeck* deck = nullptr;
     std::vector<MgUiRenderOrder*> renderWithCards;
     MgParticleEmitter* dust = nullptr;
+    // The computer's hand is shown face up (a replay shows both hands).
+    bool openComputerHand = false;
 
     // The new-game button: asks the engine for a game.
     void OnClickForNewGame();

@@ -8,6 +8,9 @@
 #include "platform/MgNode.h"
 #include "platform/MgText.h"
 #include "progress/MgGameJournal.h"
+#include "sim/MgRecordReview.h"
+#include "ui/MgUiDialogToast.h"
+#include "ui/MgUiReview.h"
 #include "ui/MgUiSound.h"
 
 namespace {
@@ -35,6 +38,7 @@ void MgUiHistory::Open() {
     MgUiSound::Fx(MgAudio::Types::Click);
     _games.clear();
     _first = 0;
+    _selected = 0;
     MgJournalStore* journal = _journal();
     _end = journal == nullptr;
     _before = journal == nullptr ? 0 : journal->LastId() + 1;
@@ -69,12 +73,42 @@ void MgUiHistory::_read(std::size_t count) {
 }
 
 void MgUiHistory::Scroll(int by) {
-    if (by > 0) _read(static_cast<std::size_t>(_first + by + Rows + 1));
-    const int last = std::max(0, static_cast<int>(_games.size()) - Rows);
+    if (by > 0) _read(static_cast<std::size_t>(std::max(_first, _selected) + by + Rows + 1));
+    const int count = static_cast<int>(_games.size());
+    const int last = std::max(0, count - Rows);
     const int to = std::clamp(_first + by, 0, last);
-    if (to == _first) return;
+    // The choice moves as the list does, and on within the page at either end.
+    const int chosen = std::clamp(std::clamp(_selected + by, 0, std::max(0, count - 1)), to,
+                                  std::max(to, std::min(count, to + Rows) - 1));
+    if (to == _first && chosen == _selected) return;
     _first = to;
+    _selected = chosen;
     _show();
+}
+
+void MgUiHistory::Select(int row) {
+    const int index = _first + row;
+    if (!_opened || row < 0 || row >= Rows || index >= static_cast<int>(_games.size())) return;
+    if (index != _selected) MgUiSound::Fx(MgAudio::Types::Click);
+    _selected = index;
+    _show();
+}
+
+void MgUiHistory::OnClickReplay() {
+    if (!_opened || Selected() < 0) return;
+    MgUiSound::Fx(MgAudio::Types::Click);
+    ReplayAsked.Emit(this, _games[static_cast<std::size_t>(_selected)].id);
+}
+
+void MgUiHistory::OnClickReview() {
+    if (!_opened || Selected() < 0 || MgUiReview::Instance == nullptr) return;
+    const auto result = MgRecordReview::Review(_games[static_cast<std::size_t>(_selected)].record);
+    if (!result) {
+        MgUiSound::Fx(MgAudio::Types::Click);
+        if (MgUiDialogToast::Instance != nullptr) MgUiDialogToast::Instance->Show(cannotReplay);
+        return;
+    }
+    MgUiReview::Instance->OpenWith(*result);
 }
 
 void MgUiHistory::_show() {
@@ -88,6 +122,15 @@ void MgUiHistory::_show() {
             if (rows[r][c] == nullptr) continue;
             rows[r][c]->Node().SetActive(shown);
             if (shown) rows[r][c]->SetText(text[c]);
+        }
+    }
+    if (selection != nullptr) {
+        selection->SetActive(any);
+        if (any && !rows.empty() && rows.front()[0] != nullptr) {
+            const MgNode* top = rows.front()[0]->Node().Parent();
+            const MgVec3 at = top->LocalPosition();
+            selection->SetLocalPosition(
+                {at.x, at.y - rowPitch * static_cast<float>(_selected - _first), at.z});
         }
     }
     if (position != nullptr) {
@@ -113,5 +156,7 @@ void MgUiHistory::OnUpdate() {
     if (MgKeys::WentDown(K::Down)) Scroll(1);
     if (MgKeys::WentDown(K::Left)) Scroll(-Rows);
     if (MgKeys::WentDown(K::Right)) Scroll(Rows);
+    if (MgKeys::WentDown(K::Replay)) return OnClickReplay();
+    if (MgKeys::WentDown(K::Review)) return OnClickReview();
     _answerKeys();
 }

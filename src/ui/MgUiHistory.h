@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "events/MgEvent.h"
 #include "platform/MgLocalText.h"
 #include "progress/MgGameHistory.h"
 #include "ui/MgUiDialogInputState.h"
@@ -16,8 +17,12 @@ class MgText;
 
 // The list of past games, newest first, a page of rows at a time: Up and Down (and the mouse
 // wheel) move it a row, Left and Right a page. The journal is read a slice at a time as the
-// list moves down, so a long journal is never read whole. It only reads. Enter (on its one
-// button), the back key and the close button close it.
+// list moves down, so a long journal is never read whole. It only reads. One game is chosen (a
+// ring round its row): a tap on a row chooses it, and the keys move the choice with the list,
+// on to the last rows once the list can move no further. Its replay ("다시 보기", P) is asked of
+// the game's loop, which plays it on a table of its own; its review ("복기", R) is weighed
+// at once and shown over the list. Enter (on the close button), the back key and the close
+// button close it.
 class MgUiHistory : public MgUiDialogInputState {
 public:
     static inline MgUiHistory* Instance = nullptr;
@@ -36,6 +41,14 @@ public:
     std::vector<std::array<MgText*, Columns>> rows;
     MgText* empty = nullptr;
     MgText* position = nullptr;
+    // The ring round the chosen row, and the rows' height (the ring follows the choice).
+    MgNode* selection = nullptr;
+    float rowPitch = 0.0f;
+    // Said when a kept game does not play again in this build.
+    std::string cannotReplay;
+
+    // Asked with the journal's number of the game to play again; the game's loop answers.
+    static inline MgEvent<const void*, std::int64_t> ReplayAsked;
     // The scene's words for a game, and for the place in the list ("{0}-{1} / {2}").
     std::function<Cells(const MgGameHistory::Game&)> cells;
     MgLocalText positionFormat;
@@ -47,6 +60,12 @@ public:
     void Scroll(int by);
     // The index (0 the newest) of the top row.
     int First() const { return _first; }
+    // The chosen game's index (0 the newest); -1 when the list is empty.
+    int Selected() const { return _games.empty() ? -1 : _selected; }
+    // Chooses the game in row `row` of the page shown.
+    void Select(int row);
+    void OnClickReplay();
+    void OnClickReview();
     // The games read so far, newest first.
     const std::vector<MgGameHistory::Game>& Games() const { return _games; }
 
@@ -65,4 +84,5 @@ private:
     bool _end = true;
     std::int64_t _total = 0;
     int _first = 0;
+    int _selected = 0;
 };

@@ -49,6 +49,14 @@ void MgUiReview::Open() {
     _open();
 }
 
+void MgUiReview::OpenWith(MgGameReview::Result result) {
+    if (_opened) return;
+    MgUiSound::Fx(MgAudio::Types::Click);
+    _shown = std::move(result);
+    _fill();
+    _open();
+}
+
 void MgUiReview::OnClickClose() {
     if (!_opened) return;
     MgUiSound::Fx(MgAudio::Types::Click);

@@ -51,6 +51,8 @@ public:
     MgColor colorMistake;
 
     void Open();
+    // The review of another game, weighed already (a kept game's, from the history).
+    void OpenWith(MgGameReview::Result result);
     void OnClickClose();
     void OnClickNo() override { OnClickClose(); }
     // What the last opening showed.

@@ -86,6 +86,10 @@ TEST(CommandLine, BadArgumentsAreRefusedWithTheirReason) {
         {{"game.sav"}, "unknown argument"},
         {{"--ads"}, "--ads needs show, none or fail"},
         {{"--ads", "Show"}, "not \"Show\""},
+        {{"--replay"}, "--replay needs a game's number"},
+        {{"--replay", "0"}, "--replay needs a game's number from the history, 1 or more"},
+        {{"--replay", "2x"}, "not \"2x\""},
+        {{"--replay", "3", "--autoplay"}, "goes with neither --autoplay nor --gallery"},
     };
     for (const auto& c : cases) {
         std::string error;
@@ -97,7 +101,7 @@ TEST(CommandLine, BadArgumentsAreRefusedWithTheirReason) {
 TEST(CommandLine, UsageNamesEveryOption) {
     const std::string usage = MgCommandLine::Usage();
     for (const char* option : {"--help", "--version", "--headless", "--frames", "--screenshot",
-                               "--seed", "--data-dir", "--window", "--ads"})
+                               "--seed", "--data-dir", "--window", "--ads", "--replay"})
         EXPECT_NE(usage.find(option), std::string::npos) << option;
 }
 

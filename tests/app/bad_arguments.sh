@@ -37,6 +37,8 @@ refuse 'ending in .png' --headless --screenshot shot.jpg
 refuse '--seed is given twice' --headless --seed 1 --seed 2
 refuse '--headless' --headless=yes
 refuse 'stray' --headless stray
+refuse '--replay' --replay 0
+refuse '--replay' --replay last
 file=$(mktemp)
 refuse '--data-dir' --headless --frames 1 --data-dir "$file"
 refuse '--data-dir' --headless --frames 1 --data-dir "$file/below"

@@ -154,3 +154,34 @@ TEST_F(MgEventTest, SubscriptionsFromManyThreadsAreAllKept) {
 }
 
 }  // namespace
+
+namespace {
+
+void freeHandler(int v) {
+    static_cast<void>(v);
+    ADD_FAILURE() << "a free function outside every scope was called";
+}
+
+// Inside a scope only the receivers it names hear what is emitted on its thread (in the order
+// they subscribed); free functions and every other receiver are left out; the innermost of two
+// scopes decides, and once the scopes end everyone hears again.
+TEST_F(MgEventTest, AScopeLetsOnlyItsReceiversHear) {
+    IntEvent event;
+    event += Handler::Bind<&Receiver::OnValue>(&_a);
+    event += Handler(&freeHandler);
+    event += Handler::Bind<&Receiver::OnValue>(&_b);
+    {
+        MgEventScope only{&_b};
+        event.Emit(1);
+        {
+            MgEventScope inner{&_a};
+            event.Emit(2);
+        }
+        event.Emit(3);
+    }
+    event -= Handler(&freeHandler);
+    event.Emit(5);
+    EXPECT_EQ(_log, (std::vector<std::string>{"b1", "a2", "b3", "a5", "b5"}));
+}
+
+}  // namespace

@@ -35,6 +35,8 @@ std::optional<MgKeyTypes> answerKey(const SDL_Keysym& key) {
             return MgKeyTypes::Menu;
         case SDLK_r:
             return MgKeyTypes::Review;
+        case SDLK_p:
+            return MgKeyTypes::Replay;
         default:
             break;
     }
