@@ -303,6 +303,7 @@ int main(int argc, char** argv) {
         using Asked = decltype(MgUiHistory::ReplayAsked);
         MgUiHistory::ReplayAsked += Asked::Delegator::Callable(&onAsked);
         bool idle = false;
+        bool statsShown = false;
         MgScreenInfo shown;
         for (std::int64_t sceneFrame = 0;
              (frames == 0 || frame < frames) && !MgApplication::QuitRequested() &&
@@ -349,6 +350,12 @@ int main(int argc, char** argv) {
                 runtime.Tweens().RunningCount() == 0 && runtime.Sequencer().RunningCount() == 0;
             if (eventLog && nowIdle && !idle) MgEventLog::Print("idle", "table");
             idle = nowIdle;
+            // The statistics as they open, with the games they counted.
+            const bool statsOpen = views.statistics != nullptr && views.statistics->IsOpened();
+            if (eventLog && statsOpen && !statsShown)
+                MgEventLog::Print("statistics", "games",
+                                  " " + std::to_string(views.statistics->Stats().all.games));
+            statsShown = statsOpen;
         }
         MgUiHistory::ReplayAsked -= Asked::Delegator::Callable(&onAsked);
         const bool left = replay && views.replay != nullptr && views.replay->LeaveAsked();

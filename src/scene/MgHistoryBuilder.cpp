@@ -36,8 +36,9 @@ constexpr float kAmountRight = 700.0f;
 constexpr float kDateWidth = 340.0f;
 constexpr float kAmountWidth = 220.0f;
 constexpr float kLevelWidth = 120.0f;
-constexpr float kPositionRise = 170.0f;
-constexpr float kKeysRise = 110.0f;
+constexpr float kPositionRise = 230.0f;
+constexpr float kKeysRise = 170.0f;
+constexpr float kActionKeysRise = 110.0f;
 constexpr float kButtonWidth = 260.0f;
 constexpr float kButtonGap = 20.0f;
 // The ring round the chosen row: the row's width and a little less than its pitch.
@@ -118,6 +119,9 @@ MgUiHistory& MgHistoryBuilder::Build(MgNode& parent, float scale) {
                              S::TitleText, true);
     B::Text(panel, "keys", T::HistoryKeys, 0, buttonsY + kKeysRise, S::SmallSize * 0.9f,
             S::MutedText)
+        .SetMaxWidth(kContent);
+    B::Text(panel, "actionKeys", T::HistoryActionKeys, 0, buttonsY + kActionKeysRise,
+            S::SmallSize * 0.9f, S::MutedText)
         .SetMaxWidth(kContent);
     view.cannotReplay = std::string(T::HistoryCannotReplay);
     const float step = kButtonWidth + kButtonGap;

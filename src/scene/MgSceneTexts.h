@@ -513,7 +513,8 @@ inline constexpr Text HistoryLoss = "-{0}냥";
 inline constexpr Text HistoryEven = "0냥";
 inline constexpr Text HistoryPosition = "{0}-{1} / {2}판";
 inline constexpr Text HistoryKeys =
-    "↑↓와 휠로 한 줄씩, ←→로 한 쪽씩 넘기고, P는 다시 보기, R은 복기, Esc나 Enter로 닫습니다.";
+    "↑↓와 휠로 한 줄씩, ←→로 한 쪽씩 넘기고 Esc나 Enter로 닫습니다.";
+inline constexpr Text HistoryActionKeys = "고른 판은 P로 다시 보고, R로 복기합니다.";
 // The chosen game's number in the journal (as `matgo --replay N` takes it) and its date.
 inline constexpr Text HistoryWhen = "#{0}  {1}";
 inline constexpr Text HistoryReplay = "다시 보기";
