@@ -123,7 +123,7 @@ MgUiHistory& MgHistoryBuilder::Build(MgNode& parent, float scale) {
     B::Text(panel, "actionKeys", T::HistoryActionKeys, 0, buttonsY + kActionKeysRise,
             S::SmallSize * 0.9f, S::MutedText)
         .SetMaxWidth(kContent);
-    view.cannotReplay = std::string(T::HistoryCannotReplay);
+    view.cannotReplay = T::HistoryCannotReplay;
     const float step = kButtonWidth + kButtonGap;
     b.Button(
         panel, "replay", T::HistoryReplay, -step, buttonsY, false, [v] { v->OnClickReplay(); },

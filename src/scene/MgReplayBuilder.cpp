@@ -35,9 +35,9 @@ MgUiReplayBar& MgReplayBuilder::Build(MgNode& table, float scale) {
     auto& view = host.AddPart<MgUiReplayBar>();
     MgNode& bar = host.CreateChild("controls");
     view.container = &bar;
-    view.pauseText = std::string(T::ReplayPause);
-    view.playText = std::string(T::ReplayPlay);
-    view.speedFormat = std::string(T::ReplaySpeed);
+    view.pauseText = T::ReplayPause;
+    view.playText = T::ReplayPlay;
+    view.speedFormat = T::ReplaySpeed;
     MgUiReplayBar* v = &view;
     const float y = MgScreen::CanvasHeight() - kMargin - S::ButtonHeight / 2;
     auto x = [](int fromRight) {

@@ -45,7 +45,7 @@ public:
     MgNode* selection = nullptr;
     float rowPitch = 0.0f;
     // Said when a kept game does not play again in this build.
-    std::string cannotReplay;
+    MgLocalText cannotReplay;
 
     // Asked with the journal's number of the game to play again; the game's loop answers.
     static inline MgEvent<const void*, std::int64_t> ReplayAsked;

@@ -83,7 +83,7 @@ void MgUiReplayBar::_onResult(const void*, MgGameResultTypes, int, const MgPlaye
 }
 
 void MgUiReplayBar::_show() {
-    if (pauseLabel != nullptr) pauseLabel->SetText(_paused ? playText : pauseText);
+    if (pauseLabel != nullptr) pauseLabel->SetText((_paused ? playText : pauseText).View());
     if (speedLabel != nullptr) speedLabel->SetText(MgUtils::Format(speedFormat, Speed()));
 }
 

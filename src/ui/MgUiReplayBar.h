@@ -4,6 +4,7 @@
 #include <string>
 
 #include "events/MgGameEvent.h"
+#include "platform/MgLocalText.h"
 #include "platform/MgView.h"
 
 class MgNode;
@@ -26,9 +27,9 @@ public:
     MgNode* container = nullptr;
     MgText* pauseLabel = nullptr;
     MgText* speedLabel = nullptr;
-    std::string pauseText;
-    std::string playText;
-    std::string speedFormat;
+    MgLocalText pauseText;
+    MgLocalText playText;
+    MgLocalText speedFormat;
 
     void OnClickPause();
     void OnClickStep();
@@ -54,6 +55,7 @@ protected:
     void OnCreate() override;
     void OnDestroy() override;
     void OnUpdate() override;
+    void OnLanguageChanged() override { _show(); }
 
 private:
     using TurnStarted = decltype(MgGameEvent::TurnStarted);
