@@ -4,13 +4,11 @@
 
 #include "core/MgRandom.h"
 #include "engine/MgAutoPlayer.h"
-#include "engine/MgCardAttribs.h"
 #include "engine/MgGameContext.h"
 #include "events/MgEventScope.h"
 #include "progress/MgJsonObject.h"
-#include "progress/MgMeter.h"
-#include "progress/MgRecovery.h"
 #include "search/MgSearchOpponent.h"
+#include "sim/MgEngines.h"
 #include "sim/MgJournalReplay.h"
 
 std::optional<MgGameReview::Result> MgRecordReview::Review(const MgGameRecord& record,
@@ -26,31 +24,20 @@ std::optional<std::vector<MgGameReview::Decision>> MgRecordReview::Replayed(
         if (why != nullptr) *why = std::move(text);
         return std::nullopt;
     };
-    // The engines of the replay register themselves, and the replay draws from the rules'
-    // stream: what was there comes back. The game's end must save nothing: the record keeper
-    // would write the replay's meter as the player's.
+    // Engines of the replay's own, keeping no records: nothing it settles is saved, and when
+    // they go the running table's engines are the instances again. The replay draws from the
+    // rules' stream, which is given back as it was.
     struct Restore {
-        MgGameContext* context = MgGameContext::Instance;
-        MgMeter* meter = MgMeter::Instance;
-        MgRecovery* recovery = MgRecovery::Instance;
         MgRandomStream stream = MgRandom::SaveState();
-        ~Restore() {
-            MgGameContext::Instance = context;
-            MgMeter::Instance = meter;
-            MgRecovery::Instance = recovery;
-            MgRandom::RestoreState(stream);
-        }
+        ~Restore() { MgRandom::RestoreState(stream); }
     } restore;
-    MgRecovery::Instance = nullptr;
-    std::optional<MgCardAttribs> attribs;
-    if (MgCardAttribs::Instance == nullptr) attribs.emplace();
-    MgGameContext context;
+    MgEngines engines(nullptr);
+    MgGameContext& context = engines.game;
     context.SetMirror(MgGameContext::MirrorTypes::Off);
-    MgMeter meter;
     const std::string start = "{\"level\":" + std::to_string(record.level) +
                               ",\"credits\":" + std::to_string(record.creditsBefore) +
                               ",\"comCredits\":" + std::to_string(record.comCreditsBefore) + "}";
-    if (const auto json = MgJsonObject::Parse(start); !json || !meter.Load(*json))
+    if (const auto json = MgJsonObject::Parse(start); !json || !engines.meter.Load(*json))
         return say("the game's start is no meter of ours");
     MgAutoPlayer computer(1, &context, MgSearchOpponent::Policy());
     MgGameReview recorder(&context);
