@@ -19,7 +19,10 @@
 #include "sim/MgRecordReview.h"
 #include "stage/MgGameManager.h"
 #include "stage/MgSoundVolumes.h"
+#include "ui/MgUiDialogBase.h"
+#include "ui/MgUiDialogResult.h"
 #include "ui/MgUiReplayBar.h"
+#include "ui/MgUiReview.h"
 
 namespace {
 
@@ -120,6 +123,33 @@ void MgReplayRun::BeforeFrame(MgRuntime& runtime, MgUiReplayBar& bar) {
 bool MgReplayRun::Filter(const MgInputEvent& event, MgNode& root, MgUiReplayBar& bar) {
     using E = MgInputEvent::Types;
     using K = MgKeyTypes;
+    // Once the replayed game has ended its result is the player's to read: its review opens and
+    // closes as after a game, and its "다음 판" (or Return) leaves the replay, which has no
+    // next game.
+    if (bar.Finished())
+        if (MgUiDialogBase* front = MgUiDialogBase::FrontMost()) {
+            auto* result = dynamic_cast<MgUiDialogResult*>(front);
+            if (result == nullptr && front == MgUiReview::Instance) return event.type != E::Wheel;
+            if (result != nullptr && event.type == E::PointerDown) {
+                const MgNode* hit = MgPointerRouter::HitNode(root, event.x, event.y);
+                const MgNode* review = result->container != nullptr
+                                           ? result->container->Find("panel/review")
+                                           : nullptr;
+                if (hit != nullptr && review != nullptr &&
+                    (hit == review || review->IsAncestorOf(*hit)))
+                    return true;
+                if (hit != nullptr && result->confirm != nullptr &&
+                    (hit == result->confirm || result->confirm->IsAncestorOf(*hit))) {
+                    bar.OnClickLeave();
+                    return false;
+                }
+            }
+            if (result != nullptr && event.type == E::Key && event.key == K::Review) return true;
+            if (result != nullptr && event.type == E::Key && event.key == K::Enter) {
+                bar.OnClickLeave();
+                return false;
+            }
+        }
     switch (event.type) {
         case E::PointerDown: {
             const MgNode* hit = MgPointerRouter::HitNode(root, event.x, event.y);

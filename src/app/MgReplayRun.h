@@ -27,7 +27,8 @@ class MgUiReplayBar;
 // the game in progress waits as it stood), and no meter, option or journal row is written
 // anywhere but in the replay's memory. The player's own taps reach only the replay's controls,
 // and the replay's keys are answered here: Space pauses and plays, Right plays one play, 1, 2
-// and 4 choose the speed, Escape leaves.
+// and 4 choose the speed, Escape leaves. Once the game has ended, its result's review (R) is the
+// player's, and its "다음 판" (Return) leaves the replay.
 class MgReplayRun {
 public:
     // Seat 0 thinks this long (game time) before its hand card, so that a viewer sees the hand.

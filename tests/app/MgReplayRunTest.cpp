@@ -29,7 +29,9 @@
 #include "table/MgUiCard.h"
 #include "table/MgUiCardManager.h"
 #include "ui/MgUiDialogBase.h"
+#include "ui/MgUiDialogResult.h"
 #include "ui/MgUiReplayBar.h"
+#include "ui/MgUiReview.h"
 
 namespace {
 
@@ -215,7 +217,8 @@ TEST_F(MgReplayRunTest, EveryKeptGamePlaysAgainOnTheTableAsItWasPlayed) {
 }
 
 // A replay writes nothing: the data directory is the same, byte for byte, after a replay played
-// to its end and left, and the player's journal listens again as it did.
+// to its end, its review opened and closed, and left from its result; the player's journal
+// listens again as it did.
 TEST_F(MgReplayRunTest, AReplayChangesNoRecord) {
     keep(33, 2, MgOpponentLevels::Normal);
     const std::string before = everything(_dir);
@@ -227,9 +230,25 @@ TEST_F(MgReplayRunTest, AReplayChangesNoRecord) {
             EXPECT_NE(MgGameJournal::Instance, &opened.journal);
             EXPECT_FALSE(opened.journal.Listening());
             ASSERT_TRUE(replay.RunUntil([&] { return replay.Over(); }));
-            replay.Tap(replay.Control("close"));
+            // The result is the player's: its review opens over it and closes again, and its
+            // "다음 판" leaves the replay instead of dealing a game nobody played.
+            MgUiDialogResult& result = *replay.views.dialogs.result;
+            replay.RunFor(1.0);
+            replay.Tap(*result.container->Find("panel/review"));
+            replay.RunFor(1.0);
+            ASSERT_TRUE(MgUiReview::Instance->IsOpened());
+            EXPECT_FALSE(MgUiReview::Instance->Shown().decisions.empty());
+            MgInputEvent back;
+            back.type = MgInputEvent::Types::Back;
+            replay.backend.Queue(back);
+            replay.RunFor(1.0);
+            EXPECT_FALSE(MgUiReview::Instance->IsOpened());
+            EXPECT_FALSE(replay.bar->LeaveAsked());
+            replay.Tap(*result.confirm);
             replay.Frame();
             EXPECT_TRUE(replay.bar->LeaveAsked());
+            EXPECT_FALSE(replay.run.Engines().game.GameStarted());
+            EXPECT_EQ(replay.run.Engines().game.NumIgnoredCalls(), 0);
         }
         EXPECT_EQ(MgGameJournal::Instance, &opened.journal);
         EXPECT_TRUE(opened.journal.Listening());
