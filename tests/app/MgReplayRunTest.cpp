@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -13,6 +15,7 @@
 #include "engine/MgGameContext.h"
 #include "events/MgEngineCalls.h"
 #include "events/MgGameEvent.h"
+#include "platform/MgAffine.h"
 #include "platform/MgImage.h"
 #include "platform/MgNode.h"
 #include "platform/MgRuntime.h"
@@ -320,6 +323,69 @@ TEST_F(MgReplayRunTest, PauseStepSpeedAndThePlayersInput) {
     replay.Frame();
     EXPECT_TRUE(replay.bar->LeaveAsked());
     EXPECT_EQ(replay.run.Engines().game.NumIgnoredCalls(), 0);
+}
+
+struct Box {
+    float left, bottom, right, top;
+    bool Overlaps(const Box& o) const {
+        return left < o.right && o.left < right && bottom < o.top && o.bottom < top;
+    }
+};
+
+Box boxOf(const MgNode& node, float x, float y, float w, float h) {
+    const MgAffine world = node.WorldTransform();
+    Box b{1e9f, 1e9f, -1e9f, -1e9f};
+    for (const auto& [px, py] : {std::pair{x, y}, {x + w, y}, {x, y + h}, {x + w, y + h}}) {
+        float wx = 0.0f, wy = 0.0f;
+        world.Apply(px, py, wx, wy);
+        b = {std::min(b.left, wx), std::min(b.bottom, wy), std::max(b.right, wx),
+             std::max(b.top, wy)};
+    }
+    return b;
+}
+
+// On every screen the replay's controls lie where the top bar's buttons lie, clear of the
+// computer's ten cards, which are shown face up as the user's are; no menu or hint button is
+// shown. Pictures of the paused table when MATGO_SHOTS names a folder.
+TEST_F(MgReplayRunTest, TheControlsLieClearOfBothHandsOnEveryScreen) {
+    keep(36, 1, MgOpponentLevels::Normal);
+    Opened opened(_dir);
+    const MgGameRecord kept = find(opened, 1);
+    for (const auto& [width, height] :
+         {std::pair{540, 960}, {1200, 1600}, {1920, 1080}, {1366, 768}}) {
+        const std::string size = std::to_string(width) + "x" + std::to_string(height);
+        SCOPED_TRACE(size);
+        Replay replay(kept, opened.records, width, height);
+        auto& game = replay.run.Engines().game;
+        ASSERT_TRUE(replay.RunUntil([&] {
+            return game.State() == MgGameContext::StateTypes::MyTurn &&
+                   !replay.views.cards->Dealing();
+        }));
+        replay.RunFor(0.3);
+        replay.Key(MgKeyTypes::Space);
+        ASSERT_TRUE(replay.bar->Paused());
+        replay.Frame();
+        EXPECT_FALSE(replay.runtime->Root().Find("table/top")->ActiveInHierarchy());
+        EXPECT_FALSE(replay.runtime->Root().Find("table/hint")->ActiveInHierarchy());
+        int held = 0;
+        for (int index = 0; index < MgUiCardManager::NumCards; ++index) {
+            const MgUiCard& card = replay.views.cards->Card(index);
+            if (card.Target() != MgUiCard::MoveTargetTypes::Com0Hand) continue;
+            ++held;
+            EXPECT_TRUE(card.FaceShown()) << "the computer's card " << index << " is face down";
+            const Box cardBox = boxOf(card.Node(), -55.0f, -83.0f, 110.0f, 166.0f);
+            for (const char* name : {"pause", "step", "speed", "close"}) {
+                const MgNode& control = replay.Control(name);
+                const MgRect& r = *control.HitRect();
+                EXPECT_FALSE(cardBox.Overlaps(boxOf(control, r.x, r.y, r.width, r.height)))
+                    << name << " on the computer's slot " << card.TargetIndex();
+            }
+        }
+        EXPECT_GE(held, 9);
+        if (const char* dir = std::getenv("MATGO_SHOTS"))
+            replay.backend.Screenshot(std::string(dir) + "/replay-paused-" + size + ".png");
+        EXPECT_EQ(game.NumIgnoredCalls(), 0);
+    }
 }
 
 // A number that names no kept game is refused with the journal's range.
