@@ -3,9 +3,9 @@
 // through the game context at the headless table (rules only, and with records as matgo-sim
 // keeps them).
 #include <benchmark/benchmark.h>
+#include <time.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -76,12 +76,19 @@ private:
     using TurnStartedEvent = decltype(MgGameEvent::TurnStarted);
     using ScoreChangedEvent = decltype(MgGameEvent::ScoreChanged);
 
+    // The thread's own processor time, not the wall clock: on a machine shared with other work a
+    // decision's wall time counts the slices the other processes took, and a decision's cost on
+    // one core is what is asked.
+    static double threadMicros() {
+        timespec t{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_nsec) / 1e3;
+    }
     template <typename F>
     static double micros(F decide) {
-        const auto start = std::chrono::steady_clock::now();
+        const double start = threadMicros();
         decide();
-        return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start)
-            .count();
+        return threadMicros() - start;
     }
     void _onTurn(const void*, int player, int) {
         if (game == nullptr || player != 1 || game->Kernel().seats[1].hand.size < 2) return;

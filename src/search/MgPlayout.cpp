@@ -53,11 +53,16 @@ Mask captured(const MgRulesKernel::Seat& s) {
     return s.gwangs | s.mungs | s.tees | s.pees;
 }
 
-// The cards that would complete a set for a seat holding two of it, while the third is free.
-Mask setCards(Mask mine, Mask theirs) {
+// The cards that would complete a set for a seat holding two of it, while the third is free;
+// and those that would score at once for a seat at the edge of a kind: a third bright, a fifth
+// animal or ribbon.
+Mask setCards(const MgRulesKernel::Seat& me, Mask mine, Mask theirs) {
     Mask hot = 0;
     for (const Mask set : kSets)
         if (M::Count(mine & set) == 2 && (theirs & set) == 0) hot |= set & ~mine;
+    if (M::Count(me.gwangs) >= 2) hot |= M::Gwang & ~mine;
+    if (M::Count(me.mungs) >= 4) hot |= M::Mung & ~mine;
+    if (M::Count(me.tees) >= 4) hot |= M::Tee & ~mine;
     return hot;
 }
 
@@ -94,7 +99,7 @@ std::int64_t toUser(const MgRulesKernel& k, int pay) {
 // gone, holds next to nothing and the deck has turns enough left to score again; else the win in
 // hand is taken.
 constexpr int kGoAgainstPoints = 1;
-constexpr int kGoUntilTurn = 6;
+constexpr int kGoUntilTurn = 5;
 bool goes(const MgRulesKernel& k, int seat) {
     const MgRulesKernel::Seat& other = k.seats[static_cast<std::size_t>(1 - seat)];
     return other.numGoes == 0 && other.score.score <= kGoAgainstPoints &&
@@ -167,7 +172,7 @@ int MgPlayout::HandCard(const MgRulesKernel& k, int seat) {
     const MgRulesKernel::Seat& me = k.seats[static_cast<std::size_t>(seat)];
     const MgRulesKernel::Seat& them = k.seats[static_cast<std::size_t>(1 - seat)];
     const Mask mine = captured(me), theirs = captured(them);
-    const Mask hot = setCards(mine, theirs) | setCards(theirs, mine);
+    const Mask hot = setCards(me, mine, theirs) | setCards(them, theirs, mine);
     // The cards of a month no one has seen yet: in the other hand or the deck.
     const Mask unseen = M::MonthCards & ~(mine | theirs | k.floorMask | me.handMask);
 

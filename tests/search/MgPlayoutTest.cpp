@@ -58,6 +58,8 @@ TEST(MgPlayoutTest, APlayoutPlaysTheCardThatTakesMostAndGivesLeastAway) {
         {"the bright before a pee, whatever the hand's order", Position({11, 0}, {10, 2}, {}), 2},
         {"the ribbon that spoils the other seat's red ribbons before a bright",
          Position({0, 9}, {2, 10}, {1, 5}), 10},
+        {"the ribbon that would be the other seat's fifth before a bright",
+         Position({0, 9}, {2, 10}, {13, 17, 33, 37}), 10},
         {"with nothing to take, the pee of a month no one can take, not a bright",
          Position({20}, {8, 2}, {0, 1, 3}), 2},
         {"with nothing to take, a placeholder before a card the other seat may take",
