@@ -617,6 +617,14 @@ int MgRulesKernel::TakeCards() {
         const int i = monthPile[static_cast<std::size_t>(month)];
         if (i < 0) continue;
         auto& pile = badaks[static_cast<std::size_t>(i)];
+        if ((floorMask & (M::Month(month) | M::Bonus)) == 0) {
+            // Nothing of the month is left on the floor, and no bonus card: the pile goes. Most
+            // captures take whole piles, and this needs no look at each card.
+            pile.size = 0;
+            usedPiles &= static_cast<std::uint16_t>(~(1u << i));
+            monthPile[static_cast<std::size_t>(month)] = -1;
+            continue;
+        }
         const int n = pile.size;
         int kept = 0;
         for (int k = 0; k < n; ++k) {
