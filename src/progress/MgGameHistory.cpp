@@ -12,13 +12,11 @@ void MgGameHistory::ForEach(const std::function<bool(const Game&)>& game) {
     Game g;
     for (std::int64_t from = 1; more && from <= last; from += kSlice)
         _store.ForEach(from, from + kSlice, [&](std::int64_t id, std::span<const std::uint8_t> b) {
-            auto record = MgGameRecord::Decode(b);
-            if (!record) {
+            if (!MgGameRecord::DecodeInto(b, g.record)) {
                 ++_damaged;
                 return true;
             }
             g.id = id;
-            g.record = std::move(*record);
             more = game(g);
             return more;
         });

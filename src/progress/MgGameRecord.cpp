@@ -162,11 +162,15 @@ std::vector<std::uint8_t> MgGameRecord::Encode() const {
     return out;
 }
 
-std::optional<MgGameRecord> MgGameRecord::Decode(std::span<const std::uint8_t> bytes) {
+bool MgGameRecord::DecodeInto(std::span<const std::uint8_t> bytes, MgGameRecord& r) {
+    // The decisions' room is kept for the next record read into the same one.
+    std::vector<Decision> decisions = std::move(r.decisions);
+    decisions.clear();
+    r = MgGameRecord{};
+    r.decisions = std::move(decisions);
     Reader in(bytes);
     const std::uint8_t version = in.Byte();
-    if (version < FirstVersion || version > Version) return std::nullopt;
-    MgGameRecord r;
+    if (version < FirstVersion || version > Version) return false;
     r.started = in.Credits();
     r.opponentLevel = in.Small(kMaxCount);
     r.level = in.Small(kMaxFigure);
@@ -180,24 +184,24 @@ std::optional<MgGameRecord> MgGameRecord::Decode(std::span<const std::uint8_t> b
     for (std::uint64_t& word : r.shuffle)
         word = in.Word();
     const std::uint64_t count = in.Unsigned();
-    if (!in.Ok() || count > MaxDecisions) return std::nullopt;
+    if (!in.Ok() || count > MaxDecisions) return false;
     r.decisions.reserve(count);
     for (std::uint64_t i = 0; i < count; ++i) {
         const std::uint8_t head = in.Byte();
         Decision d;
         d.seat = head >> 7;
         const int type = head & 0x7f;
-        if (type >= NumDecisionTypes) return std::nullopt;
+        if (type >= NumDecisionTypes) return false;
         d.type = static_cast<DecisionTypes>(type);
         if (Decision::HasCard(d.type)) {
             d.card = in.Byte();
-            if (d.card > static_cast<int>(kMaxCard)) return std::nullopt;
+            if (d.card > static_cast<int>(kMaxCard)) return false;
         }
         r.decisions.push_back(d);
     }
     if (version >= 2) r.hints = in.Small(kMaxFigure);
     const std::uint8_t flags = in.Byte();
-    if (flags > 3) return std::nullopt;
+    if (flags > 3) return false;
     r.finished = (flags & 1) != 0;
     if (r.finished) {
         r.ended = r.started + in.Credits();
@@ -214,9 +218,14 @@ std::optional<MgGameRecord> MgGameRecord::Decode(std::span<const std::uint8_t> b
     }
     if ((flags & 2) != 0) {
         r.duel = readDuel(in);
-        if (!r.duel) return std::nullopt;
+        if (!r.duel) return false;
     }
-    if (!in.Ok() || !in.AtEnd()) return std::nullopt;
+    return in.Ok() && in.AtEnd();
+}
+
+std::optional<MgGameRecord> MgGameRecord::Decode(std::span<const std::uint8_t> bytes) {
+    MgGameRecord r;
+    if (!DecodeInto(bytes, r)) return std::nullopt;
     return r;
 }
 

@@ -113,6 +113,10 @@ struct MgGameRecord {
     std::vector<std::uint8_t> Encode() const;
     // No record when the bytes are not one this build wrote whole.
     static std::optional<MgGameRecord> Decode(std::span<const std::uint8_t> bytes);
+    // The same into a record kept between reads (a long journal read in one pass), whose
+    // decisions' room it reuses; false, with `into` left in no useful state, when Decode would
+    // give none.
+    static bool DecodeInto(std::span<const std::uint8_t> bytes, MgGameRecord& into);
 
     // The duel on its own, kept beside the game's row once it is over.
     static void EncodeDuel(const Duel& duel, std::vector<std::uint8_t>& out);

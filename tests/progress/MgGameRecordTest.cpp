@@ -101,6 +101,23 @@ TEST(MgGameRecordTest, ARecordOfTheVersionBeforeReadsWithNoHints) {
     EXPECT_EQ(MgGameRecord::Decode(again), r);
 }
 
+// Records read one after another into the same one (a long journal counted in one pass) keep
+// nothing of the one before: a game without a duel, a hint or an end after one with them.
+TEST(MgGameRecordTest, ARecordReadIntoAnotherKeepsNothingOfIt) {
+    const MgGameRecord full = AFinishedGame();
+    MgGameRecord bare;
+    bare.started = 5;
+    bare.decisions = {{0, Types::HandCard, 3}};
+    MgGameRecord into;
+    ASSERT_TRUE(MgGameRecord::DecodeInto(full.Encode(), into));
+    EXPECT_EQ(into, full);
+    ASSERT_TRUE(MgGameRecord::DecodeInto(bare.Encode(), into));
+    EXPECT_EQ(into, bare);
+    EXPECT_FALSE(MgGameRecord::DecodeInto(std::vector<std::uint8_t>{0xff}, into));
+    ASSERT_TRUE(MgGameRecord::DecodeInto(full.Encode(), into));
+    EXPECT_EQ(into, full);
+}
+
 TEST(MgGameRecordTest, BytesThatAreNoWholeRecordAreRefused) {
     const auto bytes = AFinishedGame().Encode();
     // Every cut short, and the version of another build.
