@@ -305,6 +305,7 @@ int main(int argc, char** argv) {
         bool idle = false;
         bool statsShown = false;
         MgScreenInfo shown;
+        std::uint64_t language = MgCatalogue::Revision();
         for (std::int64_t sceneFrame = 0;
              (frames == 0 || frame < frames) && !MgApplication::QuitRequested() &&
              !(autoplay && autoplay->Over()) && !asked &&
@@ -324,6 +325,14 @@ int main(int argc, char** argv) {
                 backToHistory = false;
             }
             runtime.Frame();
+            // The menu's language row: the window's title follows the table's texts.
+            if (language != MgCatalogue::Revision()) {
+                language = MgCatalogue::Revision();
+                backend->SetTitle(std::string(MgCatalogue::Lookup(MgWindowOptions{}.title)));
+                if (eventLog)
+                    MgEventLog::Print(
+                        "language", std::string(MgCatalogue::Code(MgCatalogue::Current())).c_str());
+            }
             if (sceneFrame == 0 && eventLog)
                 MgEventLog::Print("layout", MgGameManager::IsLandscape() ? "landscape"
                                             : MgGameManager::IsTablet()  ? "tablet"

@@ -20,6 +20,8 @@ void MgBackend::StopAudio(std::uint32_t) {}
 void MgBackend::SetAudioVolume(std::uint32_t, float) {}
 void MgBackend::SetTargetFrameRate(int) {}
 
+void MgBackend::SetTitle(const std::string&) {}
+
 MgTextMetrics MgBackend::EstimateText(std::string_view utf8, float size) {
     float em = 0.0f, widest = 0.0f;
     int lines = 1;

@@ -104,6 +104,8 @@ public:
 
     // Asks the frame pacing for a rate, in frames per second (0: the display's).
     virtual void SetTargetFrameRate(int fps);
+    // The window's title, read again when the player changes the language; none without one.
+    virtual void SetTitle(const std::string& title);
 
     // Where the window lies and how it shows, to be kept for the next run; nothing without a
     // window.

@@ -40,8 +40,10 @@ deal_from_title switched
 click menuButton 971 1836
 settle menuButton
 click language1 822 1640
+await_more '^[0-9.]* language en$' 0 10 || fail "the game did not say it reads in English"
 settle language1
 [ "$(kept switched)" = "en" ] || fail "the store keeps \"$(kept switched)\", not en"
+[ "$(title)" = "Matgo" ] || fail "the switched game's window is called \"$(title)\", not Matgo"
 rests=$(count ' idle table$')
 press Escape
 await_more ' idle table$' "$rests" || fail "the menu did not close"
@@ -56,7 +58,9 @@ LANGUAGE=ko start_table again --seed "$seed" --window 540x960
 click menuButton 971 1836
 settle menuButton
 click language0 606 1640
+await_more '^[0-9.]* language ko$' 0 10 || fail "the game did not say it reads in Korean"
 settle language0
 [ "$(kept again)" = "ko" ] || fail "the store keeps \"$(kept again)\", not ko"
+[ "$(title)" = "맞고" ] || fail "the game switched back is called \"$(title)\", not 맞고"
 stop_game
 echo "seed $seed: switched to English at once (the same picture as the English game), kept after a restart, and back to Korean"

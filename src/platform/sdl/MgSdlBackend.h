@@ -47,6 +47,7 @@ public:
     void StopAudio(std::uint32_t sourceId) override;
     void SetAudioVolume(std::uint32_t sourceId, float volume) override;
     void SetTargetFrameRate(int fps) override;
+    void SetTitle(const std::string& title) override { _window.SetTitle(title); }
     std::optional<MgWindowState> WindowState() const override { return _window.State(); }
 
     // The longest wait for input after a still frame, in seconds.

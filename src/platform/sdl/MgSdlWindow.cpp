@@ -227,6 +227,10 @@ void MgSdlWindow::Close() {
     _vsync = false;
 }
 
+void MgSdlWindow::SetTitle(const std::string& title) {
+    if (_window) SDL_SetWindowTitle(_window, title.c_str());
+}
+
 void MgSdlWindow::SetIcon(const MgTexture& icon) {
     if (!_window) return;
     // SDL copies the pixels into the window's property; the surface only lends them.

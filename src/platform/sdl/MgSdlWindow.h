@@ -42,6 +42,7 @@ public:
     float DesktopScale() const { return _scale; }
     // Shows the picture as the window's icon (task bar, window list, title bar).
     void SetIcon(const MgTexture& icon);
+    void SetTitle(const std::string& title);
 
     SDL_Window* Window() const { return _window; }
     SDL_Renderer* Renderer() const { return _renderer; }
