@@ -1,5 +1,6 @@
 #include "scene/MgOverlaysBuilder.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -52,6 +53,9 @@ MgAnimation::Clip popClip() {
             }};
 }
 
+// The widest a banner is drawn: nine tenths of the narrowest canvas, the phone's.
+constexpr float kBannerRoom = MgScreen::PortraitCanvasWidth * 0.9f;
+
 // A banner's word is painted into its picture: it is painted again in a new language.
 class MgBannerWords : public MgView {
 public:
@@ -64,7 +68,10 @@ public:
     void Paint() {
         _painted = MgCatalogue::Revision();
         MgPicture p = MgDialogArt::Banner(word(), color, size, scale);
-        image->SetSize(MgDialogArt::BannerWidth(p), MgDialogArt::BannerHeight(p));
+        // A longer word (an English one) is drawn smaller rather than past the screen's edges.
+        const float w = MgDialogArt::BannerWidth(p), h = MgDialogArt::BannerHeight(p);
+        const float fit = std::min(1.0f, kBannerRoom / w);
+        image->SetSize(w * fit, h * fit);
         image->SetTexture(texture(std::move(p)));
     }
 

@@ -242,6 +242,32 @@ TEST_P(Fit, TheResultFitsItsPanel) {
     expectFits(*views.dialogs.result->container, "result");
 }
 
+// The banners of special plays, of combinations, of go and stop and of the level-up are pictures
+// of their words: each one as shown is no wider than the screen.
+TEST_P(Fit, EveryBannerIsNarrowerThanTheScreen) {
+    int banners = 0;
+    for (const char* host : {"displayInfo", "paytable", "goStopAnnouncement", "levelUp"}) {
+        MgNode* node = views.root->Find(host);
+        if (node == nullptr) node = views.root->Find(std::string("safeArea/") + host);
+        ASSERT_NE(node, nullptr) << host;
+        std::vector<MgNode*> pictures = {node};
+        for (std::size_t k = 0; k < pictures.size(); ++k) {
+            MgNode& n = *pictures[k];
+            for (std::size_t i = 0; i < n.ChildCount(); ++i)
+                pictures.push_back(&n.Child(i));
+            const auto* image = n.GetPart<MgImage>();
+            if (image == nullptr || image->Texture() == nullptr || &n == node) continue;
+            n.SetActive(true);
+            float scale = 1.0f;
+            for (const MgNode* p = n.Parent(); p != nullptr; p = p->Parent())
+                scale *= std::fabs(p->LocalScale().x);
+            EXPECT_LE(image->Width() * scale, MgScreen::CanvasWidth()) << host << "/" << n.Name();
+            ++banners;
+        }
+    }
+    EXPECT_GT(banners, 20);
+}
+
 const Screen kScreens[] = {
     {"phone", 540, 960, Languages::Korean},      {"phone", 540, 960, Languages::English},
     {"tablet", 1200, 1600, Languages::Korean},   {"tablet", 1200, 1600, Languages::English},
