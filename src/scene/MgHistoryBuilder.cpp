@@ -124,6 +124,7 @@ MgUiHistory& MgHistoryBuilder::Build(MgNode& parent, float scale) {
             S::SmallSize * 0.9f, S::MutedText)
         .SetMaxWidth(kContent);
     view.cannotReplay = T::HistoryCannotReplay;
+    view.duelRunning = T::HistoryDuelRunning;
     const float step = kButtonWidth + kButtonGap;
     b.Button(
         panel, "replay", T::HistoryReplay, -step, buttonsY, false, [v] { v->OnClickReplay(); },

@@ -520,6 +520,7 @@ inline constexpr Text HistoryWhen = "#{0}  {1}";
 inline constexpr Text HistoryReplay = "다시 보기";
 inline constexpr Text HistoryReview = "복기";
 inline constexpr Text HistoryCannotReplay = "이 판은 이 버전에서 다시 둘 수 없습니다";
+inline constexpr Text HistoryDuelRunning = "대결을 마친 뒤에 다시 볼 수 있습니다";
 
 // A kept game played again on the table: its controls where the top bar's buttons stand.
 inline constexpr Text ReplayPause = "멈춤";

@@ -9,6 +9,7 @@
 #include "platform/MgText.h"
 #include "progress/MgGameJournal.h"
 #include "sim/MgRecordReview.h"
+#include "subgame/MgSubGameContext.h"
 #include "ui/MgUiDialogToast.h"
 #include "ui/MgUiReview.h"
 #include "ui/MgUiSound.h"
@@ -97,6 +98,13 @@ void MgUiHistory::Select(int row) {
 void MgUiHistory::OnClickReplay() {
     if (!_opened || Selected() < 0) return;
     MgUiSound::Fx(MgAudio::Types::Click);
+    // The replay lays the game again from the records when it ends, which a duel under way
+    // is not in: its stake would be neither won nor lost.
+    if (const auto* duel = MgSubGameContext::Instance;
+        duel != nullptr && duel->State() != MgSubGameContext::StateTypes::None) {
+        if (MgUiDialogToast::Instance != nullptr) MgUiDialogToast::Instance->Show(duelRunning);
+        return;
+    }
     ReplayAsked.Emit(this, _games[static_cast<std::size_t>(_selected)].id);
 }
 

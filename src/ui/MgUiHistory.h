@@ -44,8 +44,10 @@ public:
     // The ring round the chosen row, and the rows' height (the ring follows the choice).
     MgNode* selection = nullptr;
     float rowPitch = 0.0f;
-    // Said when a kept game does not play again in this build.
+    // Said when a kept game does not play again in this build, and when a replay is asked
+    // while a duel is under way.
     MgLocalText cannotReplay;
+    MgLocalText duelRunning;
 
     // Asked with the journal's number of the game to play again; the game's loop answers.
     static inline MgEvent<const void*, std::int64_t> ReplayAsked;

@@ -17,6 +17,7 @@
 #include "sim/MgHeadlessTable.h"
 #include "sim/MgJournalTestPolicy.h"
 #include "sim/MgRecordReview.h"
+#include "subgame/MgSubGameContext.h"
 #include "support/MgTableRig.h"
 #include "support/MgViewHarness.h"
 #include "ui/MgUiDialogToast.h"
@@ -139,6 +140,37 @@ TEST(MgHistoryActionsTest, AChosenGameIsReplayedOrReviewedFromTheList) {
     h.Frame(1.0 / 60);
     EXPECT_FALSE(MgUiReview::Instance->IsOpened());
     ASSERT_NE(MgUiDialogToast::Instance, nullptr);
+    EXPECT_TRUE(MgUiDialogToast::Instance->IsShown());
+}
+
+}  // namespace
+
+namespace {
+
+// A replay lays the game again from the records when it ends, which a duel under way is not in:
+// while one runs the list says so and asks for no replay.
+TEST(MgHistoryActionsTest, NoReplayIsAskedWhileADuelIsUnderWay) {
+    MgMemoryKeyValueStore historyRecords;
+    MgMemoryJournalStore history{historyRecords};
+    keepGames(history, 1);
+    MgViewHarness h;
+    MgTableScene::Views views = MgTableRig::Build(h);
+    views.history->store = &history;
+    h.Frame();
+    h.subGame.NewGame(100);
+    h.RunFor(1.0);
+    ASSERT_NE(h.subGame.State(), MgSubGameContext::StateTypes::None);
+    views.history->Open();
+    h.RunFor(0.5);
+    std::optional<std::int64_t> asked;
+    auto onAsked = [&asked](const void*, std::int64_t id) { asked = id; };
+    using Asked = decltype(MgUiHistory::ReplayAsked);
+    MgUiHistory::ReplayAsked += Asked::Delegator::Callable(&onAsked);
+    MgNode* replay = h.Root().Find("history/container/panel/replay");
+    ASSERT_NE(replay, nullptr);
+    ASSERT_TRUE(h.Tap(*replay));
+    MgUiHistory::ReplayAsked -= Asked::Delegator::Callable(&onAsked);
+    EXPECT_FALSE(asked.has_value());
     EXPECT_TRUE(MgUiDialogToast::Instance->IsShown());
 }
 
