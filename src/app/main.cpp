@@ -243,23 +243,25 @@ int main(int argc, char** argv) {
     // its own. A replay asked from the history comes back to the game (laid again from the
     // records, the game in progress taken up again) with the history open; one asked on the
     // command line ends the run.
-    std::optional<std::int64_t> replayId = options->replay;
+    // Kept as a flag and a number: g++ -O3 loses track of an optional through this loop and
+    // warns that it may be read unset.
+    bool replaying = options->replay.has_value();
+    std::int64_t replayId = options->replay.value_or(0);
     const bool replayOnly = options->replay.has_value();
     bool backToHistory = false;
     std::int64_t frame = 0;
     for (bool again = true; again;) {
         again = false;
         std::unique_ptr<MgReplayRun> replay;
-        if (replayId) {
+        if (replaying) {
             std::string why;
-            auto record = journalStore ? MgReplayRun::Find(*journalStore, *replayId, &why)
+            auto record = journalStore ? MgReplayRun::Find(*journalStore, replayId, &why)
                                        : std::optional<MgGameRecord>();
             if (!record) {
-                std::fprintf(stderr, "matgo: --replay %lld: %s\n",
-                             static_cast<long long>(*replayId),
+                std::fprintf(stderr, "matgo: --replay %lld: %s\n", static_cast<long long>(replayId),
                              journalStore ? why.c_str() : "no history is kept in this run");
                 if (replayOnly) return MgCommandLine::NoSuchReplay;
-                replayId.reset();
+                replaying = false;
             } else {
                 replay = std::make_unique<MgReplayRun>(std::move(*record), store.get());
             }
@@ -291,7 +293,7 @@ int main(int argc, char** argv) {
             MgNode& root = runtime.Root();
             runtime.SetInputFilter(
                 [&run, &root, &bar](const MgInputEvent& e) { return run.Filter(e, root, bar); });
-            if (eventLog) MgEventLog::Print("replay", "game", " " + std::to_string(*replayId));
+            if (eventLog) MgEventLog::Print("replay", "game", " " + std::to_string(replayId));
         }
         // The engines the bootstrap built, in their order, when the scene was built.
         MgEngines* engines = views.manager != nullptr ? views.manager->Engines() : nullptr;
@@ -371,12 +373,13 @@ int main(int argc, char** argv) {
         if (left && eventLog) MgEventLog::Print("replay", "closed");
         if (asked && !MgApplication::QuitRequested()) {
             // The game's scene goes (its game in progress is in the journal), the replay comes.
-            replayId = asked;
+            replaying = true;
+            replayId = *asked;
             again = true;
             continue;
         }
         if (left && !replayOnly && !MgApplication::QuitRequested()) {
-            replayId.reset();
+            replaying = false;
             backToHistory = true;
             again = true;
             continue;
