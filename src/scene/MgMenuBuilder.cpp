@@ -226,7 +226,7 @@ MgUiMenu& menu(MgNode& parent, B& b) {
     };
     row({"language0", "language1"});
     row({"sfx0", "sfx1"});
-    row({"voice0", "voice1"});
+    row({"voiceLanguage", "voice0", "voice1"});
     row({"speed0", "speed1", "speed2"});
     row({"level0", "level1", "level2"});
     row({"rules0", "stats0"});

@@ -80,18 +80,28 @@ void MgUiMenu::Open() {
     _refresh();
     if (!keyRows.empty()) {
         _keyRow = static_cast<int>(keyRows.size()) - 1;
-        _keyColumn = static_cast<int>(keyRows.back().size()) - 1;
+        _keyColumn = static_cast<int>(_shownRow(_keyRow).size()) - 1;
         _showKeyRing();
     }
     _open();
 }
 
+// A row's buttons the walk may stop on: a chip shown for one language only (whose voice reads
+// the lines) is passed over while it is hidden.
+std::vector<MgUiButtonScale*> MgUiMenu::_shownRow(int row) const {
+    std::vector<MgUiButtonScale*> shown;
+    for (MgUiButtonScale* button : keyRows[static_cast<std::size_t>(row)])
+        if (button->Node().ActiveSelf()) shown.push_back(button);
+    return shown;
+}
+
 void MgUiMenu::_showKeyRing() {
-    for (std::size_t r = 0; r < keyRows.size(); ++r)
-        for (std::size_t c = 0; c < keyRows[r].size(); ++c)
-            if (MgNode* ring = keyRows[r][c]->Node().Find("keyRing"))
-                ring->SetActive(static_cast<int>(r) == _keyRow &&
-                                static_cast<int>(c) == _keyColumn);
+    for (int r = 0; r < static_cast<int>(keyRows.size()); ++r) {
+        const std::vector<MgUiButtonScale*> shown = _shownRow(r);
+        for (std::size_t c = 0; c < shown.size(); ++c)
+            if (MgNode* ring = shown[c]->Node().Find("keyRing"))
+                ring->SetActive(r == _keyRow && static_cast<int>(c) == _keyColumn);
+    }
 }
 
 void MgUiMenu::_walkKeys() {
@@ -102,19 +112,18 @@ void MgUiMenu::_walkKeys() {
         rows - 1);
     // Down or up keeps to the same side of a row as far as the next row reaches.
     if (row != _keyRow) {
-        const int before = static_cast<int>(keyRows[static_cast<std::size_t>(_keyRow)].size());
-        const int after = static_cast<int>(keyRows[static_cast<std::size_t>(row)].size());
+        const int before = static_cast<int>(_shownRow(_keyRow).size());
+        const int after = static_cast<int>(_shownRow(row).size());
         _keyColumn = _keyColumn == before - 1 ? after - 1 : std::min(_keyColumn, after - 1);
         _keyRow = row;
     }
-    const int columns = static_cast<int>(keyRows[static_cast<std::size_t>(_keyRow)].size());
+    const std::vector<MgUiButtonScale*> shown = _shownRow(_keyRow);
     _keyColumn = std::clamp(
         _keyColumn + (MgKeys::WentDown(K::Right) ? 1 : 0) - (MgKeys::WentDown(K::Left) ? 1 : 0), 0,
-        columns - 1);
+        static_cast<int>(shown.size()) - 1);
     _showKeyRing();
     if (MgKeys::WentDown(K::Enter)) {
-        MgUiButtonScale* button =
-            keyRows[static_cast<std::size_t>(_keyRow)][static_cast<std::size_t>(_keyColumn)];
+        MgUiButtonScale* button = shown[static_cast<std::size_t>(_keyColumn)];
         if (button->interactable) button->Click();
     }
 }

@@ -118,6 +118,7 @@ private:
     void _stepVolume(bool voice);
     void _walkKeys();
     void _showKeyRing();
+    std::vector<MgUiButtonScale*> _shownRow(int row) const;
     void _onGpgsSignedIn(const void* sender, int signedIn);
     // Full screen as last shown, so that the chip follows F11 too.
     bool _shownFullScreen = false;

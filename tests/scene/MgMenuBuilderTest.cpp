@@ -220,6 +220,57 @@ TEST(MenuKeys, TheArrowsWalkEveryButtonAndEnterPressesIt) {
     EXPECT_EQ(MgGameContext::Instance->NumIgnoredCalls(), 0);
 }
 
+// The voice row's chip for whose voice reads the lines is shown in English only; the arrows stop
+// on it there and pass it by in Korean, where the row holds only its two switches.
+TEST(MenuKeys, TheArrowsReachTheVoicesLanguageChipOnlyWhileItIsShown) {
+    MgMemoryKeyValueStore store;
+    MgHeadlessBackend backend;
+    backend.SetClock(MgHeadlessBackend::ClockTypes::Jump);
+    MgRuntime runtime{backend};
+    MgTableScene::Options options;
+    options.store = &store;
+    options.warmUp = false;
+    options.cloudFolder = fs::temp_directory_path() / "matgo-never-signed-in";
+    const auto views = MgTableScene::Build(runtime.Root(), options);
+    runtime.Frame();
+    MgUiMenu& menu = *views.menu.menu;
+    auto press = [&](MgKeyTypes key) {
+        MgInputEvent e{MgInputEvent::Types::Key};
+        e.key = key;
+        runtime.Inject(e);
+        runtime.Frame(1.0 / 60);
+    };
+    auto ringOn = [&](const char* name) {
+        const MgNode* ring = menu.container->Find("panel")->Find(name)->Find("keyRing");
+        return ring != nullptr && ring->ActiveInHierarchy();
+    };
+    for (const bool english : {false, true}) {
+        SCOPED_TRACE(english ? "English" : "Korean");
+        if (english) menu.OnClickLanguage1();
+        menu.Open();
+        runtime.RunFor(0.6);
+        // From the closing buttons up to the top row, then down to the voice row: language,
+        // effects, voices.
+        for (std::size_t i = 0; i < menu.keyRows.size(); ++i)
+            press(MgKeyTypes::Up);
+        press(MgKeyTypes::Down);
+        press(MgKeyTypes::Down);
+        for (int i = 0; i < 3; ++i)
+            press(MgKeyTypes::Left);
+        EXPECT_EQ(ringOn("voiceLanguage"), english);
+        EXPECT_EQ(ringOn("voice0"), !english);
+        if (english) {
+            press(MgKeyTypes::Enter);
+            EXPECT_EQ(store.GetString(MgAudio::VoiceLanguageKey), "en");
+        }
+        menu.OnClickClose();
+        runtime.RunFor(1.2);
+    }
+    menu.OnClickLanguage0();
+    EXPECT_EQ(MgGameContext::Instance->NumIgnoredCalls(), 0);
+    MgCatalogue::Choose(MgCatalogue::Languages::Korean);
+}
+
 // The language row shows the choice at once and keeps it under its own key for the next start.
 TEST(MenuServices, TheLanguageRowKeepsTheChoiceAndTheNextStartShowsIt) {
     MgMemoryKeyValueStore store;
