@@ -33,6 +33,7 @@
 #include "scene/MgGallery.h"
 #include "scene/MgGallerySheet.h"
 #include "scene/MgSoundBank.h"
+#include "scene/MgTableRelay.h"
 #include "scene/MgTableScene.h"
 #include "sim/MgEngines.h"
 #include "sim/MgResume.h"
@@ -308,6 +309,7 @@ int main(int argc, char** argv) {
         bool statsShown = false;
         MgScreenInfo shown;
         std::uint64_t language = MgCatalogue::Revision();
+        int shownRelays = 0;
         for (std::int64_t sceneFrame = 0;
              (frames == 0 || frame < frames) && !MgApplication::QuitRequested() &&
              !(autoplay && autoplay->Over()) && !asked &&
@@ -335,10 +337,17 @@ int main(int argc, char** argv) {
                     MgEventLog::Print(
                         "language", std::string(MgCatalogue::Code(MgCatalogue::Current())).c_str());
             }
-            if (sceneFrame == 0 && eventLog)
+            // The layout the table is laid out in: at the start, and each time a new shape of
+            // the window has laid it out again.
+            const int relays =
+                MgTableRelay::Instance != nullptr ? MgTableRelay::Instance->RelayCount() : 0;
+            if (eventLog && (sceneFrame == 0 || relays != shownRelays))
                 MgEventLog::Print("layout", MgGameManager::IsLandscape() ? "landscape"
                                             : MgGameManager::IsTablet()  ? "tablet"
                                                                          : "phone");
+            // Laid out anew, the table has moved: its next still frame is a rest again.
+            if (relays != shownRelays) idle = false;
+            shownRelays = relays;
             // The canvas's pixels and whether the window fills its screen, whenever they change
             // (full screen, a resize), so that the end-to-end tests know when to look.
             if (eventLog) {

@@ -39,6 +39,8 @@ enum class MgKeyTypes {
     Help,
     // P, by the letter: a kept game played again (from the history).
     Replay,
+    // Tab: the ring to the next button outside the dialogs (the top bar's, the duel's).
+    Tab,
     Count,
 };
 

@@ -52,6 +52,14 @@ public:
     void StopSequence(MgSequenceHandle& handle);
     void StopAllSequences();
 
+    // The scene was laid out again for another screen (see MgRelay): a created view puts what
+    // it placed by itself where the new layout wants it. `built` is the same view of a scene
+    // built afresh for the screen as it is now (never created, nothing of it runs), or nullptr
+    // when the view has no twin there (it was made at run time).
+    void Relay(const MgView* built) {
+        if (_created && !_destroyed) OnRelay(built);
+    }
+
 protected:
     virtual void OnCreate() {}
     virtual void OnEnable() {}
@@ -61,6 +69,8 @@ protected:
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnLanguageChanged() {}
+    // What Relay asks of a view; most views keep nothing of the layout and need none.
+    virtual void OnRelay(const MgView* /*built*/) {}
 
     // A member handler bound to an event for the exists span or the active span:
     //   MgSubscription _turn = WhileActive<&MgUiCard::_onTurnStarted>(MgGameEvent::TurnStarted);

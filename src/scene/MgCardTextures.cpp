@@ -14,14 +14,35 @@ MgCardTextures::~MgCardTextures() {
     if (Instance == this) Instance = nullptr;
 }
 
+namespace {
+
+int artOf(int slot, int backSlot) {
+    return slot == backSlot ? MgCardArt::Back : slot == 51 ? 52 : slot;
+}
+
+}  // namespace
+
 const std::shared_ptr<MgTexture>& MgCardTextures::_slot(int slot) {
     Slot& s = _slots[static_cast<size_t>(slot)];
     std::call_once(s.once, [&] {
-        const int index = slot == BackSlot ? MgCardArt::Back : slot == 51 ? 52 : slot;
-        MgCardArt::Picture p = MgCardArt::Render(index, _scale);
+        MgCardArt::Picture p = MgCardArt::Render(artOf(slot, BackSlot), _scale);
         s.texture = MgTexture::FromRgba(p.width, p.height, std::move(p.rgba));
     });
     return s.texture;
+}
+
+void MgCardTextures::Repaint(float scale) {
+    const float next = std::clamp(scale, 0.1f, 8.0f);
+    // A warm-up still painting at the old scale finishes first.
+    Wait();
+    if (next == _scale) return;
+    _scale = next;
+    for (int slot = 0; slot < static_cast<int>(_slots.size()); ++slot) {
+        Slot& s = _slots[static_cast<size_t>(slot)];
+        if (!s.texture) continue;
+        MgCardArt::Picture p = MgCardArt::Render(artOf(slot, BackSlot), _scale);
+        s.texture->SetPixels(p.width, p.height, std::move(p.rgba));
+    }
 }
 
 const std::shared_ptr<MgTexture>& MgCardTextures::Face(int index) {

@@ -27,6 +27,9 @@ public:
     const std::shared_ptr<MgTexture>& Back();
 
     void WarmUp();
+    // Paints every picture made so far again at `scale`, into the textures that hold them, so
+    // that whoever shows one sees it at the new density (the window moved to another layout).
+    void Repaint(float scale);
     // Waits for a running warm-up to finish.
     void Wait();
 

@@ -148,6 +148,17 @@ float MgDialogBuilder::ButtonsY(const Frame& frame) {
     return frame.Bottom() + S::PanelPadding + kButtonsRise / 2 + S::ButtonHeight / 2;
 }
 
+MgNode& MgDialogBuilder::ButtonRing(MgNode& button) {
+    const MgRect hit = button.HitRect().value_or(MgRect::Centered(S::ButtonWidth, S::ButtonHeight));
+    const float m = MgDialogArt::FocusMargin;
+    MgNode& ring = button.CreateChild("keyRing");
+    ring.AddPart<MgImage>(Picture(MgDialogArt::FocusRing(hit.width, hit.height, _scale)),
+                          hit.width + 2 * m, hit.height + 2 * m);
+    ring.SetLocalPosition({hit.x + hit.width / 2, hit.y + hit.height / 2, 0});
+    ring.SetActive(false);
+    return ring;
+}
+
 void MgDialogBuilder::KeyFocus(MgUiDialogBase& view, MgNode& parent, float width, float height) {
     MgNode& ring = parent.CreateChild("keyFocus");
     const float m = MgDialogArt::FocusMargin;

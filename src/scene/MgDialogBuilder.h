@@ -68,6 +68,8 @@ public:
                  float textSize = 0.0f);
     static float ButtonsY(const Frame& frame);
     // The keyboard's focus ring for buttons of `width`, under the buttons of `parent`.
+    // The keyboard's ring round a button of its own size: a hidden child "keyRing" of it.
+    MgNode& ButtonRing(MgNode& button);
     void KeyFocus(MgUiDialogBase& view, MgNode& parent, float width, float height);
     // A card picture (its face set later) of `scale` times the table's card size.
     static MgImage& Card(MgNode& parent, std::string name, float x, float y, float scale);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/MgImage.h"
+#include "platform/MgLayout.h"
 #include "platform/MgNode.h"
 #include "platform/MgRect.h"
 #include "platform/MgScreen.h"
@@ -73,6 +74,29 @@ constexpr float kMenuButtonWidth = 170.0f;
 constexpr float kMenuButtonMargin = 24.0f;
 constexpr float kMenuButtonTextSize = 40.0f;
 
+// The top bar's two buttons (the hint's and the menu's) take the canvas's top right corner,
+// this wide and this deep with a margin under them.
+constexpr float kTopBarWidth = kMenuButtonMargin + 2 * kMenuButtonWidth + 16.0f + 20.0f;
+constexpr float kTopBarDepth = kMenuButtonMargin + S::ButtonHeight + kFitMargin / 2;
+
+// The menu in the middle of the canvas, or, where its panel would reach under the top bar (a
+// portrait canvas), in the room below the bar, smaller if it must be: the bar stays in view.
+void fitMenu(MgNode& host) {
+    const float w = MgScreen::CanvasWidth(), h = MgScreen::CanvasHeight();
+    float fit = std::min(MgDialogBuilder::CanvasScale(), (h - 2 * kFitMargin) / kMenuHeight);
+    if (w / 2 + S::PanelWidth / 2 * fit <= w - kTopBarWidth) {
+        host.SetLocalScale({fit, fit, 1});
+        return;
+    }
+    const float bottom = kFitMargin / 2;
+    const float room = h - kTopBarDepth - bottom;
+    fit = std::min(MgDialogBuilder::CanvasScale(), room / kMenuHeight);
+    host.SetLocalScale({fit, fit, 1});
+    MgLayout layout = host.Layout().value_or(MgLayout{});
+    layout.offset.y = bottom + room / 2 - h / 2;
+    host.SetLayout(layout);
+}
+
 void fitToCanvas(MgNode& host, float height) {
     const float room = MgScreen::CanvasHeight() - 2 * kFitMargin;
     const float fit = std::min(MgDialogBuilder::CanvasScale(), room / height);
@@ -111,7 +135,7 @@ std::array<MgImage*, N> chips(B& b, MgNode& panel, const char* name,
 
 MgUiMenu& menu(MgNode& parent, B& b) {
     auto f = b.Dialog("menu", S::PanelWidth, kMenuHeight, 0.0f, S::Backdrop);
-    fitToCanvas(*f.host, kMenuHeight + MgUiMenu::TallScreenOffset);
+    fitMenu(*f.host);
     auto& view = f.host->AddPart<MgUiMenu>();
     B::Wire(view, f);
     view.main = f.panel;

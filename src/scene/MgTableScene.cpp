@@ -8,6 +8,7 @@
 #include "platform/MgPart.h"
 #include "platform/MgScreen.h"
 #include "scene/MgCardTextures.h"
+#include "scene/MgDialogBuilder.h"
 #include "scene/MgDialogsBuilder.h"
 #include "scene/MgGuideBuilder.h"
 #include "scene/MgHintBuilder.h"
@@ -22,16 +23,20 @@
 #include "scene/MgStatsBuilder.h"
 #include "scene/MgSubGameBuilder.h"
 #include "scene/MgTableBuilder.h"
+#include "scene/MgTableRelay.h"
 #include "scene/MgTitleBuilder.h"
 #include "stage/MgAudio.h"
 #include "stage/MgGameManager.h"
 #include "stage/MgInput.h"
+#include "subgame/ui/MgUiSubGameButtons.h"
 #include "table/MgUiCardManager.h"
 #include "table/MgUiHandKeys.h"
 #include "table/MgUiHint.h"
+#include "ui/MgUiButtonScale.h"
 #include "ui/MgUiDialogResult.h"
 #include "ui/MgUiDialogToast.h"
 #include "ui/MgUiEarthquake.h"
+#include "ui/MgUiKeyFocus.h"
 #include "ui/MgUiTitle.h"
 #include "ui/MgUiTop.h"
 
@@ -39,8 +44,6 @@ namespace {
 
 constexpr int kFxSources = 4;
 constexpr int kVoiceSources = 2;
-// The card pictures are painted for the hand's size, the one the player reads most.
-constexpr float kCardPaintScale = 1.4f;
 
 // What the scene's pictures and sounds are made from, kept as long as the scene.
 class MgTableResources : public MgPart {
@@ -63,6 +66,14 @@ void buildAudio(MgNode& parent, MgAudio& audio) {
 }  // namespace
 
 MgTableScene::Views MgTableScene::Build(MgNode& root, const Options& options) {
+    return _build(root, options, false);
+}
+
+void MgTableScene::BuildTwin(MgNode& root, const Options& options) {
+    _build(root, options, true);
+}
+
+MgTableScene::Views MgTableScene::_build(MgNode& root, const Options& options, bool twin) {
     const float pixelsPerUnit = static_cast<float>(MgScreen::Width()) / MgScreen::CanvasWidth();
     auto table = std::make_unique<MgNode>("table");
     Views views;
@@ -78,11 +89,12 @@ MgTableScene::Views MgTableScene::Build(MgNode& root, const Options& options) {
     auto& resources = table->AddPart<MgTableResources>();
     MgCardTextures* cards = options.cards;
     if (cards == nullptr) {
-        resources.cards = std::make_unique<MgCardTextures>(pixelsPerUnit * kCardPaintScale);
+        resources.cards = std::make_unique<MgCardTextures>(pixelsPerUnit * CardPaintScale);
         cards = resources.cards.get();
         if (options.warmUp) cards->WarmUp();
     }
-    resources.sounds = std::make_unique<MgSoundBank>();
+    // The sound bank is the one of the running scene: a twin makes none.
+    if (!twin) resources.sounds = std::make_unique<MgSoundBank>();
     views.sounds = resources.sounds.get();
     auto& audio = table->AddPart<MgAudio>();
     audio.bank = resources.sounds.get();
@@ -120,6 +132,20 @@ MgTableScene::Views MgTableScene::Build(MgNode& root, const Options& options) {
         views.cards->openComputerHand = true;
         views.replay = &MgReplayBuilder::Build(*table, pixelsPerUnit);
     }
+    // Tab walks the buttons outside the dialogs with the dialogs' ring.
+    {
+        MgDialogBuilder b(pixelsPerUnit);
+        auto& focus = table->CreateChild("tableKeys").AddPart<MgUiKeyFocus>();
+        for (MgNode* button :
+             {table->Find("hintButton"), table->Find("menuButton"),
+              views.subGame.buttons != nullptr ? views.subGame.buttons->Node().Find("paytable")
+                                               : nullptr}) {
+            if (button == nullptr || button->GetPart<MgUiButtonScale>() == nullptr) continue;
+            focus.buttons.push_back(button->GetPart<MgUiButtonScale>());
+            focus.rings.push_back(&b.ButtonRing(*button));
+        }
+        views.keyFocus = &focus;
+    }
     views.root = &root.AddChild(std::move(table));
     // Beside the table, once the bootstrap has loaded the records.
     MgKeyValueStore* store =
@@ -139,5 +165,9 @@ MgTableScene::Views MgTableScene::Build(MgNode& root, const Options& options) {
     root.AddChild(std::move(toast));
     // An advertisement covers everything.
     views.ads = MgAdsBuilder::Build(root, views.services.adsSdk, pixelsPerUnit);
+    // Over nothing: the step that lays the scene out again when the screen changes.
+    auto& relay = root.CreateChild("relay").AddPart<MgTableRelay>();
+    relay.options = options;
+    relay.ownCards = resources.cards.get();
     return views;
 }

@@ -18,6 +18,7 @@ class MgGameManager;
 class MgUiCardManager;
 class MgSoundBank;
 class MgUiHint;
+class MgUiKeyFocus;
 class MgUiReplayBar;
 class MgUiReview;
 class MgUiRulesGuide;
@@ -72,9 +73,20 @@ public:
         MgUiReview* review = nullptr;
         // A replay's controls; none in a game.
         MgUiReplayBar* replay = nullptr;
+        // The keyboard's ring on the top bar's and the duel's buttons.
+        MgUiKeyFocus* keyFocus = nullptr;
         // The table's dialogs.
         MgDialogsBuilder::Views dialogs;
     };
 
+    // The card pictures are painted for the hand's size, the one the player reads most.
+    static constexpr float CardPaintScale = 1.4f;
+
     static Views Build(MgNode& root, const Options& options);
+    // The same scene built off screen for the screen as it is now, only to be laid out from
+    // (MgTableRelay): on `options.cards`, with no sounds of its own, nothing of it ever runs.
+    static void BuildTwin(MgNode& root, const Options& options);
+
+private:
+    static Views _build(MgNode& root, const Options& options, bool twin);
 };

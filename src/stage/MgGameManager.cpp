@@ -36,12 +36,19 @@ bool MgGameManager::ClassifyTablet(int width, int height, float dpi) {
     return ratio < 1.62f && diagonal > 6.5f;
 }
 
-void MgGameManager::OnCreate() {
-    Instance = this;
-    // The layout: a window wider than tall gets the landscape table; else a tablet or a phone.
+void MgGameManager::_classify() {
     _isLandscape = MgScreen::Landscape();
     _isTablet =
         !_isLandscape && ClassifyTablet(MgScreen::Width(), MgScreen::Height(), MgScreen::Dpi());
+}
+
+void MgGameManager::OnRelay(const MgView*) {
+    _classify();
+}
+
+void MgGameManager::OnCreate() {
+    Instance = this;
+    _classify();
     // The screen stays awake; frames at the display's rate.
     MgScreen::KeepAwake(true);
     MgApplication::SetTargetFrameRate(TargetFrameRate(MgScreen::RefreshRate()));

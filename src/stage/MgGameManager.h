@@ -67,8 +67,12 @@ protected:
     void OnCreate() override;
     void OnUpdate() override;
     void OnDestroy() override;
+    // The window changed its shape: the layout is chosen again, the engines are not touched.
+    void OnRelay(const MgView* built) override;
 
 private:
+    // The layout the screen gets: landscape when wider than tall, else a tablet or a phone.
+    static void _classify();
     void _createEngines();
     // The records' store, whoever opened it; nullptr when none was given or opened.
     MgKeyValueStore* _levelStore() const { return _store != nullptr ? _store : store; }

@@ -42,6 +42,14 @@ std::array<MgVec3, 12> floorAroundDeck(float fw, float p, float o) {
 
 void MgUiCardPosition::OnCreate() {
     Instance = this;
+    _layOutForSafeArea();
+}
+
+void MgUiCardPosition::OnRelay(const MgView*) {
+    _layOutForSafeArea();
+}
+
+void MgUiCardPosition::_layOutForSafeArea() {
     float width = MgScreen::CanvasWidth(), height = MgScreen::CanvasHeight();
     if (SafeArea* safe = MgUtils::FindInParents<SafeArea>(&Node())) {
         const MgRect rect = safe->Apply();

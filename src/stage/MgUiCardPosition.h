@@ -96,8 +96,11 @@ public:
 protected:
     void OnCreate() override;
     void OnDestroy() override;
+    // Every slot computed again for the screen as it is now.
+    void OnRelay(const MgView* built) override;
 
 private:
+    void _layOutForSafeArea();
     struct PileLayout {
         float x;
         int row;

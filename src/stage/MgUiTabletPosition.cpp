@@ -9,3 +9,13 @@ void MgUiTabletPosition::OnStart() {
     target->SetLocalPosition(tablet ? tabletPosition : defaultPosition);
     target->SetLocalScale(tablet ? tabletScale : defaultScale);
 }
+
+void MgUiTabletPosition::OnRelay(const MgView* built) {
+    if (const auto* twin = dynamic_cast<const MgUiTabletPosition*>(built)) {
+        defaultPosition = twin->defaultPosition;
+        defaultScale = twin->defaultScale;
+        tabletPosition = twin->tabletPosition;
+        tabletScale = twin->tabletScale;
+    }
+    OnStart();
+}

@@ -16,4 +16,7 @@ public:
 
 protected:
     void OnStart() override;
+    // Chosen again for the layout the screen has now, with the places its builder gives it
+    // there.
+    void OnRelay(const MgView* built) override;
 };

@@ -23,6 +23,7 @@ public:
 
 protected:
     void OnCreate() override { Apply(); }
+    void OnRelay(const MgView*) override { Apply(); }
 
 private:
     MgRect _rect;

@@ -14,4 +14,6 @@ public:
 
 protected:
     void OnStart() override;
+    // Chosen again for the layout the screen has now.
+    void OnRelay(const MgView*) override { OnStart(); }
 };

@@ -67,6 +67,7 @@ void MgUiCard::Initialize() {
         anim->Node().SetLocalScale(MgVec3::One());
     }
     _target = T::None;
+    _small = false;
     _lastTarget = T::None;
     _targetIndex = -1;
     _targetSubIndex = -1;
@@ -147,6 +148,7 @@ bool MgUiCard::Move(MoveTargetTypes target, int index, int subIndex, float delay
     _target = target;
     _targetIndex = index;
     _targetSubIndex = subIndex;
+    _small = false;
     // The previous flight's remaining steps never happen; its tweens run on.
     StopSequence(_moveSequence);
     // Only a card in the user's hand, or on the duel's floor, takes a tap on its face or back.
@@ -271,7 +273,8 @@ MgSequence MgUiCard::_moveToBadak(float delay, bool dust) {
     _zIndex(zIndexMove + sub);
     MgTween::Move(Node(), to, kFloorFlight).SetEase(MgEase::InSine);
     MgTween::Scale(Node(), slot.Scale, kFloorFlight);
-    MgTween::Rotate(Node(), (_targetIndex + sub) % 2 != 0 ? -r : r, kFloorFlight);
+    _landingTilt = (_targetIndex + sub) % 2 != 0 ? -r : r;
+    MgTween::Rotate(Node(), _landingTilt, kFloorFlight);
     // Face up on the way.
     if (!_opened) {
         _opened = true;
@@ -337,7 +340,8 @@ MgSequence MgUiCard::_moveToBadakSub(float delay) {
     _zIndex(zIndexMove);
     MgTween::Move(Node(), slot.Position, kFloorFlight).SetEase(MgEase::InSine);
     MgTween::Scale(Node(), slot.Scale, kFloorFlight);
-    MgTween::Rotate(Node(), _targetIndex % 2 != 0 ? -r : r, kFloorFlight);
+    _landingTilt = _targetIndex % 2 != 0 ? -r : r;
+    MgTween::Rotate(Node(), _landingTilt, kFloorFlight);
     co_await MgUtils::WaitForSeconds(kFloorFlight);
     _zIndex(zIndexBadak);
     setActive(overShadow, false);
@@ -449,6 +453,7 @@ MgSequence MgUiCard::_visibleAfter(float seconds, bool visible) {
 void MgUiCard::SmallMyHand(int index) {
     _target = T::MyHand;
     _targetIndex = index;
+    _small = true;
     const MgUiPosition& slot = _cardPosition->MyHandsSmall()[static_cast<std::size_t>(index)];
     const float d = MgUiCardSpeed::MyHandSmall();
     MgTween::Kill(Node());
@@ -459,10 +464,77 @@ void MgUiCard::SmallMyHand(int index) {
 void MgUiCard::RestoreMyHand(int index) {
     _target = T::MyHand;
     _targetIndex = index;
+    _small = false;
     const MgUiPosition& slot = _cardPosition->MyHands()[static_cast<std::size_t>(index)];
     const float d = MgUiCardSpeed::MyHandSmall();
     MgTween::Move(Node(), slot.Position, d);
     MgTween::Scale(Node(), slot.Scale, d);
+}
+
+MgUiPosition MgUiCard::_targetSlot() const {
+    const MgUiCardPosition& p = *_cardPosition;
+    const auto at = [](const auto& slots, int i) {
+        return slots[static_cast<std::size_t>(
+            std::clamp(i, 0, static_cast<int>(slots.size()) - 1))];
+    };
+    switch (_target) {
+        case T::None:
+            break;
+        case T::Badak: {
+            // As the flight lays it: a stack fans out to the right and zig-zags.
+            const float wf = front != nullptr ? front->Width() : p.cardWidth;
+            const int sub = _targetSubIndex;
+            const float e = sub % 2 == 0 ? 0.04f : -0.08f;
+            MgUiPosition slot = at(p.Badaks(), _targetIndex);
+            slot.Position =
+                slot.Position + MgVec3{wf * 0.24f * static_cast<float>(sub), wf * e, 0.0f};
+            return slot;
+        }
+        case T::MyHand:
+            return at(_small ? p.MyHandsSmall() : p.MyHands(), _targetIndex);
+        case T::MyGet:
+            return p.MyGet(_targetIndex, _targetSubIndex);
+        case T::Com0Hand:
+            return at(p.Com0Hands(), _targetIndex);
+        case T::Com0Get:
+            return p.Com0Get(_targetIndex, _targetSubIndex);
+        case T::MyHandSub:
+            return at(p.SuddaMyHands(), _targetIndex);
+        case T::ComHandSub:
+            return at(p.SuddaComHands(), _targetIndex);
+        case T::BadakSub:
+            return at(p.SuddaBadaks(), _targetIndex);
+        case T::MyHandSubOutside: {
+            MgUiPosition slot = p.SuddaMyHands()[1];
+            slot.Position = slot.Position + MgVec3{0.0f, -800.0f, 0.0f};
+            slot.Scale = Node().LocalScale();
+            return slot;
+        }
+        case T::MyHandSubInside: {
+            MgUiPosition slot = p.SuddaPick();
+            slot.Scale = {slot.Scale.x, slot.Scale.y, p.SuddaMyHands()[1].Scale.z};
+            return slot;
+        }
+    }
+    // On the deck: a card still face down in the pile, or one the deck has just turned.
+    MgUiPosition slot = p.Deck();
+    if (FaceShown() || BackShown()) slot.Scale = Node().LocalScale();
+    return slot;
+}
+
+void MgUiCard::OnRelay(const MgView*) {
+    if (_cardPosition == nullptr) return;
+    // A card flying back into the pile vanishes there; where it vanishes is not seen.
+    if (_target == T::None && Node().TweenCount() > 0) return;
+    const MgUiPosition slot = _targetSlot();
+    // A flight under way lands at once, tilted as it would have landed.
+    if (Node().TweenCount() > 0) {
+        MgTween::Kill(Node());
+        const bool tilted = _target == T::Badak || _target == T::BadakSub;
+        Node().SetLocalRotation(tilted ? _landingTilt : 0.0f);
+    }
+    Node().SetLocalPosition(slot.Position);
+    Node().SetLocalScale(slot.Scale);
 }
 
 void MgUiCard::OnUpdate() {

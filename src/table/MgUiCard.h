@@ -7,6 +7,7 @@
 #include "platform/MgPointerHandler.h"
 #include "platform/MgSequence.h"
 #include "platform/MgView.h"
+#include "stage/MgUiPosition.h"
 
 class MgAnimation;
 class MgImage;
@@ -91,8 +92,14 @@ public:
 protected:
     void OnCreate() override;
     void OnUpdate() override;
+    // The slots changed (another layout): the card lies at once where its target is in the new
+    // one; a flight under way ends there, its remaining steps (draw order, shadows) as they
+    // were due.
+    void OnRelay(const MgView* built) override;
 
 private:
+    // Where the card's target lies now: position and scale.
+    MgUiPosition _targetSlot() const;
     void _visible(bool visible);
     void _open();
     void _close();
@@ -122,6 +129,10 @@ private:
     MoveTargetTypes _target = MoveTargetTypes::None;
     int _targetIndex = -1;
     int _targetSubIndex = -1;
+    // The user's hand card lies in its smaller slot (while a turn plays).
+    bool _small = false;
+    // The tilt the card lands with (degrees), drawn when its flight starts.
+    float _landingTilt = 0.0f;
     MgSequenceHandle _moveSequence;
     MgSequenceHandle _otherSequence;
 };

@@ -27,6 +27,17 @@ void MgUiDeck::OnStart() {
         container->SetLocalPosition(MgUiCardPosition::Instance->Deck().Position);
 }
 
+void MgUiDeck::OnRelay(const MgView* built) {
+    const auto* twin = dynamic_cast<const MgUiDeck*>(built);
+    if (twin != nullptr && twin->sprites.size() == sprites.size()) {
+        sprites = twin->sprites;
+        const int shown = std::clamp(_shown, 0, static_cast<int>(sprites.size()) - 1);
+        if (sprite != nullptr && !sprites.empty())
+            sprite->SetTexture(sprites[static_cast<std::size_t>(shown)]);
+    }
+    OnStart();
+}
+
 void MgUiDeck::OnDestroy() {
     if (Instance == this) Instance = nullptr;
 }

@@ -43,6 +43,8 @@ protected:
     void OnCreate() override;
     void OnStart() override;
     void OnDestroy() override;
+    // The pile moves to the new layout's deck, its pictures painted for the new density.
+    void OnRelay(const MgView* built) override;
 
 private:
     MgSequence _elevate(float duration);

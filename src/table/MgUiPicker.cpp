@@ -35,7 +35,21 @@ void MgUiPicker::Small() {
     _tweenTo(true);
 }
 
+void MgUiPicker::OnRelay(const MgView*) {
+    _placeAt(_small);
+}
+
+void MgUiPicker::_placeAt(bool small) {
+    const MgUiCardPosition* layout = MgUiCardPosition::Instance;
+    if (layout == nullptr || index < 0 || index >= 10) return;
+    const MgUiPosition& slot = (small ? layout->MyHandsSmall() : layout->MyHands())[index];
+    MgTween::Kill(Node());
+    Node().SetLocalPosition(slot.Position);
+    Node().SetLocalScale({slot.Scale.x / ArtScale, slot.Scale.y / ArtScale, 1.0f});
+}
+
 void MgUiPicker::_tweenTo(bool small) {
+    _small = small;
     const MgUiCardPosition* layout = MgUiCardPosition::Instance;
     if (layout == nullptr || index < 0 || index >= 10) return;
     const MgUiPosition& slot = (small ? layout->MyHandsSmall() : layout->MyHands())[index];

@@ -26,7 +26,11 @@ public:
 
 protected:
     void OnStart() override;
+    // Over its slot of the new layout at once, large or small as it was.
+    void OnRelay(const MgView* built) override;
 
 private:
     void _tweenTo(bool small);
+    void _placeAt(bool small);
+    bool _small = false;
 };

@@ -11,6 +11,7 @@
 #include "stage/MgUiCardPosition.h"
 #include "subgame/MgSubGameContext.h"
 #include "ui/MgUiDialogBase.h"
+#include "ui/MgUiKeyFocus.h"
 
 namespace {
 
@@ -67,7 +68,9 @@ void MgUiSubGamePickerManager::_answerKeys() {
         _keyFocus = std::max(0, _keyFocus - 1);
     if (MgKeys::WentDown(K::Right) || MgKeys::WentDown(K::Down))
         _keyFocus = std::min(places - 1, _keyFocus + 1);
-    if (MgKeys::WentDown(K::Enter)) _pick(_keyFocus);
+    // The Return that presses the 족보 button under the keyboard's ring picks no card.
+    const bool held = MgUiKeyFocus::Instance != nullptr && MgUiKeyFocus::Instance->HoldsReturn();
+    if (MgKeys::WentDown(K::Enter) && !held) _pick(_keyFocus);
 }
 
 void MgUiSubGamePickerManager::_pick(int slot) {

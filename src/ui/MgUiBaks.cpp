@@ -22,6 +22,18 @@ void play(MgNode* node, const std::string& clip) {
 }  // namespace
 
 void MgUiBaks::OnStart() {
+    _place();
+    for (std::size_t w = 0; w < 3; ++w)
+        if (MgNode* node = _node(w)) node->SetActive(false);
+}
+
+void MgUiBaks::OnRelay(const MgView* built) {
+    if (const auto* twin = dynamic_cast<const MgUiBaks*>(built))
+        relativePosition = twin->relativePosition;
+    _place();
+}
+
+void MgUiBaks::_place() {
     const MgUiCardPosition* slots = MgUiCardPosition::Instance;
     const int piles[] = {MgUiCardPosition::Gwangs, MgUiCardPosition::Mungs, MgUiCardPosition::Pees};
     for (std::size_t w = 0; w < 3; ++w) {
@@ -32,7 +44,6 @@ void MgUiBaks::OnStart() {
                 index == 0 ? slots->MyGet(piles[w], 0) : slots->Com0Get(piles[w], 0);
             node->SetLocalPosition(first.Position + relativePosition);
         }
-        node->SetActive(false);
     }
 }
 

@@ -32,8 +32,12 @@ public:
 
 protected:
     void OnStart() override;
+    // Beside the piles of the new layout, shown or hidden as they were.
+    void OnRelay(const MgView* built) override;
 
 private:
+    // Each warning beside the first card of its pile.
+    void _place();
     void _onNewGame(const void* sender, int first, MgGameEvent::Cards, MgGameEvent::Cards,
                     MgGameEvent::Cards, MgGameEvent::Cards, MgGameEvent::Cards, MgGameEvent::Cards);
     void _onSubGameNewGame(const void* sender, MgGameEvent::Cards, MgGameEvent::Cards,

@@ -32,6 +32,14 @@ void MgUiBisang::OnStart() {
     }
 }
 
+void MgUiBisang::OnRelay(const MgView* built) {
+    if (const auto* twin = dynamic_cast<const MgUiBisang*>(built)) {
+        relativeY = twin->relativeY;
+        relativeYForTablet = twin->relativeYForTablet;
+    }
+    OnStart();
+}
+
 void MgUiBisang::_onBisangChanged(const void*, const std::array<int, 5>& v) {
     _fillNodes();
     for (std::size_t i = 0; i < 5; ++i)

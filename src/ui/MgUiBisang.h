@@ -33,6 +33,8 @@ public:
 
 protected:
     void OnStart() override;
+    // Over the piles of the new layout.
+    void OnRelay(const MgView* built) override;
 
 private:
     void _onNewGame(const void* sender, int first, MgGameEvent::Cards, MgGameEvent::Cards,

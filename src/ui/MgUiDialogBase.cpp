@@ -131,6 +131,10 @@ void MgUiDialogBase::_leaveOpenOrder() {
     MgModalOrder::Close(this);
 }
 
+void MgUiDialogBase::MarkKeysTaken() {
+    _keysFrame = MgTime::FrameSerial();
+}
+
 bool MgUiDialogBase::KeysTaken() {
     return _keysFrame == MgTime::FrameSerial();
 }
@@ -145,6 +149,10 @@ bool MgUiDialogBase::_takeKeys() {
 void MgUiDialogBase::OnUpdate() {
     // A key answers one dialog: the one in front when the frame's updates reach it first.
     if (_takeKeys()) _answerKeys();
+}
+
+void MgUiDialogBase::OnRelay(const MgView*) {
+    if (keyFocus != nullptr && keyFocus->ActiveSelf()) _focus(_keyFocus);
 }
 
 void MgUiDialogBase::_focus(int side) {

@@ -64,6 +64,9 @@ public:
     // Whether a dialog answered this frame's keys (one that closed with them included): the
     // table's own keys leave them alone.
     static bool KeysTaken();
+    // A view outside the dialogs answered this frame's keys (the keyboard ring's Return on a
+    // button that opens one): no dialog answers them again.
+    static void MarkKeysTaken();
     // The open dialog the keyboard answers, if any: none while a modal that is not a dialog
     // (the advertisement panel) lies over every open dialog.
     static MgUiDialogBase* FrontMost();
@@ -98,6 +101,8 @@ protected:
     void OnUpdate() override;
     void OnDisable() override;
     void OnDestroy() override;
+    // The keyboard's ring follows its button to where the new layout put it.
+    void OnRelay(const MgView* built) override;
 
     // Whether this frame's keys are this dialog's, taking them: it is open and in front, a key
     // went down and no dialog took the keys in this frame yet. A dialog with keys of its own asks

@@ -33,6 +33,17 @@ void MgUiDialogGetDetails::OnDestroy() {
 void MgUiDialogGetDetails::Open(int index) {
     click();
     _refill();
+    _shownIndex = index;
+    _placePanels(index);
+    _open();
+}
+
+void MgUiDialogGetDetails::OnRelay(const MgView* built) {
+    MgUiDialogBase::OnRelay(built);
+    if (IsShown()) _placePanels(_shownIndex);
+}
+
+void MgUiDialogGetDetails::_placePanels(int index) {
     const float w = static_cast<float>(MgScreen::Width());
     const float h = static_cast<float>(MgScreen::Height());
     const float aspect = std::min(w, h) > 0.0f ? std::max(w, h) / std::min(w, h) : 0.0f;
@@ -50,7 +61,6 @@ void MgUiDialogGetDetails::Open(int index) {
                 panel->SetLocalPosition({0.0f, SinglePanelY, 0.0f});
             }
     }
-    _open();
 }
 
 void MgUiDialogGetDetails::_open() {

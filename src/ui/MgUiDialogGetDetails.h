@@ -51,8 +51,12 @@ protected:
     void _close() override;
     void OnCreate() override;
     void OnDestroy() override;
+    // An open sheet keeps its panels where the new screen's shape wants them.
+    void OnRelay(const MgView* built) override;
 
 private:
+    void _placePanels(int index);
+    int _shownIndex = 0;
     void _onClickBackButton(const void* sender);
     void _onTurnStarted(const void* sender, int playerIndex, int turn);
     void _refill();

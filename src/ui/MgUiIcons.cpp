@@ -64,3 +64,28 @@ void MgUiIcons::_play(int k, const std::string& clip) {
     if (MgNode* icon = icons[static_cast<std::size_t>(k)])
         if (auto* animation = icon->GetPart<MgAnimation>()) animation->Play(clip);
 }
+
+void MgUiIcons::OnRelay(const MgView* built) {
+    const auto* twin = dynamic_cast<const MgUiIcons*>(built);
+    if (twin != nullptr && twin->spriteNumbers.size() == spriteNumbers.size()) {
+        // The digits painted for the new density, each image showing the digit it showed.
+        for (MgImage* image : numbers) {
+            if (image == nullptr) continue;
+            const auto it = std::find(spriteNumbers.begin(), spriteNumbers.end(), image->Texture());
+            if (it != spriteNumbers.end())
+                image->SetTexture(
+                    twin->spriteNumbers[static_cast<std::size_t>(it - spriteNumbers.begin())]);
+        }
+        spriteNumbers = twin->spriteNumbers;
+    }
+    float x = 0.0f;
+    for (int k = 2; k >= 0; --k) {
+        const auto slot = static_cast<std::size_t>(k);
+        MgNode* icon = icons[slot];
+        if (icon == nullptr) continue;
+        MgVec3 at = icon->LocalPosition();
+        at.x = _values[slot] != 0 ? x : 0.0f;
+        icon->SetLocalPosition(at);
+        if (_values[slot] != 0) x -= width;
+    }
+}

@@ -32,6 +32,10 @@ public:
     // The count an icon shows now.
     int Value(int k) const { return _values[static_cast<std::size_t>(k)]; }
 
+protected:
+    // The counters shown packed from the right again, at their places in the new layout.
+    void OnRelay(const MgView* built) override;
+
 private:
     void _onNewGame(const void* sender, int first, MgGameEvent::Cards, MgGameEvent::Cards,
                     MgGameEvent::Cards, MgGameEvent::Cards, MgGameEvent::Cards, MgGameEvent::Cards);

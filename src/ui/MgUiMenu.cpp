@@ -62,11 +62,6 @@ bool MgUiMenu::BetweenGames() {
 void MgUiMenu::OnCreate() {
     MgUiDialogInputState::OnCreate();
     Instance = this;
-    // The layout, once: a tall screen leaves the top bar room above the menu.
-    const float longer = static_cast<float>(std::max(MgScreen::Width(), MgScreen::Height()));
-    const float shorter = static_cast<float>(std::min(MgScreen::Width(), MgScreen::Height()));
-    const bool tall = shorter > 0 && longer / shorter >= TallScreenRatio;
-    if (main != nullptr) main->SetLocalPosition({0, tall ? TallScreenOffset : 0.0f, 0});
     _refresh();
 }
 

@@ -27,9 +27,6 @@ public:
 
     static inline MgUiMenu* Instance = nullptr;
     static constexpr std::string_view InputStateName = "menu";
-    // A screen this much longer than wide has room above the menu for the top bar.
-    static constexpr float TallScreenRatio = 1.75f;
-    static constexpr float TallScreenOffset = 90.0f;
 
     MgNode* main = nullptr;
     // On and off.

@@ -26,6 +26,19 @@ void MgUiNumberText::SetText(std::string_view text) {
     _layout();
 }
 
+void MgUiNumberText::OnRelay(const MgView* built) {
+    if (const auto* twin = dynamic_cast<const MgUiNumberText*>(built)) {
+        fontSizeNumber = twin->fontSizeNumber;
+        fontSizeText = twin->fontSizeText;
+        offsetYNumber = twin->offsetYNumber;
+        offsetYText = twin->offsetYText;
+        interval = twin->interval;
+        maxWidth = twin->maxWidth;
+        alignment = twin->alignment;
+    }
+    _layout();
+}
+
 void MgUiNumberText::SetColor(const MgColor& color) {
     _color = color;
     for (MgText* child : children)

@@ -40,6 +40,10 @@ public:
     int RunCount() const { return _runs; }
     float Width() const { return _width; }
 
+protected:
+    // The runs set again in the sizes and places the new layout's builder gives them.
+    void OnRelay(const MgView* built) override;
+
 private:
     void _layout();
 

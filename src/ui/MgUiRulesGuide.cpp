@@ -113,6 +113,11 @@ void MgUiRulesGuide::ShowPage(int index) {
     setActive(next, _page < last);
 }
 
+void MgUiRulesGuide::OnRelay(const MgView* built) {
+    MgUiDialogInputState::OnRelay(built);
+    if (IsShown()) ShowPage(_page);
+}
+
 void MgUiRulesGuide::OnUpdate() {
     // F1 opens the guide over whatever is shown: it only reads.
     if (!_opened && MgKeys::WentDown(MgKeyTypes::Help)) {

@@ -73,6 +73,8 @@ public:
     void OnClickNo() override { OnClickClose(); }
 
 protected:
+    // The page shown is set again in the places of the new layout.
+    void OnRelay(const MgView* built) override;
     void OnCreate() override;
     void OnDestroy() override;
     void OnUpdate() override;

@@ -1,6 +1,7 @@
 #include "ui/MgUiScores.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/MgImage.h"
 #include "platform/MgNode.h"
@@ -35,6 +36,8 @@ void MgUiScores::_onSubGameNewGame(const void*, MgGameEvent::Cards, MgGameEvent:
 
 void MgUiScores::_setBadge(const Badge& badge, int kind, int lastCard, int value, int scoresAbove) {
     if (badge.node == nullptr) return;
+    if (kind >= 0 && kind < static_cast<int>(_lastCards.size()))
+        _lastCards[static_cast<std::size_t>(kind)] = lastCard;
     if (lastCard < 0) {
         badge.node->SetActive(false);
         return;
@@ -82,4 +85,36 @@ void MgUiScores::_setNumber(std::array<MgImage*, 2>& images, int number, const M
     second->Node().SetActive(true);
     second->Node().SetLocalPosition({DigitOffset, 0.0f, 0.0f});
     digit(*second, number % 10, color);
+}
+
+void MgUiScores::OnRelay(const MgView* built) {
+    if (const auto* twin = dynamic_cast<const MgUiScores*>(built)) {
+        relativePosition = twin->relativePosition;
+        // The digits painted for the new density, each image showing the digit it showed.
+        if (twin->numberSprites.size() == numberSprites.size()) {
+            for (auto* sprites : {&mungSprites, &teeSprites, &peeSprites})
+                for (MgImage* image : *sprites) {
+                    if (image == nullptr) continue;
+                    const auto it =
+                        std::find(numberSprites.begin(), numberSprites.end(), image->Texture());
+                    if (it != numberSprites.end())
+                        image->SetTexture(twin->numberSprites[static_cast<std::size_t>(
+                            it - numberSprites.begin())]);
+                }
+            numberSprites = twin->numberSprites;
+        }
+    }
+    const MgUiCardPosition* slots = MgUiCardPosition::Instance;
+    if (slots == nullptr) return;
+    const std::array<std::pair<MgNode*, int>, 3> badges = {{{mung, MgUiCardPosition::Mungs},
+                                                            {tee, MgUiCardPosition::Tees},
+                                                            {pee, MgUiCardPosition::Pees}}};
+    for (const auto& [node, kind] : badges) {
+        const int last = _lastCards[static_cast<std::size_t>(kind)];
+        if (node == nullptr || last < 0) continue;
+        MgTween::Kill(*node);
+        node->SetLocalPosition(
+            (index == 0 ? slots->MyGet(kind, last) : slots->Com0Get(kind, last)).Position +
+            relativePosition);
+    }
 }

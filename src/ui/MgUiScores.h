@@ -43,6 +43,10 @@ public:
     // The two digits of a number from 10 up sit this far either side of the badge's centre.
     static constexpr float DigitOffset = 8.0f;
 
+protected:
+    // Each shown badge beside the last card of its pile in the new layout.
+    void OnRelay(const MgView* built) override;
+
 private:
     struct Badge {
         MgNode* node;
@@ -58,6 +62,8 @@ private:
     void _setBadge(const Badge& badge, int kind, int lastCard, int value, int scoresAbove);
     void _setNumber(std::array<MgImage*, 2>& images, int number, const MgColor& color);
 
+    // The last card of each pile a badge is shown for (by pile number); -1 for none.
+    std::array<int, 4> _lastCards{-1, -1, -1, -1};
     MgSubscription _scoreChanged =
         WhileActive<&MgUiScores::_onScoreChanged>(MgGameEvent::ScoreChanged);
     MgSubscription _subGameNewGame =

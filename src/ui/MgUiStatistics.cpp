@@ -37,6 +37,11 @@ void MgUiStatistics::Open() {
     _open();
 }
 
+void MgUiStatistics::OnRelay(const MgView* built) {
+    MgUiDialogInputState::OnRelay(built);
+    if (IsShown() && show) show(_stats);
+}
+
 void MgUiStatistics::OnClickClose() {
     if (!_opened) return;
     MgUiSound::Fx(MgAudio::Types::Click);

@@ -50,6 +50,8 @@ protected:
     void OnLanguageChanged() override {
         if (_opened && show) show(_stats);
     }
+    // Open, it shows its figures again in the new layout's places.
+    void OnRelay(const MgView* built) override;
 
 private:
     MgGameStats _stats;

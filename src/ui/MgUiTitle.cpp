@@ -4,6 +4,7 @@
 #include "platform/MgKeys.h"
 #include "platform/MgNode.h"
 #include "ui/MgUiDialogBase.h"
+#include "ui/MgUiKeyFocus.h"
 
 void MgUiTitle::OnClick() {
     // Once: a second tap in the same frame must not ask for a second game.
@@ -22,5 +23,7 @@ void MgUiTitle::OnUpdate() {
     const bool free = _noDialogBefore && !MgUiDialogBase::AnyOpen();
     _noDialogBefore = !MgUiDialogBase::AnyOpen();
     if (!free || container == nullptr || !container->ActiveInHierarchy()) return;
+    // Nor is the Return that presses the button under the keyboard's ring.
+    if (MgUiKeyFocus::Instance != nullptr && MgUiKeyFocus::Instance->HoldsReturn()) return;
     if (MgKeys::WentDown(MgKeyTypes::Enter) || MgKeys::WentDown(MgKeyTypes::Space)) OnClick();
 }

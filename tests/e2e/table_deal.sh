@@ -24,16 +24,7 @@ read -r width height < <(xdotool getwindowgeometry "$window" |
     sed -n 's/.*Geometry: \([0-9]*\)x\([0-9]*\).*/\1 \2/p')
 [ "$width" = 540 ] && [ "$height" = 960 ] || fail "the window is ${width}x${height}, not 540x960"
 grep -q ' layout phone$' "$log" || fail "a 540x960 window did not get the phone layout"
-# Widened to 1000 x 960 the canvas keeps its shape between bands of 230 points: a click on the
-# band (x 200) reaches nothing, one on the canvas (x 500) the title.
-xdotool windowsize "$window" 1000 960
-for _ in $(seq 50); do
-    xdotool getwindowgeometry "$window" | grep -q 'Geometry: 1000x960' && break
-    sleep 0.1
-done
-xdotool mousemove --window "$window" 200 480 click 1
-deal_from_title phone 500 480
-[ "$(count '^matgo: click')" -eq 1 ] || fail "a click on the band reached the table"
+deal_from_title phone
 order=$(grep -E ' call (NewGame|TakeBadakBonusPee|CheckChongtong|StateFinished)$' "$log" |
     awk '{print $3}' | tr '\n' ' ')
 [ "$order" = "NewGame TakeBadakBonusPee CheckChongtong StateFinished " ] ||
@@ -58,4 +49,18 @@ deal_from_title tablet 600 800
 stop_game
 read -r tw th < <(identify -format '%w %h\n' "$tmp/tablet.png")
 [ "$tw" = 1200 ] && [ "$th" = 1600 ] || fail "the tablet screenshot is ${tw}x${th}, not 1200x1600"
+# 4. A portrait window wider than 3:4 keeps a canvas of 3:4 between bands: widened to 900 x 960,
+#    the bands are 90 points wide, a click on one (x 40) reaches nothing, one on the canvas (x 450)
+#    the title.
+start_table bands --seed 5 --window 540x960
+xdotool windowsize "$window" 900 960
+for _ in $(seq 50); do
+    xdotool getwindowgeometry "$window" | grep -q 'Geometry: 900x960' && break
+    sleep 0.1
+done
+await_more ' window 720x960$' 0 30 || fail "the widened window's canvas is not 720x960"
+xdotool mousemove --window "$window" 40 480 click 1
+deal_from_title bands 450 480
+[ "$(count '^matgo: click')" -eq 1 ] || fail "a click on the band reached the table"
+stop_game
 echo "phone and tablet deals to the user's turn, seed 5 reproduced, screenshot $colours colours"

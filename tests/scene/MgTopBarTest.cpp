@@ -10,6 +10,7 @@
 #include "events/MgGameEvent.h"
 #include "platform/MgAffine.h"
 #include "platform/MgApplication.h"
+#include "platform/MgImage.h"
 #include "platform/MgInputEvent.h"
 #include "platform/MgKeys.h"
 #include "platform/MgNode.h"
@@ -147,6 +148,83 @@ TEST_P(TopBar, TheTitleAndTheMenuAnswerTheirKeys) {
     h.RunFor(0.6);
     EXPECT_FALSE(views.menu.menu->IsOpened());
     EXPECT_EQ(h.game.NumIgnoredCalls(), 0);
+}
+
+// The open menu keeps clear of the top bar's buttons, on every screen: the rows added to it over
+// time must not push its panel under the 메뉴 button it was opened from.
+TEST_P(TopBar, TheOpenMenuLeavesTheTopBarsButtonsClear) {
+    views.title->OnClick();
+    ASSERT_TRUE(
+        h.RunUntil([&] { return h.game.State() == MgGameContext::StateTypes::MyTurn; }, 20.0));
+    views.menu.menu->Open();
+    h.RunFor(0.6);
+    shot("menu-open");
+    const MgNode* panel = views.menu.menu->container->Find("panel");
+    ASSERT_NE(panel, nullptr);
+    const MgImage* picture = panel->GetPart<MgImage>();
+    ASSERT_NE(picture, nullptr);
+    const Box panelBox = boxOf(*panel, -picture->Width() / 2, -picture->Height() / 2,
+                               picture->Width(), picture->Height());
+    for (const char* name : {"menuButton", "hintButton"}) {
+        const MgNode* button = h.Root().Find(name);
+        ASSERT_NE(button, nullptr) << name;
+        const MgRect& r = *button->HitRect();
+        EXPECT_FALSE(panelBox.Overlaps(boxOf(*button, r.x, r.y, r.width, r.height)))
+            << "the menu's panel lies under \"" << name << '"';
+    }
+}
+
+// Tab walks the top bar's buttons with the dialogs' gold ring round each, and Return presses
+// the one it is on: the 메뉴 button opens the menu, and the ring goes away with it.
+TEST_P(TopBar, TabRingsTheTopBarsButtonsAndReturnPressesTheOneRinged) {
+    auto press = [&](MgKeyTypes key) {
+        MgInputEvent e{MgInputEvent::Types::Key};
+        e.key = key;
+        h.runtime.Inject(e);
+        h.Frame();
+    };
+    views.title->OnClick();
+    ASSERT_TRUE(
+        h.RunUntil([&] { return h.game.State() == MgGameContext::StateTypes::MyTurn; }, 20.0));
+    h.RunFor(0.5);
+    const MgNode* hint = h.Root().Find("hintButton");
+    const MgNode* menu = h.Root().Find("menuButton");
+    ASSERT_NE(hint, nullptr);
+    ASSERT_NE(menu, nullptr);
+    // The ring lies round its button, a little larger on every side.
+    auto ringed = [&](const MgNode& button) {
+        const MgNode* ring = button.Find("keyRing");
+        if (ring == nullptr || !ring->ActiveInHierarchy()) return false;
+        const MgImage* image = ring->GetPart<MgImage>();
+        const MgRect& r = *button.HitRect();
+        const Box b = boxOf(button, r.x, r.y, r.width, r.height);
+        const Box g = boxOf(*ring, -image->Width() / 2, -image->Height() / 2, image->Width(),
+                            image->Height());
+        return g.left < b.left && g.right > b.right && g.bottom < b.bottom && g.top > b.top;
+    };
+    EXPECT_FALSE(ringed(*hint));
+    EXPECT_FALSE(ringed(*menu));
+    press(MgKeyTypes::Tab);
+    EXPECT_TRUE(ringed(*hint));
+    EXPECT_FALSE(ringed(*menu));
+    shot("ring-hint");
+    press(MgKeyTypes::Tab);
+    EXPECT_FALSE(ringed(*hint));
+    EXPECT_TRUE(ringed(*menu));
+    shot("ring-menu");
+    // A card's key puts the ring away; Tab brings it back from the start.
+    press(MgKeyTypes::Left);
+    EXPECT_FALSE(ringed(*menu));
+    press(MgKeyTypes::Tab);
+    press(MgKeyTypes::Tab);
+    ASSERT_TRUE(ringed(*menu));
+    const auto calls = h.Calls(true).size();
+    press(MgKeyTypes::Enter);
+    h.RunFor(0.6);
+    EXPECT_TRUE(views.menu.menu->IsOpened());
+    EXPECT_FALSE(ringed(*menu));
+    EXPECT_EQ(h.Calls(true).size(), calls);
+    EXPECT_EQ(h.game.State(), MgGameContext::StateTypes::MyTurn);
 }
 
 TEST(TitleKeys, ReturnStartsTheFirstGameOnce) {

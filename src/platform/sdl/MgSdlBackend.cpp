@@ -108,9 +108,8 @@ bool MgSdlBackend::_open(const MgWindowOptions& options) {
     _fonts = std::make_unique<MgSdlFontCache>();
     _texts = std::make_unique<MgSdlTextPictures>(_window.Renderer(), *_fonts);
     _displayRate = _window.RefreshRate();
+    // The canvas follows the window's shape; the scene lays itself out again for it.
     _refreshGeometry();
-    // The scene is laid out for the canvas it starts on; resizing the window adds bands.
-    _fit.LockAspect();
     _updatePacing();
     MgApplication::SetUrlOpener(&openUrl);
     return true;

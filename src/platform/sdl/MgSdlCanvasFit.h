@@ -4,12 +4,12 @@
 // number of units wide; a window taller than 9:16 gets a taller canvas (as a tall phone would),
 // while one wider than the widest portrait aspect it is given (9:16 unless told) keeps a
 // canvas of that aspect centred between bands; when told a landscape size, a window wider than
-// tall gets a landscape canvas of its own shape instead, never smaller than that size. The scene is
-// laid out once for the canvas it starts with, so once the aspect is locked, later sizes keep it
-// and add bands beside or above and below instead. Window points (what mouse events report) and
-// drawable pixels differ on high-density screens, so both sizes are given. Canvas units have their
-// origin at the canvas's lower-left corner, y upward; pixels have theirs at the drawable's top-left
-// corner, y downward.
+// tall gets a landscape canvas of its own shape instead, never smaller than that size. Each size
+// gets the canvas of its own shape (the scene lays itself out again for it) unless the aspect is
+// locked, when later sizes keep it and add bands beside or above and below instead. Window points
+// (what mouse events report) and drawable pixels differ on high-density screens, so both sizes are
+// given. Canvas units have their origin at the canvas's lower-left corner, y upward; pixels have
+// theirs at the drawable's top-left corner, y downward.
 class MgSdlCanvasFit {
 public:
     struct Point {

@@ -62,6 +62,8 @@ std::optional<MgKeyTypes> answerKey(const SDL_Keysym& key) {
             return MgKeyTypes::Space;
         case SDL_SCANCODE_F10:
             return MgKeyTypes::Menu;
+        case SDL_SCANCODE_TAB:
+            return MgKeyTypes::Tab;
         default:
             break;
     }

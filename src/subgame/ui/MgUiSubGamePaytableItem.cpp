@@ -34,13 +34,25 @@ void MgUiSubGamePaytableItem::_onSubGamePaytable(const void*, int playerIndex, i
     _marking = StartSequence(_mark(paytableIndex));
 }
 
+void MgUiSubGamePaytableItem::_place() {
+    if (container == nullptr || _slot < 0) return;
+    container->SetLocalPosition({relativePosition.x * static_cast<float>(_slot / Rows),
+                                 relativePosition.y * static_cast<float>(_slot % Rows), 0.0f});
+}
+
+void MgUiSubGamePaytableItem::OnRelay(const MgView* built) {
+    if (const auto* twin = dynamic_cast<const MgUiSubGamePaytableItem*>(built))
+        relativePosition = twin->relativePosition;
+    if (container != nullptr && container->ActiveSelf()) _place();
+}
+
 MgSequence MgUiSubGamePaytableItem::_mark(int paytableIndex) {
     co_await MgUtils::WaitForSeconds(DelaySeconds);
     const int slot = SlotOf(paytableIndex);
     if (text != nullptr) text->SetLocalText(texts[static_cast<std::size_t>(slot)]);
     if (container == nullptr) co_return;
-    container->SetLocalPosition({relativePosition.x * static_cast<float>(slot / Rows),
-                                 relativePosition.y * static_cast<float>(slot % Rows), 0.0f});
+    _slot = slot;
+    _place();
     container->SetActive(true);
     if (auto* anim = container->GetPart<MgAnimation>()) anim->Play();
 }

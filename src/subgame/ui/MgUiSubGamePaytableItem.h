@@ -38,8 +38,12 @@ public:
 
 protected:
     void OnCreate() override;
+    // A marker shown moves onto its kind on the new layout's board.
+    void OnRelay(const MgView* built) override;
 
 private:
+    void _place();
+    int _slot = -1;
     void _onSubGameNewGame(const void*, MgGameEvent::Cards, MgGameEvent::Cards, MgGameEvent::Cards);
     void _onSubGamePaytable(const void*, int playerIndex, int paytableIndex, int,
                             const std::string&);

@@ -18,6 +18,7 @@
 #include "subgame/ui/MgUiDialogSubGameInfo.h"
 #include "subgame/ui/MgUiDialogSubGamePaytable.h"
 #include "subgame/ui/MgUiDialogSubGameResult.h"
+#include "subgame/ui/MgUiSubGameButtons.h"
 #include "subgame/ui/MgUiSubGameOverCard.h"
 #include "support/MgViewHarness.h"
 #include "table/MgUiCard.h"
@@ -179,6 +180,35 @@ TEST_F(Duel, TheArrowsMoveTheRingAndReturnPicksTheCardItIsOn) {
     EXPECT_EQ(picks(), 1);
     EXPECT_EQ(h.subGame.NumIgnoredCalls(), 0);
     EXPECT_EQ(h.game.NumIgnoredCalls(), 0);
+}
+
+// Tab rings the duel's 족보 button like the top bar's, and the Return that presses it opens the
+// table of hands without picking the floor card under the duel's own ring.
+TEST_F(Duel, TabRingsThePaytableButtonAndItsReturnPicksNoCard) {
+    auto press = [&](MgKeyTypes key) {
+        MgInputEvent e{MgInputEvent::Types::Key};
+        e.key = key;
+        h.runtime.Inject(e);
+        h.Frame(1.0 / 60.0);
+    };
+    deal({5, 9});
+    ASSERT_TRUE(DealShown());
+    h.Frame();
+    MgNode* button = views.subGame.buttons->Node().Find("paytable");
+    ASSERT_NE(button, nullptr);
+    const MgNode* ring = button->Find("keyRing");
+    ASSERT_NE(ring, nullptr);
+    for (int tab = 0; tab < 3 && !ring->ActiveInHierarchy(); ++tab)
+        press(MgKeyTypes::Tab);
+    ASSERT_TRUE(ring->ActiveInHierarchy());
+    Shot("duel-ring-paytable");
+    press(MgKeyTypes::Enter);
+    h.RunFor(0.5);
+    EXPECT_TRUE(views.subGame.paytable->IsOpened());
+    EXPECT_FALSE(ring->ActiveInHierarchy());
+    const auto calls = h.Calls();
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "SubGame.PickCard"), 0);
+    EXPECT_EQ(h.subGame.State(), MgSubGameContext::StateTypes::MyTurn);
 }
 
 TEST_F(Duel, OnA60HzClockTheDealTakesTheFramesItsWaitsName) {
