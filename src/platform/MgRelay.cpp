@@ -117,9 +117,25 @@ bool runsNothing(const MgNode& node) {
     return true;
 }
 
+void forget(MgNode& node, MgRelay::Record& record) {
+    record.built.erase(&node);
+    record.hidden.erase(&node);
+    for (std::size_t i = 0; i < node.ChildCount(); ++i)
+        forget(node.Child(i), record);
+}
+
+bool replaced(const MgNode& node) {
+    for (std::size_t i = 0; i < node.PartCount(); ++i)
+        if (const auto* view = dynamic_cast<const MgView*>(&node.Part(i));
+            view != nullptr && view->ReplacedOnRelay())
+            return true;
+    return false;
+}
+
 void copyChildren(MgNode& live, MgNode& built, MgRelay::Record& record, Pictures& pictures) {
     const std::vector<const MgNode*> twins = twinsOfChildren(live, built);
     std::unordered_set<const MgNode*> matched;
+    std::vector<std::pair<MgNode*, MgNode*>> replacements;
     for (std::size_t i = 0; i < live.ChildCount(); ++i) {
         MgNode& child = live.Child(i);
         if (twins[i] == nullptr) {
@@ -131,9 +147,25 @@ void copyChildren(MgNode& live, MgNode& built, MgRelay::Record& record, Pictures
             continue;
         }
         matched.insert(twins[i]);
+        if (replaced(child)) {
+            replacements.push_back({&child, const_cast<MgNode*>(twins[i])});
+            continue;
+        }
         if (record.hidden.erase(&child) > 0) child.SetActive(twins[i]->ActiveSelf());
         copyNode(child, *twins[i], pictures);
         copyChildren(child, const_cast<MgNode&>(*twins[i]), record, pictures);
+    }
+    // The twin's node takes the place of one that asked for it, which goes at the end of the
+    // frame.
+    for (const auto& [old, twin] : replacements) {
+        const int index = old->SiblingIndex();
+        forget(*old, record);
+        old->SetActive(false);
+        old->Destroy();
+        MgNode& taken = live.AddChild(built.RemoveChild(*twin));
+        taken.SetSiblingIndex(index);
+        MgRelay::Remember(taken, record);
+        record.built.insert(&taken);
     }
     // The new layout's own pieces, taken over where nothing in them runs.
     std::vector<std::pair<MgNode*, int>> adopted;

@@ -59,6 +59,10 @@ public:
     void Relay(const MgView* built) {
         if (_created && !_destroyed) OnRelay(built);
     }
+    // Whether the re-laying may put the twin's whole node in the place of this view's node
+    // instead (a closed page whose builder arranges it differently in each layout); its twin
+    // then runs in its place.
+    virtual bool ReplacedOnRelay() const { return false; }
 
 protected:
     virtual void OnCreate() {}

@@ -41,6 +41,9 @@ public:
     const MgGameStats& Stats() const { return _stats; }
     int Page() const { return _page; }
     void ShowPage(int page);
+    // Closed, it is built again for a new layout: its builder lays the figures and the charts
+    // out side by side or as pages, by the screen's shape.
+    bool ReplacedOnRelay() const override { return !IsShown(); }
 
 protected:
     void OnCreate() override;

@@ -29,6 +29,7 @@
 #include "table/MgUiCard.h"
 #include "table/MgUiCardManager.h"
 #include "ui/MgUiMenu.h"
+#include "ui/MgUiStatistics.h"
 #include "ui/MgUiTitle.h"
 
 namespace {
@@ -277,6 +278,27 @@ TEST_F(TableRelay, AnOpenMenuStaysOpenCentredAndAnswersItsKeys) {
     h.runtime.Inject(enter);
     h.RunFor(1.5);
     EXPECT_FALSE(views.menu.menu->IsOpened());
+}
+
+// The statistics screen, closed when the window turns, opens laid out for the new shape: its
+// figures and charts as two pages with their tabs on a portrait screen, side by side on a
+// landscape one; and the screen found by the menu is the new one.
+TEST_F(LandscapeRelay, TheStatisticsOpenInTheNewLayoutsArrangement) {
+    ASSERT_NE(MgUiStatistics::Instance, nullptr);
+    EXPECT_EQ(MgUiStatistics::Instance->numPages, 1);
+    resize(kPhone);
+    h.Frame();
+    ASSERT_NE(MgUiStatistics::Instance, nullptr);
+    EXPECT_EQ(MgUiStatistics::Instance->numPages, 2);
+    MgUiStatistics::Instance->Open();
+    h.RunFor(0.6);
+    EXPECT_TRUE(MgUiStatistics::Instance->IsOpened());
+    shot("statistics-phone");
+    MgUiStatistics::Instance->OnClickClose();
+    h.RunFor(1.2);
+    resize(kLandscape);
+    h.Frame();
+    EXPECT_EQ(MgUiStatistics::Instance->numPages, 1);
 }
 
 // The duel, turned landscape while the user is to pick a floor card.
