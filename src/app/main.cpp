@@ -353,11 +353,13 @@ int main(int argc, char** argv) {
             if (eventLog) {
                 const MgScreenInfo& screen = MgScreen::Info();
                 const bool changed = screen.width != shown.width || screen.height != shown.height ||
-                                     screen.fullScreen != shown.fullScreen;
+                                     screen.fullScreen != shown.fullScreen ||
+                                     screen.maximized != shown.maximized;
                 if (sceneFrame == 0 || changed)
                     MgEventLog::Print(
                         "window",
-                        (std::to_string(screen.width) + "x" + std::to_string(screen.height))
+                        (std::to_string(screen.width) + "x" + std::to_string(screen.height) +
+                         (screen.maximized ? " maximised" : ""))
                             .c_str(),
                         screen.fullScreen ? " full" : "");
                 shown = screen;

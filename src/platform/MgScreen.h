@@ -13,6 +13,8 @@ struct MgScreenInfo {
     int refreshRate = 60;
     // The window fills its screen.
     bool fullScreen = false;
+    // The window is maximised (the window manager's, or the desktop's state of it).
+    bool maximized = false;
 };
 
 class MgScreen {

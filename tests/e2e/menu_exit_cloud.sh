@@ -63,7 +63,7 @@ await_end "the exit question's yes"
 start sound
 click menuButton 971 1836
 settle "the menu opening"
-click sfx1 822 1490
+click sfx1 822 1328
 settle "the sound switch"
 stored Option | grep -q '"sfx":false' || fail "the stored options do not say the sound is off"
 press Escape
@@ -85,15 +85,15 @@ await_end "the Enter key"
 start cloud
 click menuButton 971 1836
 settle "the menu opening"
-click account 335 740
+click account 335 578
 await_more '^matgo: cloud: sign-in Success$' 0 60 || fail "the account did not sign in"
-click save 335 590
+click save 335 428
 await_more '^matgo: cloud: write Success$' 0 60 || fail "the progress was not saved to the cloud"
 decrypt <"$MATGO_CLOUD_DIR/matgoRecord" | grep -q '"credits":1000' ||
     fail "the cloud copy is not the progress: $(decrypt <"$MATGO_CLOUD_DIR/matgoRecord")"
 printf '%s' '{"level":3,"comCredits":90000,"credits":4200,"signedIn":1}' | encrypt \
     >"$MATGO_CLOUD_DIR/matgoRecord"
-click load 745 590
+click load 745 428
 await_more '^matgo: cloud: read Success$' 0 60 || fail "the cloud copy was not read"
 settle "the load question"
 stored Meter | grep -q '"credits":1000' || fail "the copy was taken before the question"

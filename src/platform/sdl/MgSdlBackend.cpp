@@ -221,6 +221,7 @@ MgScreenInfo MgSdlBackend::Screen() const {
     info.safeArea = {0.0f, 0.0f, static_cast<float>(info.width), static_cast<float>(info.height)};
     info.refreshRate = static_cast<int>(std::lround(_displayRate));
     info.fullScreen = _window.FullScreen();
+    info.maximized = _window.State().maximized;
     return info;
 }
 
