@@ -67,14 +67,24 @@ TEST(MgWindowPlacement, AKeptWindowComesBackClampedToTheScreensPresent) {
          {2000, 100, 800, 600, false, true},
          {two[0]},
          {1120, 100, 800, 600, false, true}},
+        // Maximised on a screen now gone: maximised on the one present, its own place there to
+        // come back to when it is restored.
+        {"maximised, its screen gone",
+         {2000, 100, 800, 600, true, false},
+         {two[0]},
+         {1120, 100, 800, 600, true, false}},
         // Larger than the screen now present: as large as it, its title bar on it.
         {"too large", {-50, -400, 2500, 1500}, {two[0]}, {0, 48, 1920, 1032}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(MgWindowPlacement::Choose(c.screens, c.kept, 0, 0, 1.0f), c.expected) << c.what;
-    // An asked size wins over the kept one.
+    // An asked size wins over the kept one, maximised or full screen as that was.
     EXPECT_EQ(MgWindowPlacement::Choose(two, MgWindowState{0, 0, 100, 100}, 800, 600, 1.0f).width,
               800);
+    const MgWindowState asked =
+        MgWindowPlacement::Choose(two, MgWindowState{0, 0, 100, 100, true, true}, 800, 600, 1.0f);
+    EXPECT_FALSE(asked.maximized);
+    EXPECT_FALSE(asked.fullScreen);
 }
 
 TEST(MgWindowState, KeepsItsLineAndRefusesAnyOther) {
