@@ -39,7 +39,7 @@ LANGUAGE=ko start_table switched --seed "$seed" --window 540x960
 deal_from_title switched
 click menuButton 971 1836
 settle menuButton
-click language1 822 1640
+click language1 822 1478
 await_more '^[0-9.]* language en$' 0 10 || fail "the game did not say it reads in English"
 settle language1
 [ "$(kept switched)" = "en" ] || fail "the store keeps \"$(kept switched)\", not en"
@@ -57,7 +57,7 @@ LANGUAGE=ko start_table again --seed "$seed" --window 540x960
 [ "$(title)" = "Matgo" ] || fail "after a restart the window is called \"$(title)\", not Matgo"
 click menuButton 971 1836
 settle menuButton
-click language0 606 1640
+click language0 606 1478
 await_more '^[0-9.]* language ko$' 0 10 || fail "the game did not say it reads in Korean"
 settle language0
 [ "$(kept again)" = "ko" ] || fail "the store keeps \"$(kept again)\", not ko"
