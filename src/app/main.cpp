@@ -373,10 +373,12 @@ int main(int argc, char** argv) {
             if (eventLog && nowIdle && !idle) MgEventLog::Print("idle", "table");
             idle = nowIdle;
             // The statistics as they open, with the games they counted.
-            const bool statsOpen = views.statistics != nullptr && views.statistics->IsOpened();
+            // The scene's own, which a new layout may have built again (MgTableRelay).
+            const MgUiStatistics* statistics = MgUiStatistics::Instance;
+            const bool statsOpen = statistics != nullptr && statistics->IsOpened();
             if (eventLog && statsOpen && !statsShown)
                 MgEventLog::Print("statistics", "games",
-                                  " " + std::to_string(views.statistics->Stats().all.games));
+                                  " " + std::to_string(statistics->Stats().all.games));
             statsShown = statsOpen;
         }
         MgUiHistory::ReplayAsked -= Asked::Delegator::Callable(&onAsked);

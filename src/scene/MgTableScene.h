@@ -66,6 +66,8 @@ public:
         MgAdsBuilder::Views ads;
         MgSubGameBuilder::Views subGame;
         MgUiRulesGuide* rulesGuide = nullptr;
+        // Built again for a new layout while it is closed (MgTableRelay): past a re-laying, the
+        // one that runs is MgUiStatistics::Instance.
         MgUiStatistics* statistics = nullptr;
         MgUiHistory* history = nullptr;
         MgUiHint* hint = nullptr;

@@ -69,7 +69,7 @@ press Return
 await_more ' event NewGame ' "$dealt" || fail "the result did not deal the next game"
 await_more ' idle table$' "$(count ' idle table$')" || fail "the next deal never rested"
 press m
-click_node 411 515 stats0
+click_node 411 596 stats0
 await_more ' statistics games 1$' 0 || fail "the statistics did not count the game"
 click_node 190 846 history
 # The newest game, chosen at the top of the list, played again.
