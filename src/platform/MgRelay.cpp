@@ -186,9 +186,11 @@ void tellViews(MgNode& live, const MgNode* built) {
         auto* view = dynamic_cast<MgView*>(&live.Part(i));
         if (view == nullptr) continue;
         const MgView* twin = nullptr;
-        if (built != nullptr && i < built->PartCount() &&
-            typeid(built->Part(i)) == typeid(live.Part(i)))
-            twin = dynamic_cast<const MgView*>(&built->Part(i));
+        if (built != nullptr && i < built->PartCount()) {
+            // Bound first: a call inside typeid would be evaluated, which clang refuses.
+            const auto& builtPart = built->Part(i);
+            if (typeid(builtPart) == typeid(*view)) twin = dynamic_cast<const MgView*>(&builtPart);
+        }
         view->Relay(twin);
     }
     const std::vector<const MgNode*> twins =
