@@ -10,16 +10,8 @@ bool isBonus(int card) {
     return (MgCardMasks::Bonus & MgCardMasks::Bit(card)) != 0;
 }
 
-// Plays a hand card of the current seat; a shake (always taken) plays it with a second call.
-MgRulesKernel::Pick playCard(MgRulesKernel& k, int card) {
-    MgRulesKernel::Pick pick = k.PickCard(card);
-    if (pick.askShake) k.Wave(card, true);
-    if (pick.askShake || pick.showShake) pick = k.PickCard(card);
-    return pick;
-}
-
 MgRulesKernel::Pick playHandCard(MgRulesKernel& k) {
-    return playCard(k, MgKernelGame::ComputerHandCard(k, k.CurrentPlayerIndex()));
+    return MgKernelGame::PlayCard(k, MgKernelGame::ComputerHandCard(k, k.CurrentPlayerIndex()));
 }
 
 std::int64_t toUser(const MgRulesKernel& k, int pay) {
@@ -42,19 +34,7 @@ std::int64_t playTurns(MgRulesKernel& k, MgKernelGame::Observer* observer, bool 
     for (;;) {
         if (!picked) pick = playHandCard(k);
         picked = false;
-        MgRulesKernel::Flip flip;
-        if (pick.bonus) {
-            flip = k.OpenTopCard(true);
-        } else {
-            int bonusOnTop = 0;
-            const int look = std::min(3, MgCardAttribs::NumDeckCards - k.deckTop);
-            while (bonusOnTop < look && isBonus(k.deck[k.deckTop + bonusOnTop]))
-                ++bonusOnTop;
-            for (int i = 0; i <= bonusOnTop; ++i) {
-                flip = k.OpenTopCard(false);
-                paid += toUser(k, flip.pay);
-            }
-        }
+        paid += MgKernelGame::FlipAfter(k, pick);
         // The user's choices between two floor cards; the computer's were made as they came.
         while (k.currentSelects.size >= 2) {
             const int l = k.currentSelects[0], r = k.currentSelects[1];
@@ -65,30 +45,36 @@ std::int64_t playTurns(MgRulesKernel& k, MgKernelGame::Observer* observer, bool 
             started();
             continue;
         }
-        k.CheckSseul();
-        Next next = k.TurnFinished();
-        for (;;) {
-            paid += k.TakePay();
-            if (next == Next::AskMung2Pee) {
-                next = k.Mung2Pee(true);
-            } else if (next == Next::AskGoStop) {
-                if (k.GoesByRule(0))
-                    k.Go();
-                else
-                    k.Stop();
-                next = k.GoOrStopFinished();
-            } else if (next == Next::GoStopShown) {
-                next = k.GoOrStopFinished();
-            } else {
-                break;
-            }
-        }
+        const Next next = MgKernelGame::FinishTurn(
+            k, paid, [](const MgRulesKernel& now) { return now.GoesByRule(0); });
         if (next == Next::GameOver) return paid;
         started();
     }
 }
 
 }  // namespace
+
+MgRulesKernel::Pick MgKernelGame::PlayCard(MgRulesKernel& k, int card) {
+    MgRulesKernel::Pick pick = k.PickCard(card);
+    if (pick.askShake) k.Wave(card, true);
+    if (pick.askShake || pick.showShake) pick = k.PickCard(card);
+    return pick;
+}
+
+std::int64_t MgKernelGame::FlipAfter(MgRulesKernel& k, const MgRulesKernel::Pick& pick) {
+    if (pick.bonus) {
+        k.OpenTopCard(true);
+        return 0;
+    }
+    int bonusOnTop = 0;
+    const int look = std::min(3, MgCardAttribs::NumDeckCards - k.deckTop);
+    while (bonusOnTop < look && isBonus(k.deck[k.deckTop + bonusOnTop]))
+        ++bonusOnTop;
+    std::int64_t paid = 0;
+    for (int i = 0; i <= bonusOnTop; ++i)
+        paid += toUser(k, k.OpenTopCard(false).pay);
+    return paid;
+}
 
 int MgKernelGame::ComputerHandCard(const MgRulesKernel& k, int seat) {
     const auto& s = k.seats[static_cast<std::size_t>(seat)];
@@ -142,7 +128,7 @@ std::int64_t MgKernelGame::PlayDealt(MgRulesKernel& k, Observer* observer) {
 }
 
 std::int64_t MgKernelGame::PlayFrom(MgRulesKernel& k, int card) {
-    return playTurns(k, nullptr, true, playCard(k, card));
+    return playTurns(k, nullptr, true, PlayCard(k, card));
 }
 
 std::int64_t MgKernelGame::PlayOn(MgRulesKernel& k) {

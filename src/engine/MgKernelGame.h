@@ -38,4 +38,41 @@ public:
     // The computer's choice of hand card for `seat` (whose hand is not empty): the first, in
     // hand order, with a pile of its month on the floor, else the first card.
     static int ComputerHandCard(const MgRulesKernel& kernel, int seat);
+
+    // The steps of a turn that every player on the kernel takes alike; a player differs only in
+    // its hand card, its floor choice and its go.
+
+    // The current seat plays `card` from its hand; a shake is always taken (played with a second
+    // call).
+    static MgRulesKernel::Pick PlayCard(MgRulesKernel& kernel, int card);
+    // The flip after `pick`: a bonus card played from the hand takes the top card as a
+    // replacement; otherwise the deck is flipped past the bonus cards on top of it, each paying
+    // as it comes. Returns what the flips paid seat 0.
+    static std::int64_t FlipAfter(MgRulesKernel& kernel, const MgRulesKernel::Pick& pick);
+    // The end of a turn whose cards are taken: the payments, the double pee (always taken) and
+    // the user's go or stop, asked of `goes(kernel)` (the computer's seat answers its own inside
+    // the kernel). Adds the payments to seat 0 to `paid`; returns GameOver or the next turn's
+    // start.
+    template <class Goes>
+    static MgRulesKernel::Next FinishTurn(MgRulesKernel& kernel, std::int64_t& paid, Goes goes) {
+        using Next = MgRulesKernel::Next;
+        kernel.CheckSseul();
+        Next next = kernel.TurnFinished();
+        for (;;) {
+            paid += kernel.TakePay();
+            if (next == Next::AskMung2Pee) {
+                next = kernel.Mung2Pee(true);
+            } else if (next == Next::AskGoStop) {
+                if (goes(kernel))
+                    kernel.Go();
+                else
+                    kernel.Stop();
+                next = kernel.GoOrStopFinished();
+            } else if (next == Next::GoStopShown) {
+                next = kernel.GoOrStopFinished();
+            } else {
+                return next;
+            }
+        }
+    }
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "engine/MgKernelGame.h"
 #include "engine/MgSeatPolicy.h"
 
 namespace {
@@ -84,17 +85,6 @@ int bestOfTwo(Mask two, Mask hot) {
     return worthOfCard(a, hot) >= worthOfCard(b, hot) ? a : b;
 }
 
-MgRulesKernel::Pick playCard(MgRulesKernel& k, int card) {
-    MgRulesKernel::Pick pick = k.PickCard(card);
-    if (pick.askShake) k.Wave(card, true);
-    if (pick.askShake || pick.showShake) pick = k.PickCard(card);
-    return pick;
-}
-
-std::int64_t toUser(const MgRulesKernel& k, int pay) {
-    return k.CurrentPlayerIndex() == 0 ? pay : -pay;
-}
-
 // Go or stop for either seat in a playout, without a coin: on only while the other seat has not
 // gone, holds next to nothing and the deck has turns enough left to score again; else the win in
 // hand is taken.
@@ -124,45 +114,17 @@ bool isBonus(int card) {
 std::int64_t playTurns(MgRulesKernel& k, MgRulesKernel::Pick pick) {
     std::int64_t paid = 0;
     for (;;) {
-        MgRulesKernel::Flip flip;
-        if (pick.bonus) {
-            flip = k.OpenTopCard(true);
-        } else {
-            int bonusOnTop = 0;
-            const int look = std::min(3, MgCardAttribs::NumDeckCards - k.deckTop);
-            while (bonusOnTop < look && isBonus(k.deck[k.deckTop + bonusOnTop]))
-                ++bonusOnTop;
-            for (int i = 0; i <= bonusOnTop; ++i) {
-                flip = k.OpenTopCard(false);
-                paid += toUser(k, flip.pay);
-            }
-        }
+        paid += MgKernelGame::FlipAfter(k, pick);
         // Seat 0's choices between two floor cards; the computer's were made as they came.
         while (k.currentSelects.size >= 2)
             k.SelectCard(MgRulesKernel::BetterFloorCard(k.currentSelects[0], k.currentSelects[1]));
         k.TakeCards();
         if (!pick.bonus) {
-            k.CheckSseul();
-            Next next = k.TurnFinished();
-            for (;;) {
-                paid += k.TakePay();
-                if (next == Next::AskMung2Pee) {
-                    next = k.Mung2Pee(true);
-                } else if (next == Next::AskGoStop) {
-                    if (goes(k, 0))
-                        k.Go();
-                    else
-                        k.Stop();
-                    next = k.GoOrStopFinished();
-                } else if (next == Next::GoStopShown) {
-                    next = k.GoOrStopFinished();
-                } else {
-                    break;
-                }
-            }
+            const Next next = MgKernelGame::FinishTurn(
+                k, paid, [](const MgRulesKernel& now) { return goes(now, 0); });
             if (next == Next::GameOver) return paid;
         }
-        pick = playCard(k, MgPlayout::HandCard(k, k.CurrentPlayerIndex()));
+        pick = MgKernelGame::PlayCard(k, MgPlayout::HandCard(k, k.CurrentPlayerIndex()));
     }
 }
 
@@ -213,11 +175,11 @@ int MgPlayout::HandCard(const MgRulesKernel& k, int seat) {
 }
 
 std::int64_t MgPlayout::PlayFrom(MgRulesKernel& k, int card) {
-    return playTurns(k, playCard(k, card));
+    return playTurns(k, MgKernelGame::PlayCard(k, card));
 }
 
 std::int64_t MgPlayout::PlayOn(MgRulesKernel& k) {
-    return playTurns(k, playCard(k, HandCard(k, k.CurrentPlayerIndex())));
+    return playTurns(k, MgKernelGame::PlayCard(k, HandCard(k, k.CurrentPlayerIndex())));
 }
 
 void MgPlayout::Prepare(MgRulesKernel& k) {
