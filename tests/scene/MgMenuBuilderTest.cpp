@@ -39,6 +39,40 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The whole table scene on `store`, with an account that was never signed in, the clock jumping
+// to each wake-up, after its first frame.
+struct MenuScene {
+    explicit MenuScene(MgMemoryKeyValueStore& store) : runtime{jumping(backend)} {
+        MgTableScene::Options options;
+        options.store = &store;
+        options.warmUp = false;
+        options.cloudFolder = fs::temp_directory_path() / "matgo-never-signed-in";
+        views = MgTableScene::Build(runtime.Root(), options);
+        runtime.Frame();
+    }
+    static MgHeadlessBackend& jumping(MgHeadlessBackend& b) {
+        b.SetClock(MgHeadlessBackend::ClockTypes::Jump);
+        return b;
+    }
+    MgUiMenu& Menu() const { return *views.menu.menu; }
+    // One key, taken in the next frame.
+    void Press(MgKeyTypes key) {
+        MgInputEvent e{MgInputEvent::Types::Key};
+        e.key = key;
+        runtime.Inject(e);
+        runtime.Frame(1.0 / 60);
+    }
+    // Whether the keyboard's gold ring stands on the menu's button `name`.
+    bool RingOn(const char* name) const {
+        const MgNode* ring = Menu().container->Find("panel")->Find(name)->Find("keyRing");
+        return ring != nullptr && ring->ActiveInHierarchy();
+    }
+
+    MgHeadlessBackend backend;
+    MgRuntime runtime;
+    MgTableScene::Views views;
+};
+
 // The whole table scene, started on a store that says the account was signed in.
 TEST(MenuServices, TheSceneSignsInAgainAndSchedulesTheRemindersAtItsStart) {
     const fs::path cloud =
@@ -72,15 +106,10 @@ TEST(MenuServices, TheSceneSignsInAgainAndSchedulesTheRemindersAtItsStart) {
 // and the game waits.
 TEST(MenuServices, TheMenuOpensOverTheTitleWithoutStartingAGame) {
     MgMemoryKeyValueStore store;
-    MgHeadlessBackend backend;
-    backend.SetClock(MgHeadlessBackend::ClockTypes::Jump);
-    MgRuntime runtime{backend};
-    MgTableScene::Options options;
-    options.store = &store;
-    options.warmUp = false;
-    options.cloudFolder = fs::temp_directory_path() / "matgo-never-signed-in";
-    const auto views = MgTableScene::Build(runtime.Root(), options);
-    runtime.Frame();
+    MenuScene scene{store};
+    MgHeadlessBackend& backend = scene.backend;
+    MgRuntime& runtime = scene.runtime;
+    const MgTableScene::Views& views = scene.views;
     auto shot = [&](const char* name) {
         if (const char* dir = std::getenv("MATGO_SHOTS")) {
             runtime.RunFor(0.5);
@@ -130,15 +159,9 @@ namespace {
 TEST(MenuDesktopRow, VolumesAreKeptApartFromTheOptionsAndFullScreenIsAsked) {
     MgMemoryKeyValueStore store;
     for (int start = 0; start < 2; ++start) {
-        MgHeadlessBackend backend;
-        backend.SetClock(MgHeadlessBackend::ClockTypes::Jump);
-        MgRuntime runtime{backend};
-        MgTableScene::Options options;
-        options.store = &store;
-        options.warmUp = false;
-        options.cloudFolder = fs::temp_directory_path() / "matgo-never-signed-in";
-        const auto views = MgTableScene::Build(runtime.Root(), options);
-        runtime.Frame();
+        MenuScene scene{store};
+        MgRuntime& runtime = scene.runtime;
+        const MgTableScene::Views& views = scene.views;
         MgUiMenu& menu = *views.menu.menu;
         menu.Open();
         runtime.RunFor(0.6);
@@ -176,26 +199,12 @@ namespace {
 // button its own ring), Enter presses the button under it.
 TEST(MenuKeys, TheArrowsWalkEveryButtonAndEnterPressesIt) {
     MgMemoryKeyValueStore store;
-    MgHeadlessBackend backend;
-    backend.SetClock(MgHeadlessBackend::ClockTypes::Jump);
-    MgRuntime runtime{backend};
-    MgTableScene::Options options;
-    options.store = &store;
-    options.warmUp = false;
-    options.cloudFolder = fs::temp_directory_path() / "matgo-never-signed-in";
-    const auto views = MgTableScene::Build(runtime.Root(), options);
-    runtime.Frame();
+    MenuScene scene{store};
+    MgRuntime& runtime = scene.runtime;
+    const MgTableScene::Views& views = scene.views;
     MgUiMenu& menu = *views.menu.menu;
-    auto press = [&](MgKeyTypes key) {
-        MgInputEvent e{MgInputEvent::Types::Key};
-        e.key = key;
-        runtime.Inject(e);
-        runtime.Frame(1.0 / 60);
-    };
-    auto ringOn = [&](const char* name) {
-        const MgNode* ring = menu.container->Find("panel")->Find(name)->Find("keyRing");
-        return ring != nullptr && ring->ActiveInHierarchy();
-    };
+    auto press = [&](MgKeyTypes key) { scene.Press(key); };
+    auto ringOn = [&](const char* name) { return scene.RingOn(name); };
     menu.Open();
     runtime.RunFor(0.6);
     EXPECT_TRUE(ringOn("yes"));
@@ -224,26 +233,12 @@ TEST(MenuKeys, TheArrowsWalkEveryButtonAndEnterPressesIt) {
 // on it there and pass it by in Korean, where the row holds only its two switches.
 TEST(MenuKeys, TheArrowsReachTheVoicesLanguageChipOnlyWhileItIsShown) {
     MgMemoryKeyValueStore store;
-    MgHeadlessBackend backend;
-    backend.SetClock(MgHeadlessBackend::ClockTypes::Jump);
-    MgRuntime runtime{backend};
-    MgTableScene::Options options;
-    options.store = &store;
-    options.warmUp = false;
-    options.cloudFolder = fs::temp_directory_path() / "matgo-never-signed-in";
-    const auto views = MgTableScene::Build(runtime.Root(), options);
-    runtime.Frame();
+    MenuScene scene{store};
+    MgRuntime& runtime = scene.runtime;
+    const MgTableScene::Views& views = scene.views;
     MgUiMenu& menu = *views.menu.menu;
-    auto press = [&](MgKeyTypes key) {
-        MgInputEvent e{MgInputEvent::Types::Key};
-        e.key = key;
-        runtime.Inject(e);
-        runtime.Frame(1.0 / 60);
-    };
-    auto ringOn = [&](const char* name) {
-        const MgNode* ring = menu.container->Find("panel")->Find(name)->Find("keyRing");
-        return ring != nullptr && ring->ActiveInHierarchy();
-    };
+    auto press = [&](MgKeyTypes key) { scene.Press(key); };
+    auto ringOn = [&](const char* name) { return scene.RingOn(name); };
     for (const bool english : {false, true}) {
         SCOPED_TRACE(english ? "English" : "Korean");
         if (english) menu.OnClickLanguage1();
@@ -281,15 +276,9 @@ TEST(MenuServices, TheLanguageRowKeepsTheChoiceAndTheNextStartShowsIt) {
         return text != nullptr ? text->Text() : std::string("(no title)");
     };
     {
-        MgHeadlessBackend backend;
-        backend.SetClock(MgHeadlessBackend::ClockTypes::Jump);
-        MgRuntime runtime{backend};
-        MgTableScene::Options options;
-        options.store = &store;
-        options.warmUp = false;
-        options.cloudFolder = fs::temp_directory_path() / "matgo-never-signed-in";
-        const auto views = MgTableScene::Build(runtime.Root(), options);
-        runtime.Frame();
+        MenuScene scene{store};
+        MgRuntime& runtime = scene.runtime;
+        const MgTableScene::Views& views = scene.views;
         views.menu.menu->Open();
         runtime.RunFor(0.5);
         ASSERT_NE(views.menu.menu->languages[1], nullptr);
@@ -305,15 +294,10 @@ TEST(MenuServices, TheLanguageRowKeepsTheChoiceAndTheNextStartShowsIt) {
     MgCatalogue::Choose(MgCatalogue::Languages::Korean);
     ASSERT_TRUE(MgCatalogue::Choose(MgCatalogue::Preferred(&store)));
     {
-        MgHeadlessBackend backend;
-        backend.SetClock(MgHeadlessBackend::ClockTypes::Jump);
-        MgRuntime runtime{backend};
-        MgTableScene::Options options;
-        options.store = &store;
-        options.warmUp = false;
-        options.cloudFolder = fs::temp_directory_path() / "matgo-never-signed-in";
-        const auto views = MgTableScene::Build(runtime.Root(), options);
-        runtime.Frame();
+        MenuScene scene{store};
+        MgHeadlessBackend& backend = scene.backend;
+        MgRuntime& runtime = scene.runtime;
+        const MgTableScene::Views& views = scene.views;
         views.menu.menu->Open();
         runtime.RunFor(0.5);
         EXPECT_EQ(title(*views.menu.menu), "Menu");
