@@ -19,23 +19,10 @@ C mix(const MgColor& a, const MgColor& b, float t) {
             a.a + (b.a - a.a) * t};
 }
 
-int px(float units, float scale) {
-    return std::max(1, static_cast<int>(std::ceil(units * std::max(scale, 0.01f))));
-}
-
-MgPicture finish(MgPainter& c, float scale) {
-    MgPicture p;
-    p.width = c.Width();
-    p.height = c.Height();
-    p.scale = scale;
-    p.rgba = c.Rgba();
-    return p;
-}
-
 }  // namespace
 
 MgPicture MgDialogArt::Panel(float width, float height, float scale) {
-    MgPainter c(px(width, scale), px(height, scale));
+    MgPainter c(MgPicture::Pixels(width, scale), MgPicture::Pixels(height, scale));
     c.Scale(scale, scale);
     // The lacquer: a dark body, a little warmer at the top, with a soft sheen along its upper
     // edge.
@@ -65,11 +52,11 @@ MgPicture MgDialogArt::Panel(float width, float height, float scale) {
     c.SetLineWidth(1.5f);
     c.SetColor(canvasColor(S::PanelRimShade.WithAlpha(0.6f)));
     c.Stroke();
-    return finish(c, scale);
+    return MgPicture::Of(c, scale);
 }
 
 MgPicture MgDialogArt::Button(float width, float height, bool affirmative, float scale) {
-    MgPainter c(px(width, scale), px(height, scale));
+    MgPainter c(MgPicture::Pixels(width, scale), MgPicture::Pixels(height, scale));
     c.Scale(scale, scale);
     const MgColor body = affirmative ? S::ButtonYes : S::ButtonNo;
     const MgColor rim = affirmative ? S::ButtonYesRim : S::ButtonNoRim;
@@ -87,12 +74,12 @@ MgPicture MgDialogArt::Button(float width, float height, bool affirmative, float
     c.SetLineWidth(S::ButtonRimWidth);
     c.SetColor(canvasColor(rim));
     c.Stroke();
-    return finish(c, scale);
+    return MgPicture::Of(c, scale);
 }
 
 MgPicture MgDialogArt::FocusRing(float width, float height, float scale) {
     const float m = FocusMargin;
-    MgPainter c(px(width + 2 * m, scale), px(height + 2 * m, scale));
+    MgPainter c(MgPicture::Pixels(width + 2 * m, scale), MgPicture::Pixels(height + 2 * m, scale));
     c.Scale(scale, scale);
     for (int k = 3; k >= 1; --k) {
         c.RoundedRect(m - k * 2.5f, m - k * 2.5f, width + k * 5.0f, height + k * 5.0f,
@@ -105,11 +92,11 @@ MgPicture MgDialogArt::FocusRing(float width, float height, float scale) {
     c.SetLineWidth(3.0f);
     c.SetColor(mix(S::PanelRim, MgColor::White(), 0.4f));
     c.Stroke();
-    return finish(c, scale);
+    return MgPicture::Of(c, scale);
 }
 
 MgPicture MgDialogArt::Pill(float width, float height, float scale) {
-    MgPainter c(px(width, scale), px(height, scale));
+    MgPainter c(MgPicture::Pixels(width, scale), MgPicture::Pixels(height, scale));
     c.Scale(scale, scale);
     c.RoundedRect(1, 1, width - 2, height - 2, std::min(S::ToastRadius, height / 2 - 1));
     c.SetColor(canvasColor(S::ToastBack));
@@ -117,7 +104,7 @@ MgPicture MgDialogArt::Pill(float width, float height, float scale) {
     c.SetLineWidth(2);
     c.SetColor(canvasColor(S::PanelRim.WithAlpha(0.7f)));
     c.Stroke();
-    return finish(c, scale);
+    return MgPicture::Of(c, scale);
 }
 
 MgPicture MgDialogArt::Banner(std::string_view word, const MgColor& color, float size,
@@ -132,7 +119,7 @@ MgPicture MgDialogArt::Banner(std::string_view word, const MgColor& color, float
     const float margin = outline * 2 + 8;
     const float width = textWidth + 2 * margin;
     const float height = size * 1.3f + 2 * margin;
-    MgPainter c(px(width, scale), px(height, scale));
+    MgPainter c(MgPicture::Pixels(width, scale), MgPicture::Pixels(height, scale));
     c.Scale(scale, scale);
     const float x = width / 2;
     const float baseline = margin + size * 1.02f;
@@ -153,5 +140,5 @@ MgPicture MgDialogArt::Banner(std::string_view word, const MgColor& color, float
                          {0.45f, canvasColor(color)},
                          {1.0f, mix(color, MgColor::Black(), 0.25f)}});
     c.Text(word, x, baseline, size, font, MgPainter::TextAlign::Center);
-    return finish(c, scale);
+    return MgPicture::Of(c, scale);
 }

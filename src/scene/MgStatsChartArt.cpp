@@ -32,19 +32,6 @@ C color(const MgColor& c) {
     return {c.r, c.g, c.b, c.a};
 }
 
-int px(float units, float scale) {
-    return std::max(1, static_cast<int>(std::ceil(units * std::max(scale, 0.01f))));
-}
-
-MgPicture finish(MgPainter& c, float scale) {
-    MgPicture p;
-    p.width = c.Width();
-    p.height = c.Height();
-    p.scale = scale;
-    p.rgba = c.Rgba();
-    return p;
-}
-
 // The chart's well: a darker inset of the lacquer with a faint rim.
 void well(MgPainter& c, float width, float height) {
     c.RoundedRect(1, 1, width - 2, height - 2, kRadius);
@@ -118,10 +105,10 @@ std::string money(std::int64_t n) {
 
 MgPicture MgStatsChartArt::Credits(const std::vector<std::int64_t>& credits, float width,
                                    float height, float scale) {
-    MgPainter c(px(width, scale), px(height, scale));
+    MgPainter c(MgPicture::Pixels(width, scale), MgPicture::Pixels(height, scale));
     c.Scale(scale, scale);
     well(c, width, height);
-    if (credits.size() < 2) return finish(c, scale);
+    if (credits.size() < 2) return MgPicture::Of(c, scale);
 
     const auto [lo, hi] = std::minmax_element(credits.begin(), credits.end());
     double bottom = static_cast<double>(*lo);
@@ -190,12 +177,12 @@ MgPicture MgStatsChartArt::Credits(const std::vector<std::int64_t>& credits, flo
     c.SetLineWidth(3);
     c.SetColor(kWins);
     c.Stroke();
-    return finish(c, scale);
+    return MgPicture::Of(c, scale);
 }
 
 MgPicture MgStatsChartArt::Results(const std::vector<MgGameStats::Results>& blocks, float width,
                                    float height, float scale) {
-    MgPainter c(px(width, scale), px(height, scale));
+    MgPainter c(MgPicture::Pixels(width, scale), MgPicture::Pixels(height, scale));
     c.Scale(scale, scale);
     well(c, width, height);
     const MgPainterFont font{"", true};
@@ -215,7 +202,7 @@ MgPicture MgStatsChartArt::Results(const std::vector<MgGameStats::Results>& bloc
         c.Fill();
         x -= 22;
     }
-    if (blocks.empty()) return finish(c, scale);
+    if (blocks.empty()) return MgPicture::Of(c, scale);
 
     const float top = kPad + kLegendRoom;
     const float foot = height - kPad;
@@ -246,13 +233,13 @@ MgPicture MgStatsChartArt::Results(const std::vector<MgGameStats::Results>& bloc
             c.Text(rate, bx + bar / 2, foot - 8, kLabelSize * 0.9f, font,
                    MgPainter::TextAlign::Center);
     }
-    return finish(c, scale);
+    return MgPicture::Of(c, scale);
 }
 
 MgPicture MgStatsChartArt::WinRate(const std::vector<float>& recent,
                                    const std::vector<float>& overall, int window, float width,
                                    float height, float scale) {
-    MgPainter c(px(width, scale), px(height, scale));
+    MgPainter c(MgPicture::Pixels(width, scale), MgPicture::Pixels(height, scale));
     c.Scale(scale, scale);
     well(c, width, height);
     const float left = kLabelRoom * 0.55f;
@@ -267,7 +254,7 @@ MgPicture MgStatsChartArt::WinRate(const std::vector<float>& recent,
     const float legendY = kPad + kLegendSize * 0.85f;
     float x = legendEntry(c, width - kPad, legendY, T::StatsRateOverall, kOverall);
     legendEntry(c, x, legendY, MgUtils::Format(T::StatsRateRecent, window), kWins);
-    if (recent.empty()) return finish(c, scale);
+    if (recent.empty()) return MgPicture::Of(c, scale);
 
     c.SetLineJoin(MgPainter::LineJoin::Round);
     line(
@@ -283,15 +270,15 @@ MgPicture MgStatsChartArt::WinRate(const std::vector<float>& recent,
     c.SetColor(kOverall);
     c.Stroke();
     c.SetDash({});
-    return finish(c, scale);
+    return MgPicture::Of(c, scale);
 }
 
 MgPicture MgStatsChartArt::Levels(const std::vector<int>& levels, float width, float height,
                                   float scale) {
-    MgPainter c(px(width, scale), px(height, scale));
+    MgPainter c(MgPicture::Pixels(width, scale), MgPicture::Pixels(height, scale));
     c.Scale(scale, scale);
     well(c, width, height);
-    if (levels.empty()) return finish(c, scale);
+    if (levels.empty()) return MgPicture::Of(c, scale);
 
     const auto [lo, hi] = std::minmax_element(levels.begin(), levels.end());
     // Whole levels on the scale, with room above the highest so that a flat run is a line in
@@ -318,5 +305,5 @@ MgPicture MgStatsChartArt::Levels(const std::vector<int>& levels, float width, f
     c.SetLineWidth(3);
     c.SetColor(kWins);
     c.Stroke();
-    return finish(c, scale);
+    return MgPicture::Of(c, scale);
 }

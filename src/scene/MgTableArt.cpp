@@ -16,19 +16,6 @@ C hex(int h, float a = 1.0f) {
     return C::Rgb(h, a);
 }
 
-int px(float units, float scale) {
-    return std::max(1, static_cast<int>(std::ceil(units * std::max(scale, 0.01f))));
-}
-
-MgPicture finish(MgPainter& c, float scale) {
-    MgPicture p;
-    p.width = c.Width();
-    p.height = c.Height();
-    p.scale = scale;
-    p.rgba = c.Rgba();
-    return p;
-}
-
 // A box blur of the alpha channel, run three times (close to a Gaussian), for soft shadows.
 void blurAlpha(MgPicture& p, int radius) {
     if (radius < 1) return;
@@ -64,13 +51,14 @@ void blurAlpha(MgPicture& p, int radius) {
 
 MgPicture shadow(float scale, float spread, float opacity) {
     const float m = MgTableArt::ShadowMargin;
-    MgPainter c(px(MgCardArt::Width + 2 * m, scale), px(MgCardArt::Height + 2 * m, scale));
+    MgPainter c(MgPicture::Pixels(MgCardArt::Width + 2 * m, scale),
+                MgPicture::Pixels(MgCardArt::Height + 2 * m, scale));
     c.Scale(scale, scale);
     c.RoundedRect(m + 2 - spread / 2, m + 3 - spread / 2, MgCardArt::Width + spread,
                   MgCardArt::Height + spread, MgCardArt::CornerRadius);
     c.SetColor({0, 0, 0, opacity});
     c.Fill();
-    MgPicture p = finish(c, scale);
+    MgPicture p = MgPicture::Of(c, scale);
     blurAlpha(p, std::max(1, static_cast<int>(std::lround((2 + spread / 3) * scale))));
     return p;
 }
@@ -153,7 +141,7 @@ void tag(MgPainter& c, float cx, float cy, C color, const char* text) {
 
 MgPicture MgTableArt::Table(float width, float height, float scale) {
     scale = std::min(scale, TableMaxScale);
-    MgPainter c(px(width, scale), px(height, scale));
+    MgPainter c(MgPicture::Pixels(width, scale), MgPicture::Pixels(height, scale));
     c.Scale(scale, scale);
     // a green army blanket, lighter where the lamp falls on it
     c.Rect(0, 0, width, height);
@@ -167,7 +155,7 @@ MgPicture MgTableArt::Table(float width, float height, float scale) {
     c.SetColor(hex(0xd8e8c0, 0.25f));
     c.Stroke();
     c.SetDash({});
-    MgPicture p = finish(c, scale);
+    MgPicture p = MgPicture::Of(c, scale);
     // the weave: fine per-pixel grain, cheaper than drawing threads
     uint32_t s = 12345;
     for (int y = 0; y < p.height; ++y) {
@@ -191,7 +179,8 @@ MgPicture deckPile(int level, float scale, const MgPicture& back) {
     const int layers = 2 + (DeckLevels - 1 - level) * 3;
     const float step = 1.6f;
     const float extra = (2 + (DeckLevels - 1) * 3) * step;
-    MgPainter c(px(MgCardArt::Width + extra + 4, scale), px(MgCardArt::Height + extra + 4, scale));
+    MgPainter c(MgPicture::Pixels(MgCardArt::Width + extra + 4, scale),
+                MgPicture::Pixels(MgCardArt::Height + extra + 4, scale));
     c.Scale(scale, scale);
     for (int i = 0; i < layers; ++i) {
         const float off = extra - (i + 1) * step;
@@ -211,7 +200,7 @@ MgPicture deckPile(int level, float scale, const MgPicture& back) {
     c.Scale(1 / scale, 1 / scale);
     c.DrawRgba(back.rgba.data(), back.width, back.height, 0, 0);
     c.Restore();
-    return finish(c, scale);
+    return MgPicture::Of(c, scale);
 }
 }  // namespace
 
@@ -238,7 +227,7 @@ MgPicture MgTableArt::Picker(int variant, float scale) {
     const float m = PickerMargin;
     const float w = MgCardArt::Width + 2 * m, h = MgCardArt::Height + 2 * m;
     // as much room below as the sign takes above, so the picture centres on its card
-    MgPainter c(px(w, scale), px(h + 28, scale));
+    MgPainter c(MgPicture::Pixels(w, scale), MgPicture::Pixels(h + 28, scale));
     c.Scale(scale, scale);
     c.Translate(0, 14);
     switch (variant) {
@@ -286,11 +275,11 @@ MgPicture MgTableArt::Picker(int variant, float scale) {
         default:
             break;
     }
-    return finish(c, scale);
+    return MgPicture::Of(c, scale);
 }
 
 MgPicture MgTableArt::Dust(float scale) {
-    MgPainter c(px(64, scale), px(64, scale));
+    MgPainter c(MgPicture::Pixels(64, scale), MgPicture::Pixels(64, scale));
     c.Scale(scale, scale);
     for (int i = 0; i < 5; ++i) {
         const float a = i * 2 * Pi / 5;
@@ -299,11 +288,11 @@ MgPicture MgTableArt::Dust(float scale) {
         c.SetRadialGradient(x, y, 0, 14, {{0, hex(0xffffff, 0.35f)}, {1, hex(0xffffff, 0)}});
         c.Fill();
     }
-    return finish(c, scale);
+    return MgPicture::Of(c, scale);
 }
 
 MgPicture MgTableArt::Trail(float scale) {
-    MgPainter c(px(32, scale), px(32, scale));
+    MgPainter c(MgPicture::Pixels(32, scale), MgPicture::Pixels(32, scale));
     c.Scale(scale, scale);
     c.Circle(16, 16, 16);
     c.SetRadialGradient(
@@ -322,29 +311,29 @@ MgPicture MgTableArt::Trail(float scale) {
     c.ClosePath();
     c.SetColor(hex(0xffffff, 0.9f));
     c.Fill();
-    return finish(c, scale);
+    return MgPicture::Of(c, scale);
 }
 
 MgPicture MgTableArt::BadgeBack(float scale) {
-    MgPainter c(px(BadgeWidth, scale), px(BadgeHeight, scale));
+    MgPainter c(MgPicture::Pixels(BadgeWidth, scale), MgPicture::Pixels(BadgeHeight, scale));
     c.Scale(scale, scale);
     c.RoundedRect(1, 1, BadgeWidth - 2, BadgeHeight - 2, BadgeHeight / 2 - 1);
     c.SetColor(hex(0xffffff, 0.92f));
     c.Fill();
-    return finish(c, scale);
+    return MgPicture::Of(c, scale);
 }
 
 MgPicture MgTableArt::Digit(int digit, float scale) {
-    MgPainter c(px(DigitWidth, scale), px(DigitHeight, scale));
+    MgPainter c(MgPicture::Pixels(DigitWidth, scale), MgPicture::Pixels(DigitHeight, scale));
     c.Scale(scale, scale);
     c.SetColor(hex(0xffffff));
     c.TextCentered(std::to_string(std::clamp(digit, 0, 9)), DigitWidth / 2, DigitHeight / 2, 21,
                    {"", true});
-    return finish(c, scale);
+    return MgPicture::Of(c, scale);
 }
 
 MgPicture MgTableArt::Icon(IconTypes icon, float scale) {
-    MgPainter c(px(IconSize, scale), px(IconSize, scale));
+    MgPainter c(MgPicture::Pixels(IconSize, scale), MgPicture::Pixels(IconSize, scale));
     c.Scale(scale, scale);
     const float r = IconSize / 2 - 3;
     const float cx = IconSize / 2, cy = IconSize / 2;
@@ -372,11 +361,11 @@ MgPicture MgTableArt::Icon(IconTypes icon, float scale) {
     c.SetColor(hex(0xffffff));
     // the word sits high; the count's digit goes below it
     c.TextCentered(word, cx, cy - 8, IconWordSize, {"", true});
-    return finish(c, scale);
+    return MgPicture::Of(c, scale);
 }
 
 MgPicture MgTableArt::SubGameMarker(float scale) {
-    MgPainter c(px(36, scale), px(30, scale));
+    MgPainter c(MgPicture::Pixels(36, scale), MgPicture::Pixels(30, scale));
     c.Scale(scale, scale);
     c.MoveTo(4, 4);
     c.LineTo(32, 4);
@@ -387,5 +376,5 @@ MgPicture MgTableArt::SubGameMarker(float scale) {
     c.SetLineWidth(2);
     c.SetColor(hex(0xffffff));
     c.Stroke();
-    return finish(c, scale);
+    return MgPicture::Of(c, scale);
 }
